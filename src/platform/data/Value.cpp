@@ -27,6 +27,7 @@ struct Value::Record {
 namespace {
 
 constexpr auto kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr QStringView kCollectionSource = u"source";
 
 QString numberText(double number) {
     if (std::isnan(number))
@@ -58,7 +59,7 @@ Value Value::bytes(QByteArray bytes) {
 
 Value Value::list(std::initializer_list<Value> items) {
     Value result;
-    result._data = make<Items>(items);
+    result._data = List{make<Items>(items), false};
     return result;
 }
 
@@ -68,6 +69,12 @@ Value Value::record(std::initializer_list<Members::value_type> members) {
     for (const auto &[key, value] : members)
         result.set(key, value);
     return result;
+}
+
+Value Value::collection(Value list) {
+    if (list.isList())
+        std::get<List>(list._data).isCollection = true;
+    return list;
 }
 
 Value Value::function(Callback<> callback) {
@@ -146,6 +153,11 @@ const Value Value::operator[](const QString &key) const {
         const auto member = record->find(key);
         return member == record->members.end() ? Value() : member->second;
     }
+    if (isCollection() && key == kCollectionSource) {
+        Value source = *this;
+        std::get<List>(source._data).isCollection = false;
+        return source;
+    }
     bool isIndex = false;
     const int index = key.toInt(&isIndex);
     return isIndex ? (*this)[index] : Value();
@@ -159,7 +171,7 @@ const Value Value::operator[](int index) const {
 
 bool Value::has(const QString &key) const {
     auto *record = asRecord();
-    return record && record->find(key) != record->members.end();
+    return record ? record->find(key) != record->members.end() : isCollection() && key == kCollectionSource;
 }
 
 int Value::size() const {
@@ -201,7 +213,7 @@ void Value::set(int index, Value value) const {
 }
 
 void Value::remove(const QString &key) const {
-    if (!has(key))
+    if (!isRecord() || !has(key))
         return;
     asRecord()->members.erase(asRecord()->find(key));
     asRecord()->index.clear();
@@ -231,7 +243,7 @@ void Value::clear() const {
 Value Value::shallowCopy() const {
     Value copy = *this;
     if (isList())
-        copy._data = make<Items>(*asList());
+        copy._data = List{make<Items>(*asList()), isCollection()};
     else if (isRecord())
         copy._data = make<Record>(*asRecord());
     return copy;
@@ -250,7 +262,7 @@ bool Value::operator==(const Value &other) const {
 }
 
 Value::Items *Value::asList() const {
-    return isList() ? std::get<Ref<Items>>(_data).get() : nullptr;
+    return isList() ? std::get<List>(_data).items.get() : nullptr;
 }
 
 Value::Record *Value::asRecord() const {

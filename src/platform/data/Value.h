@@ -34,6 +34,8 @@ public:
     [[nodiscard]] static Value bytes(QByteArray bytes);
     [[nodiscard]] static Value list(std::initializer_list<Value> items = {});
     [[nodiscard]] static Value record(std::initializer_list<Members::value_type> members = {});
+    // The classroom link's list collection: it reads as `list` does, and also gives `list` under the key "source".
+    [[nodiscard]] static Value collection(Value list);
     [[nodiscard]] static Value function(Callback<> callback);
     // Carries any copyable C++ value, such as a `QImage`; `as` gives it back.
     [[nodiscard]] static Value object(std::any object);
@@ -52,6 +54,7 @@ public:
     [[nodiscard]] bool isText() const { return type() == Type::Text; }
     [[nodiscard]] bool isList() const { return type() == Type::List; }
     [[nodiscard]] bool isRecord() const { return type() == Type::Record; }
+    [[nodiscard]] bool isCollection() const { return isList() && std::get<List>(_data).isCollection; }
 
     // False for undefined, null, false, 0, NaN and the empty text; "0" and empty lists are true.
     [[nodiscard]] bool toBool() const;
@@ -104,13 +107,19 @@ public:
 
 private:
     struct Record;
+    struct List {
+        Ref<Items> items;
+        bool isCollection;
+
+        bool operator==(const List &other) const { return items == other.items; }
+    };
 
     [[nodiscard]] Items *asList() const;
     [[nodiscard]] Record *asRecord() const;
     [[nodiscard]] QString textWithin(std::vector<const void *> &openLists) const;
 
     // In the order of `Type`.
-    std::variant<std::monostate, std::nullptr_t, bool, double, QString, QByteArray, Ref<Items>, Ref<Record>,
-                 Ref<Callback<>>, Ref<std::any>>
+    std::variant<std::monostate, std::nullptr_t, bool, double, QString, QByteArray, List, Ref<Record>, Ref<Callback<>>,
+                 Ref<std::any>>
         _data;
 };

@@ -1,0 +1,214 @@
+#include "platform/data/Json.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxDepth = 128;
+constexpr int kMaxValues = 2'000'000;
+
+// The letters of the short escapes, and the characters that they stand for.
+constexpr QStringView kEscapeLetters = u"\"\\bfnrt/";
+constexpr QStringView kEscapedCharacters = u"\"\\\b\f\n\r\t/";
+
+constexpr QStringView kDigits = u"0123456789";
+constexpr QStringView kHexDigits = u"0123456789abcdefABCDEF";
+
+class Parser {
+public:
+    explicit Parser(QStringView json) : _rest(json) {}
+
+    std::optional<Value> document() {
+        takeAny(u"\uFEFF");
+        auto result = value(0);
+        skipSpace();
+        return _rest.isEmpty() ? result : std::nullopt;
+    }
+
+private:
+    std::optional<Value> value(int depth) {
+        if (depth > kMaxDepth || ++_values > kMaxValues)
+            return {};
+        if (token(u"{"))
+            return record(depth);
+        if (token(u"["))
+            return list(depth);
+        if (token(u"\""))
+            return string();
+        if (token(u"true"))
+            return Value(true);
+        if (token(u"false"))
+            return Value(false);
+        if (token(u"null"))
+            return Value(nullptr);
+        return number();
+    }
+
+    std::optional<Value> record(int depth) {
+        const auto result = Value::record();
+        if (token(u"}"))
+            return result;
+        do {
+            const auto key = token(u"\"") ? string() : std::nullopt;
+            auto member = key && token(u":") ? value(depth + 1) : std::nullopt;
+            if (!member)
+                return {};
+            result.set(*key, std::move(*member));
+        } while (token(u","));
+        return token(u"}") ? std::optional(result) : std::nullopt;
+    }
+
+    std::optional<Value> list(int depth) {
+        const auto result = Value::list();
+        if (token(u"]"))
+            return result;
+        do {
+            auto item = value(depth + 1);
+            if (!item)
+                return {};
+            result.push(std::move(*item));
+        } while (token(u","));
+        return token(u"]") ? std::optional(result) : std::nullopt;
+    }
+
+    // What follows an opening quote.
+    std::optional<QString> string() {
+        QString result;
+        while (!_rest.isEmpty() && _rest.front() >= u' ') {
+            const QChar next = take(1).front();
+            if (next == u'"')
+                return result;
+            const auto character = next == u'\\' ? escaped() : next;
+            if (!character)
+                return {};
+            result += *character;
+        }
+        return {};
+    }
+
+    std::optional<QChar> escaped() {
+        const auto start = _rest;
+        if (takeAny(kEscapeLetters))
+            return kEscapedCharacters[kEscapeLetters.indexOf(start.front())];
+        if (takeAny(u"u") && takeAny(kHexDigits) && takeAny(kHexDigits) && takeAny(kHexDigits) && takeAny(kHexDigits))
+            return QChar(start.sliced(1, 4).toUShort(nullptr, 16));
+        return {};
+    }
+
+    std::optional<Value> number() {
+        const auto start = _rest;
+        takeAny(u"-");
+        if (!takeAny(u"0") && !takeDigits())
+            return {};
+        if (takeAny(u".") && !takeDigits())
+            return {};
+        if (takeAny(u"eE")) {
+            takeAny(u"+-");
+            if (!takeDigits())
+                return {};
+        }
+        return Value(start.chopped(_rest.size()).toDouble());
+    }
+
+    bool token(QStringView wanted) {
+        skipSpace();
+        return _rest.startsWith(wanted) && !take(wanted.size()).isEmpty();
+    }
+
+    void skipSpace() { takeRun(u" \t\r\n"); }
+    bool takeDigits() { return takeRun(kDigits); }
+
+    bool takeRun(QStringView characters) {
+        const auto before = _rest.size();
+        while (takeAny(characters)) {
+        }
+        return _rest.size() < before;
+    }
+
+    bool takeAny(QStringView characters) {
+        return !_rest.isEmpty() && characters.contains(_rest.front()) && !take(1).isEmpty();
+    }
+
+    QStringView take(qsizetype count) { return std::exchange(_rest, _rest.sliced(count)).first(count); }
+
+    QStringView _rest;
+    int _values = 0;
+};
+
+bool hasJsonForm(const Value &value) {
+    using enum Value::Type;
+    return value.type() != Undefined && value.type() != Bytes && value.type() != Function && value.type() != Object;
+}
+
+class Writer {
+public:
+    QString document(const Value &root) {
+        value(root);
+        return _out;
+    }
+
+private:
+    void value(const Value &value) {
+        if (value.isText())
+            string(value.toText());
+        else if (value.type() == Value::Type::Boolean || (value.isNumber() && std::isfinite(value.toNumber())))
+            _out += value.toText();
+        else if (value.identity() && std::ranges::count(_open, value.identity()) == 0)
+            container(value);
+        else
+            _out += u"null";
+    }
+
+    void container(const Value &container) {
+        _open.push_back(container.identity());
+        _out += container.isList() ? u'[' : u'{';
+        for (const auto &item : container.items()) {
+            value(item);
+            _out += u',';
+        }
+        for (const auto &[key, member] : container.members()) {
+            if (!hasJsonForm(member))
+                continue;
+            string(key);
+            _out += u':';
+            value(member);
+            _out += u',';
+        }
+        if (_out.endsWith(u','))
+            _out.chop(1);
+        _out += container.isList() ? u']' : u'}';
+        _open.pop_back();
+    }
+
+    void string(const QString &text) {
+        _out += u'"';
+        for (const QChar character : text) {
+            if (character >= u' ' && character != u'"' && character != u'\\')
+                _out += character;
+            else if (const auto index = kEscapedCharacters.indexOf(character); index >= 0)
+                _out.append(u'\\').append(kEscapeLetters[index]);
+            else
+                _out += QString::asprintf("\\u%04x", unsigned(character.unicode()));
+        }
+        _out += u'"';
+    }
+
+    QString _out;
+    std::vector<const void *> _open;
+};
+
+} // namespace
+
+std::optional<Value> Json::parse(QAnyStringView json) {
+    const auto text = json.toString();
+    return Parser(text).document();
+}
+
+QString Json::text(const Value &value) {
+    return Writer().document(value);
+}
+
+QByteArray Json::write(const Value &value) {
+    return text(value).toUtf8();
+}
