@@ -1,0 +1,4 @@
+// The utilities that every screen and widget uses.
+#pragma once
+
+#include "core/base/CommText.h"
