@@ -23,3 +23,15 @@ function(qorin_library name)
         target_precompile_headers(${name} PRIVATE ${QORIN_COMMON_HEADERS})
     endif()
 endfunction()
+
+# qorin_module(name USES target...)
+# A part of the platform that is loaded on first use, from the folder of that name. Whatever links the platform has it
+# built too.
+function(qorin_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    add_library(${name} MODULE ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+    add_dependencies(platform ${name})
+endfunction()
