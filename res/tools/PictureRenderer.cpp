@@ -69,7 +69,8 @@ bool paintCropped(QPainter &painter, const auto &paintSource) {
     const QRect ink = inkBounds(scratch);
     if (ink.isEmpty())
         return false;
-    const QImage fitted = scratch.copy(ink).scaled(painter.window().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage fitted =
+        scratch.copy(ink).scaled(painter.window().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(centred(painter, fitted.size()).topLeft().toPoint(), fitted);
     return true;
 }
@@ -151,7 +152,8 @@ bool PictureRenderer::paint(QPainter &painter, const Layer &layer) const {
     if (layer.kind == "icon")
         return paintSvg(painter, icon(first, second), square(painter, third));
     if (layer.kind == "cropped")
-        return paintCropped(painter, [&](QPainter &scratch) { paintSvg(scratch, icon(first, second), scratch.window()); });
+        return paintCropped(painter,
+                            [&](QPainter &scratch) { paintSvg(scratch, icon(first, second), scratch.window()); });
     if (layer.kind == "emoji")
         return paintEmoji(painter, first);
     if (layer.kind == "text")

@@ -1,4 +1,5 @@
-// Paints a picture from its layers: drawings, icons, emoji, numerals and plain shapes. docs/resources.md describes them.
+// Paints a picture from its layers: drawings, icons, emoji, numerals and plain shapes. docs/resources.md describes
+// them.
 #pragma once
 
 #include "PictureList.h"
