@@ -1,0 +1,21 @@
+// Filters, encodes and publishes a voice on a thread of its own.
+#pragma once
+
+#include "platform/media/AudioEngine.h"
+#include "platform/modules/audio/Worker.h"
+
+class RtmpSender final : public LiveSender {
+public:
+    RtmpSender(const StreamAddress &stream, Microphone microphone);
+
+    [[nodiscard]] StreamState state() const override;
+    void send(SampleSpan voice) override;
+    void expectEcho(SampleSpan played) override;
+
+private:
+    struct Shared;
+
+    std::shared_ptr<Shared> _shared;
+    Samples _playedRest; // too few to make a sample at the voice's rate
+    Worker _worker;
+};

@@ -1,0 +1,138 @@
+#include "platform/media/MediaRoom.h"
+
+#include "platform/events/Clock.h"
+#include "platform/media/Notices.h"
+#include "support/AudioTwins.h"
+#include "support/MediaServer.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum MediaRoom::Notice;
+
+namespace {
+
+class LiveAudio : public testing::Test {
+protected:
+    LiveAudio() { Clock::freeze(0); }
+
+    std::unique_ptr<MediaRoom> enter(const QString &address) {
+        auto room = std::make_unique<MediaRoom>(address, notices.listener());
+        EXPECT_FALSE(room->isConnected());
+        EXPECT_THAT(notices.settled(), ElementsAre(Connected));
+        return room;
+    }
+    std::unique_ptr<MediaRoom> enter() { return enter(server.address() + "104"); }
+
+    MediaServer server;
+    AudioTwins twins;
+    Notices<MediaRoom::Notice> notices;
+};
+
+TEST_F(LiveAudio, PublishedToneComesOutOfThePlayerPromptly) {
+    const auto speaker = enter();
+    EXPECT_FALSE(twins.isCapturing());
+    speaker->publish("r_104");
+    EXPECT_THAT(notices.settled(), ElementsAre(Publishing));
+
+    const auto listener = enter();
+    QElapsedTimer watch;
+    watch.start();
+    listener->play("r_104");
+    ASSERT_TRUE(twins.waitToHear(440));
+    RecordProperty("msToFirstSound", int(watch.restart()));
+    twins.hum(700);
+    ASSERT_TRUE(twins.waitToHear(700));
+    RecordProperty("msBehind", int(watch.elapsed()));
+    EXPECT_LT(twins.heardTime(), 1500ms);
+    EXPECT_EQ(PendingWork::count(), 0);
+
+    speaker->closeStream();
+    listener->closeStream();
+    EXPECT_FALSE(twins.isCapturing());
+    EXPECT_FALSE(twins.isSpeakerOpen());
+    EXPECT_TRUE(listener->isConnected());
+}
+
+TEST_F(LiveAudio, ListenerWaitsForAPublisherAndStaysThroughAHandOver) {
+    const auto listener = enter();
+    auto first = enter();
+    const auto second = enter();
+    listener->play("r_104");
+    EXPECT_THAT(notices.settled(), IsEmpty());
+    first->publish("r_104");
+    ASSERT_TRUE(twins.waitToHear(440));
+
+    second->publish("r_104"); // while the stream is still taken
+    ASSERT_TRUE(twins.waitToHear(440));
+    first.reset();
+    twins.hum(600);
+    EXPECT_TRUE(twins.waitToHear(600));
+    EXPECT_THAT(notices.settled(), ElementsAre(Publishing, Publishing));
+}
+
+TEST_F(LiveAudio, GainScalesTheVoice) {
+    const auto listener = enter();
+    const auto speaker = enter();
+    listener->play("r_104");
+    speaker->publish("r_104", {.gain = 10, .echoCancelling = false});
+    ASSERT_TRUE(twins.waitToHear(440));
+    ASSERT_TRUE(twins.waitToHear(440));
+    EXPECT_NEAR(std::ranges::max(twins.heard()), std::ranges::max(tone(440, 100ms)) / 5, 600);
+}
+
+TEST_F(LiveAudio, LostServerEndsBothStreams) {
+    const auto listener = enter();
+    const auto speaker = enter();
+    listener->play("r_104");
+    speaker->publish("r_104");
+    ASSERT_TRUE(twins.waitToHear(440));
+    server.stop();
+    EXPECT_TRUE(runUntil([&] { return !twins.isCapturing() && !twins.isSpeakerOpen(); }));
+    EXPECT_THAT(notices.settled(), ElementsAre(Publishing, Failed, Failed));
+}
+
+TEST_F(LiveAudio, ReportsWhatItCannotOpen) {
+    twins.hasMicrophone = false;
+    enter()->publish("r_104"); // a room that is gone says nothing
+    const auto room = enter();
+    room->publish("r_104");
+    EXPECT_THAT(notices.settled(), ElementsAre(NoMicrophone));
+
+    const auto unknown = enter(server.address().replace("class", "other"));
+    unknown->play("r_104");
+    EXPECT_TRUE(notices.waitFor(StreamNotFound));
+    notices.settled();
+
+    server.stop();
+    const std::pair<QString, MediaRoom::Notice> cases[] = {
+        {server.address(), Failed}, {"104", Failed}, {"file:///etc/passwd", Refused}, {"concat:a|b", Refused}};
+    for (const auto &[address, notice] : cases) {
+        MediaRoom other(address, notices.listener());
+        EXPECT_THAT(notices.settled(), ElementsAre(notice)) << address.toStdString();
+        other.play("r_104");
+        EXPECT_FALSE(other.isConnected());
+    }
+}
+
+TEST_F(LiveAudio, LeavingAHungServerClosesTheConnection) {
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    auto room = enter(QString("rtmp://127.0.0.1:%1/class").arg(mute.serverPort()));
+    room->publish("r_104");
+    QTcpSocket *peer = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        if (mute.hasPendingConnections())
+            peer = mute.nextPendingConnection();
+        return peer && peer->bytesAvailable() > 0;
+    }));
+    room.reset();
+    EXPECT_FALSE(twins.isCapturing());
+    EXPECT_EQ(PendingWork::count(), 0);
+    EXPECT_TRUE(runUntil([&] { return peer->state() == QTcpSocket::UnconnectedState; }, 5s));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "support/MediaServer.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+constexpr int kAttempts = 3; // another test may take the port between finding and binding it
+
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+bool writeConfiguration(const QString &path, const QString &folder, quint16 port) {
+    QFile form(QORIN_NGINX_TEMPLATE);
+    QFile file(path);
+    return form.open(QFile::ReadOnly) && file.open(QFile::WriteOnly)
+           && file.write(form.readAll().replace("@DIR@", folder.toUtf8()).replace("@PORT@", QByteArray::number(port)))
+                  > 0;
+}
+
+} // namespace
+
+MediaServer::MediaServer() {
+    _nginx.setProcessChannelMode(QProcess::MergedChannels);
+    _nginx.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); }); // even a crashed test leaves none behind
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (start())
+            return;
+    }
+    ADD_FAILURE() << "nginx did not start: " << _nginx.readAll().toStdString();
+}
+
+QString MediaServer::address() const {
+    return QString("rtmp://127.0.0.1:%1/class?room=").arg(_port);
+}
+
+void MediaServer::stop() {
+    _nginx.kill();
+    _nginx.waitForFinished();
+}
+
+bool MediaServer::start() {
+    _port = freePort();
+    const auto configuration = _folder.filePath("nginx.conf");
+    if (!writeConfiguration(configuration, _folder.path(), _port))
+        return false;
+    _nginx.start("/usr/sbin/nginx", {"-e", "stderr", "-p", _folder.path(), "-c", configuration});
+    // It writes this file once it has its port.
+    while (_nginx.state() != QProcess::NotRunning && !QFile::exists(_folder.filePath("nginx.pid")))
+        _nginx.waitForFinished(5);
+    return _nginx.state() == QProcess::Running;
+}

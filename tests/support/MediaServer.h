@@ -1,0 +1,22 @@
+// A private nginx with the stand-in's configuration, on a free port. It is listening when the constructor returns.
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+class MediaServer {
+public:
+    MediaServer();
+    ~MediaServer() { stop(); }
+
+    // The media server's address as a login reply gives it: a lesson's id is appended to it.
+    [[nodiscard]] QString address() const;
+    void stop();
+
+private:
+    [[nodiscard]] bool start();
+
+    QTemporaryDir _folder;
+    QProcess _nginx;
+    quint16 _port = 0;
+};
