@@ -1,6 +1,7 @@
 #include "platform/media/MediaRoom.h"
 
 #include "platform/events/Clock.h"
+#include "platform/media/Audio.h"
 #include "platform/media/Notices.h"
 #include "support/AudioTwins.h"
 #include "support/MediaServer.h"
@@ -14,6 +15,9 @@ using testing::IsEmpty;
 using enum MediaRoom::Notice;
 
 namespace {
+
+// With both ends in one process, a steady tone that is heard would soon be cancelled as its own echo.
+constexpr Microphone kPlain{.echoCancelling = false};
 
 class LiveAudio : public testing::Test {
 protected:
@@ -35,7 +39,7 @@ protected:
 TEST_F(LiveAudio, PublishedToneComesOutOfThePlayerPromptly) {
     const auto speaker = enter();
     EXPECT_FALSE(twins.isCapturing());
-    speaker->publish("r_104");
+    speaker->publish("r_104", kPlain);
     EXPECT_THAT(notices.settled(), ElementsAre(Publishing));
 
     const auto listener = enter();
@@ -63,10 +67,10 @@ TEST_F(LiveAudio, ListenerWaitsForAPublisherAndStaysThroughAHandOver) {
     const auto second = enter();
     listener->play("r_104");
     EXPECT_THAT(notices.settled(), IsEmpty());
-    first->publish("r_104");
+    first->publish("r_104", kPlain);
     ASSERT_TRUE(twins.waitToHear(440));
 
-    second->publish("r_104"); // while the stream is still taken
+    second->publish("r_104", kPlain); // while the stream is still taken
     ASSERT_TRUE(twins.waitToHear(440));
     first.reset();
     twins.hum(600);
@@ -82,6 +86,26 @@ TEST_F(LiveAudio, GainScalesTheVoice) {
     ASSERT_TRUE(twins.waitToHear(440));
     ASSERT_TRUE(twins.waitToHear(440));
     EXPECT_NEAR(std::ranges::max(twins.heard()), std::ranges::max(tone(440, 100ms)) / 5, 600);
+}
+
+TEST_F(LiveAudio, EchoOfTheSpeakerIsTakenOutOfTheVoice) {
+    const StreamAddress stream{QUrl(server.address() + "104"), "r_104"};
+    const auto sender = Audio::engine()->publish(stream, {});
+    const auto receiver = Audio::engine()->receive(stream);
+    ASSERT_TRUE(runUntil([&] { return sender->state() == StreamState::Running; }));
+
+    // The microphone picks up the speaker's 500 Hz, louder than the student's 800 Hz.
+    auto captured = tone(500, 100ms);
+    std::ranges::transform(captured, tone(800, 100ms), captured.begin(),
+                           [](int echo, int voice) { return std::int16_t(echo + voice / 2); });
+    ASSERT_EQ(dominantFrequency(captured, kVoiceRate), 500);
+    EXPECT_TRUE(runUntil([&, heard = Samples()]() mutable {
+        sender->expectEcho(tone(500, 100ms, kPlaybackRate));
+        sender->send(captured);
+        std::ranges::copy(receiver->take(), std::back_inserter(heard));
+        return heard.size() >= kPlaybackRate / 10
+               && dominantFrequency(SampleSpan(std::exchange(heard, {})).last(kPlaybackRate / 10)) == 800;
+    }));
 }
 
 TEST_F(LiveAudio, LostServerEndsBothStreams) {
