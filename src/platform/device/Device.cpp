@@ -48,6 +48,10 @@ void Device::configure(Profile profile, QSize screen) {
     setOrientation(Orientation::Portrait);
 }
 
+Device::Profile Device::profile() {
+    return device.profile;
+}
+
 QString Device::osName() {
     return device.profile == Profile::Ios ? "iPhone OS" : "Linux Android";
 }

@@ -12,6 +12,7 @@ enum class Orientation { Portrait, Landscape };
 // Chooses the device, with its screen in portrait pixels. Without a size it is 9 : 16, fitted to the desktop.
 void configure(Profile profile, QSize screen = {});
 
+[[nodiscard]] Profile profile();
 [[nodiscard]] QString osName();
 // Both are reported as in portrait. On iOS the status bar lies over the top of the app's window, above the visible
 // area; Android keeps its own outside.

@@ -25,6 +25,8 @@ public:
 
     // The remaining listeners of the current node still hear the event; no later node does.
     void stopPropagation() { _route.stopped = true; }
+    // Nobody else hears the event.
+    void stopImmediately() { _route.stopped = _route.silenced = true; }
     // Tells the platform not to act on the event itself, as it would on the back key.
     void consume() { _consumed = true; }
     [[nodiscard]] bool isConsumed() const { return _consumed; }
@@ -40,6 +42,7 @@ private:
         EventDispatcher *currentTarget = nullptr;
         Phase phase = Phase::Target;
         bool stopped = false;
+        bool silenced = false;
     };
 
     QString _type;

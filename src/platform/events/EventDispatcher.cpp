@@ -108,5 +108,7 @@ void EventDispatcher::deliver(Event &event, Event::Phase phase) {
             std::erase(_listeners, listener);
         }
         listener->callback(event);
+        if (event._route.silenced)
+            return;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/modules/web/WebPage.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -8,12 +9,14 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <mutex>
 #include <unistd.h>
 
 namespace {
 
 // Pages are made for phones: they are laid out this wide, whatever the window's size.
 constexpr double kPageWidth = 390;
+constexpr double kLargestZoom = 5;
 
 // Lives in the engine's default profile, which is off the record: pages share their cookies, so that signing on in one
 // counts for the next, and nothing reaches the disk.
@@ -49,6 +52,19 @@ private:
     std::function<void(const QUrl &)> _locationChanged;
 };
 
+QList<QWidget *> openViews;
+
+void closeRemainingViews() {
+    qDeleteAll(std::exchange(openViews, {}));
+}
+
+// No view may outlive the engine or its renderer. They shut down in the application's post routines, which they add
+// as they start up and which run newest first.
+void closeViewsBeforeTheEngine() {
+    qRemovePostRoutine(closeRemainingViews);
+    qAddPostRoutine(closeRemainingViews);
+}
+
 class View final : public QWebEngineView, public WebPage {
 public:
     View(QWidget *window, Notices notices) : QWebEngineView(window), _notices(std::move(notices)) {
@@ -57,8 +73,14 @@ public:
         setAttribute(Qt::WA_NoMousePropagation);
         connect(page(), &QWebEnginePage::loadingChanged, this, &View::onLoadingChanged);
         connect(page(), &QWebEnginePage::renderProcessTerminated, this, [this] { _notices.loadFinished(false); });
+        openViews.append(this);
+        closeViewsBeforeTheEngine();
     }
-    ~View() override { page()->disconnect(this); }
+
+    ~View() override {
+        openViews.removeOne(this);
+        page()->disconnect(this);
+    }
 
     QWidget &widget() override { return *this; }
     void loadAddress(const QUrl &url) override { load(url); }
@@ -69,12 +91,16 @@ public:
     }
 
 private:
-    void resizeEvent(QResizeEvent *event) override {
-        QWebEngineView::resizeEvent(event);
-        fitZoom();
+    void childEvent(QChildEvent *event) override {
+        QWebEngineView::childEvent(event);
+        if (event->polished()) // the renderer's widget
+            closeViewsBeforeTheEngine();
     }
 
-    void fitZoom() { setZoomFactor(std::clamp(width() / kPageWidth, 1.0, 5.0)); }
+    void resizeEvent(QResizeEvent *event) override {
+        QWebEngineView::resizeEvent(event);
+        setZoomFactor(std::clamp(width() / kPageWidth, 1.0, kLargestZoom));
+    }
 
     void onLoadingChanged(const QWebEngineLoadingInfo &info) {
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
@@ -96,26 +122,13 @@ void configureEngine() {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     // Drawn in software, a page joins the app's window as it is; otherwise Qt would close and reopen that window.
     qputenv("QT_QUICK_BACKEND", "software");
-}
-
-// The engine shuts down with the application, and no page may outlive it.
-void closeRemainingPages() {
-    QList<View *> views;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (auto *view = dynamic_cast<View *>(widget))
-            views.append(view);
-    }
-    qDeleteAll(views);
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 }
 
 } // namespace
 
 extern "C" WebPage *createWebPage(QWidget *window, const WebPage::Notices &notices) {
-    static bool started = false;
-    if (!started)
-        configureEngine();
-    auto *view = new View(window, notices);
-    if (!std::exchange(started, true))
-        qAddPostRoutine(closeRemainingPages); // after the engine's own routine, so that it runs before it
-    return view;
+    static std::once_flag configured;
+    std::call_once(configured, configureEngine);
+    return new View(window, notices);
 }
