@@ -1,0 +1,26 @@
+#include "standin/routes/Routes.h"
+
+namespace standin {
+
+void addRoutes(Service &service) {
+    // The core
+    addCoreRoutes(service);
+
+    // Account, security and payment
+
+    // Exams
+
+    // Lessons and booking
+
+    // The classroom
+
+    // Review and replay
+
+    // On-demand lessons
+
+    // Teachers
+
+    // The personal centre
+}
+
+} // namespace standin

@@ -1,0 +1,29 @@
+// Each feature has one file of routes in this folder, with one function that adds them.
+#pragma once
+
+namespace standin {
+
+class Service;
+
+void addRoutes(Service &service);
+
+// Hint flags, head and answer pictures, the link's login and heartbeat
+void addCoreRoutes(Service &service);
+
+// Account, security and payment
+
+// Exams
+
+// Lessons and booking
+
+// The classroom
+
+// Review and replay
+
+// On-demand lessons
+
+// Teachers
+
+// The personal centre
+
+} // namespace standin
