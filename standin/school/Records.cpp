@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <ranges>
+
 namespace standin {
 namespace {
 

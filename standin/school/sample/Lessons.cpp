@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <ranges>
+
 namespace standin::sample {
 namespace {
 
