@@ -123,9 +123,11 @@ Graphics &Graphics::strokePath(const QPainterPath &path, const Stroke &stroke) {
 }
 
 Graphics &Graphics::append(Shape shape) {
-    _node.damageArea(shape.color.alpha() > 0 ? shape.extent() : QRectF());
+    const auto ink = shape.color.alpha() > 0 ? shape.extent() : QRectF();
+    _node.damageArea(ink);
     _shapes.push_back(std::move(shape));
     _node.forgetBounds();
+    _node.damageArea(ink);
     return *this;
 }
 
@@ -159,7 +161,7 @@ bool Graphics::contains(QPointF point) const {
 
 bool Graphics::covers(const QRectF &area) const {
     return std::ranges::any_of(_shapes, [&](const Shape &shape) {
-        return shape.path.isEmpty() && shape.color.alpha() == 255 && shape.box.contains(area);
+        return !shape.strokeWidth && shape.color.alpha() == 255 && shape.box.contains(area) && (shape.path.isEmpty() || shape.path.contains(area));
     });
 }
 

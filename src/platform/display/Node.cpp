@@ -94,6 +94,7 @@ void Node::unlink() {
     auto *const parent = std::exchange(_parent, nullptr);
     parent->_children.erase(parent->_children.begin() + parent->indexOf(this));
     parent->forgetBounds();
+    parent->damageArea({});
 }
 
 void Node::announceStage(bool onStage) {
@@ -188,7 +189,7 @@ QRectF Node::localBounds() const {
 }
 
 QRectF Node::bounds() const {
-    return transform().mapRect(localBounds());
+    return layoutTransform().mapRect(localBounds());
 }
 
 void Node::setWidth(qreal width) {
@@ -219,8 +220,33 @@ void Node::centreY(qreal height, qreal top) {
     setY(y() + top + height / 2 - bounds().center().y());
 }
 
-QTransform Node::transform() const {
+void Node::keepAspect(std::optional<Qt::Alignment> anchor) {
+    editPlace([&](Place &place) { place.aspectAnchor = anchor; });
+}
+
+QTransform Node::layoutTransform() const {
     return QTransform::fromTranslate(x(), y()).rotate(rotation()).scale(scaleX(), scaleY());
+}
+
+QTransform Node::transform() const {
+    const auto layout = layoutTransform();
+    if (!_place.aspectAnchor || aspectKeeper() != this)
+        return layout;
+    const auto box = layout.mapRect(_clip ? localBounds() & *_clip : localBounds());
+    const auto anchor = *_place.aspectAnchor;
+    const qreal x = anchor & Qt::AlignLeft ? box.left() : anchor & Qt::AlignRight ? box.right() : box.center().x();
+    const qreal y = anchor & Qt::AlignTop ? box.top() : anchor & Qt::AlignBottom ? box.bottom() : box.center().y();
+    const auto factors = Stage::instance().aspectCorrection();
+    return layout * QTransform::fromTranslate(x, y).scale(factors.width(), factors.height()).translate(-x, -y);
+}
+
+const Node *Node::aspectKeeper() const {
+    if (Stage::instance().aspectCorrection() == QSizeF(1, 1))
+        return nullptr;
+    const Node *outermost = nullptr;
+    for (const auto *node = this; node; node = node->_parent)
+        outermost = node->_place.aspectAnchor ? node : outermost;
+    return outermost;
 }
 
 QTransform Node::globalTransform() const {
@@ -243,11 +269,11 @@ const Node::Extent &Node::extent() const {
         const auto &inner = child->extent();
         if (!inner.measured)
             continue;
-        const auto toHere = child->transform();
+        const auto toHere = child->layoutTransform();
         if (const auto measured = child->_clip ? *inner.measured & *child->_clip : *inner.measured; !measured.isNull())
             all.measured = enclose(all.measured, toHere.mapRect(measured));
-        if (child->isDrawn() && !inner.ink.isEmpty())
-            all.ink |= toHere.mapRect(inner.ink);
+        if (child->isDrawn() && !inner.ink.isEmpty()) // keeping its aspect may move ink anywhere within its bounds
+            all.ink |= toHere.mapRect(child->_place.aspectAnchor ? inner.ink | *inner.measured : inner.ink);
     }
     if (_clip)
         all.ink &= *_clip;
@@ -287,6 +313,15 @@ QRectF Node::shownArea(const QRectF &local) const {
     return _parent ? _parent->shownArea(area) : area & QRectF({}, Stage::instance().size());
 }
 
+bool Node::isCoveredAt(QPointF global) const {
+    if (!_parent)
+        return false;
+    const QRectF spot(_parent->globalToLocal(global), QSizeF(0.1, 0.1));
+    const auto above = _parent->_children | std::views::drop(_parent->indexOf(this) + 1);
+    return std::ranges::any_of(above, [&](const auto &sibling) { return sibling->covers(spot); })
+           || _parent->isCoveredAt(global);
+}
+
 Node::Change::Change(Node &node) : _node(node) {
     _node.damage();
 }
@@ -302,7 +337,10 @@ void Node::damage() {
 }
 
 void Node::damageArea(const QRectF &local) {
-    if (const auto area = shownArea(local); !area.isEmpty())
+    if (!_onStage)
+        return;
+    const auto *keeper = aspectKeeper(); // all of it shifts when its bounds change
+    if (const auto area = keeper ? keeper->shownArea(keeper->extent().ink) : shownArea(local); !area.isEmpty())
         Stage::instance().repaint(withFringe(area).toAlignedRect());
 }
 
@@ -335,7 +373,8 @@ Node *Node::hitTest(QPointF inParent, bool anyShape) {
         if (auto *target = contentTarget(); anyShape || (target && target->_takesInput))
             return anyShape ? this : target;
     }
-    return wantsOwn && _graphics.contains(point) ? this : nullptr;
+    const bool isNear = _hitMargins && (localBounds() + *_hitMargins).contains(point);
+    return wantsOwn && (isNear || _graphics.contains(point)) ? this : nullptr;
 }
 
 // Painting.
@@ -344,8 +383,10 @@ bool Node::covers(const QRectF &inParent) const {
     if (!isVisible() || alpha() < 1 || rotation() != 0 || !_mask.isEmpty())
         return false;
     const auto area = transform().inverted().mapRect(inParent);
-    return extent().ink.contains(area)
-           && (_graphics.covers(area) || std::ranges::any_of(_children, [&](auto &c) { return c->covers(area); }));
+    if (!extent().ink.contains(area))
+        return false;
+    return _graphics.covers(area) || (isContentOpaque() && contentBounds()->contains(area))
+           || std::ranges::any_of(_children, [&](const auto &child) { return child->covers(area); });
 }
 
 void Node::paint(QPainter &painter, const QTransform &parentToScreen, qreal parentAlpha, const QRectF &exposed) {

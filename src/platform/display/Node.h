@@ -6,6 +6,7 @@
 #include "platform/display/InputEvents.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <QMarginsF>
 #include <QTransform>
 
 class Node : public EventDispatcher {
@@ -97,6 +98,11 @@ public:
     void centreIn(const QRectF &area);
     void centreX(qreal width, qreal left = 0);
     void centreY(qreal height, qreal top = 0);
+    // Undoes the stage's uneven stretch for this node and all inside it, by drawing it narrower or lower towards the
+    // anchor within its own bounds. Layout is not affected: position, scale and size read as before on every screen.
+    void keepAspect(std::optional<Qt::Alignment> anchor = Qt::AlignCenter);
+    // `bounds` as they are drawn, after that correction.
+    [[nodiscard]] QRectF shownBounds() const { return transform().mapRect(localBounds()); }
     // Where the node ends.
     [[nodiscard]] qreal right() const { return x() + width(); }
     [[nodiscard]] qreal bottom() const { return y() + height(); }
@@ -123,6 +129,8 @@ public:
     // The part of a local rectangle that lies within the window and all clips, in screen pixels; empty when the node
     // is off the stage, hidden or transparent. What lies on top of it is not considered.
     [[nodiscard]] QRectF shownArea(const QRectF &local) const;
+    // Whether something opaque lies on top of the node at a point of the screen.
+    [[nodiscard]] bool isCoveredAt(QPointF global) const;
 
     // Touches.
 
@@ -134,6 +142,8 @@ public:
     void setChildrenTakeInput(bool take) { _childrenTakeInput = take; }
     // Sets both.
     void setTouchable(bool touchable) { _takesInput = _childrenTakeInput = touchable; }
+    // Touches anywhere within the node's bounds and these margins reach it. Its size stays as it is.
+    void setHitMargins(QMarginsF margins) { _hitMargins = margins; }
     // A press on this node or inside it leaves the keyboard focus alone, as the clear button of a field must.
     void setKeepsFocus(bool keeps) { _keepsFocus = keeps; }
     // They act like real ones at the pointer's current position.
@@ -147,6 +157,7 @@ protected:
     // For nodes that show more than `graphics()`: where that is, how it is painted, and whom a touch on it reaches.
     [[nodiscard]] virtual std::optional<QRectF> contentBounds() const { return std::nullopt; }
     virtual void paintContent(QPainter &) {}
+    [[nodiscard]] virtual bool isContentOpaque() const { return false; }
     [[nodiscard]] virtual Node *contentTarget() { return this; }
 
     // Lives while a node's content changes: repaints where the node was and where it is afterwards.
@@ -174,6 +185,7 @@ private:
         qreal rotation = 0;
         qreal alpha = 1;
         bool visible = true;
+        std::optional<Qt::Alignment> aspectAnchor;
 
         bool operator==(const Place &) const = default;
     };
@@ -188,7 +200,10 @@ private:
     void unlink();
     void announceStage(bool onStage);
 
+    [[nodiscard]] QTransform layoutTransform() const;
     [[nodiscard]] QTransform transform() const;
+    // The outermost of this node and its ancestors that keeps its aspect; null when none does, or none needs to.
+    [[nodiscard]] const Node *aspectKeeper() const;
     [[nodiscard]] const Extent &extent() const;
     [[nodiscard]] bool isDrawn() const { return _place.visible && _place.alpha > 0; }
     void forgetBounds();
@@ -209,6 +224,7 @@ private:
     Graphics _graphics{*this};
     std::optional<QRectF> _clip; // with a mask, its bounding rectangle
     QPainterPath _mask;
+    std::optional<QMarginsF> _hitMargins;
     mutable std::optional<Extent> _extent;
     bool _onStage = false;
     bool _takesInput = true;

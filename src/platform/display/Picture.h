@@ -17,6 +17,7 @@ public:
 protected:
     [[nodiscard]] std::optional<QRectF> contentBounds() const override;
     void paintContent(QPainter &painter) override;
+    [[nodiscard]] bool isContentOpaque() const override { return !_image.isNull() && !_image.hasAlphaChannel(); }
     [[nodiscard]] Node *contentTarget() override { return parent(); }
 
 private:

@@ -38,6 +38,11 @@ QWidget *Stage::window() {
     return _window;
 }
 
+void Stage::setAspectCorrection(QSizeF factors) {
+    _aspectCorrection = factors;
+    repaint(QRect({}, _size));
+}
+
 // Painting.
 
 void Stage::requestRender() {

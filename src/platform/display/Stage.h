@@ -26,6 +26,9 @@ public:
     void resize(QSize size);
     void show(const QString &title, const QImage &icon = {});
     [[nodiscard]] QWidget *window();
+    // The factors, at most 1, that even out the app's stretch for the nodes that keep their aspect.
+    [[nodiscard]] QSizeF aspectCorrection() const { return _aspectCorrection; }
+    void setAspectCorrection(QSizeF factors);
 
     [[nodiscard]] QPointF pointerPosition() const { return _pointer; }
     [[nodiscard]] bool isPointerDown() const { return _pointerDown; }
@@ -61,6 +64,7 @@ private:
     [[nodiscard]] bool keyDown(int code);
 
     QSize _size;
+    QSizeF _aspectCorrection{1, 1};
     QPointer<QWidget> _window;
     QPointF _pointer;
     bool _pointerDown = false;

@@ -1,0 +1,20 @@
+#include "widgets/BaseText.h"
+
+BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align align, const TextOptions &options)
+    : TextField({size, color, align, options.bold, options.underline, options.leading}, {width, options.height}) {
+    setWordWrap(options.wrap);
+    setEllipsis(options.ellipsis);
+    if (options.html)
+        setHtml(text);
+    else
+        setText(text);
+
+    if (width == kFit) {
+        setAutoSize(align);
+        setX(0);
+    } else if (options.height == 0) {
+        fitHeight();
+    }
+    const auto side = align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    keepAspect(side | (options.wrap ? Qt::AlignTop : Qt::AlignVCenter));
+}

@@ -1,0 +1,27 @@
+// The label that every text on screen is made of: one line in a box of the given width, unless its options say more.
+// It takes no touches, and is counter-scaled towards the side that it is aligned to.
+#pragma once
+
+#include "platform/display/TextField.h"
+
+struct TextOptions {
+    bool bold = false;
+    bool underline = false;
+    bool html = false;
+    bool wrap = false;
+    bool ellipsis = false; // ends with "…" where the text does not fit
+    qreal height = 0;      // 0: that of the first text
+    qreal leading = 0;
+};
+
+class BaseText : public TextField {
+public:
+    // As the width: the box always fits the text, growing away from the side that it is aligned to.
+    static constexpr qreal kFit = 0;
+
+    BaseText(const QString &text, qreal width, int size, QRgb color = 0, Align align = Align::Left,
+             const TextOptions &options = {});
+
+    // Makes the box as high as the present text.
+    void fitHeight() { setHeight(textHeight() + 2); }
+};

@@ -1,0 +1,49 @@
+#include "widgets/BitMapBtn.h"
+
+#include "core/base/BaseBitMap.h"
+#include "widgets/Pressable.h"
+
+BitMapBtn::BitMapBtn(QString basePath, QString clickedPath, QSizeF area, Mode mode)
+    : _basePath(std::move(basePath)), _clickedPath(std::move(clickedPath)), _mode(mode),
+      _bm(addChild(BaseBitMap::icon(_basePath))) {
+    graphics().hitRect({{}, area});
+    _bm->centreIn({{}, area});
+    if (mode != Mode::Press) {
+        on(PointerEvent::Click, this, &BitMapBtn::onClick);
+        return;
+    }
+    onPressAndRelease(*this, [this](bool pressed) { show(pressed); });
+    on(PointerEvent::Out, this, [this] { show(false); });
+}
+
+void BitMapBtn::setChose() {
+    _status = true;
+    show(true);
+}
+
+void BitMapBtn::unChose() {
+    _status = false;
+    show(false);
+}
+
+void BitMapBtn::changeImg(QString basePath, QString clickedPath) {
+    _basePath = std::move(basePath);
+    _clickedPath = std::move(clickedPath);
+    show(false);
+}
+
+void BitMapBtn::onClick() {
+    if (!_status)
+        setChose();
+    else if (_mode == Mode::Toggle)
+        unChose();
+    else
+        return;
+    dispatch(CLICK);
+}
+
+void BitMapBtn::show(bool clicked) {
+    const auto place = _bm->bounds();
+    _bm->setImage(BaseBitMap::getBitMap(clicked ? _clickedPath : _basePath)->image());
+    _bm->centreIn(place);
+}

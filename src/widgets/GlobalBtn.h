@@ -1,0 +1,41 @@
+// An outlined button with a bold label, filled while it is pressed.
+#pragma once
+
+#include "core/base/StyleConfig.h"
+#include "widgets/BaseText.h"
+#include "widgets/Pressable.h"
+
+class GlobalBtn : public Node {
+public:
+    // At the release that follows a press on the button, wherever the finger is by then.
+    static constexpr auto BTN_CLICK = "btn_click";
+
+    struct Style {
+        QRgb color = StyleConfig::C1;            // outline, label and pressed fill
+        QRgb pressedTextColor = StyleConfig::C0; // over an opaque fill; over a translucent one the label stays
+        qreal pressedAlpha = 1;
+        int fontSize = StyleConfig::F2;
+        qreal corner = 10;
+        qreal border = 2;
+        QSizeF hitArea; // a larger area around the same centre
+        Corners pressedCorners = PressedCorners::All;
+    };
+
+    GlobalBtn(QSizeF size, const QString &text);
+    GlobalBtn(QSizeF size, const QString &text, const Style &style);
+
+    [[nodiscard]] BaseText &label() const { return *_label; }
+    void setLabel(const QString &text) { _label->setText(text); }
+
+    // An inactive button is grey and takes no touches.
+    [[nodiscard]] bool isActive() const { return takesInput(); }
+    void setActive(bool active = true);
+    void setUnActive() { setActive(false); }
+
+private:
+    void draw(bool pressed);
+
+    QRectF _area;
+    Style _style;
+    Ref<BaseText> _label;
+};

@@ -1,0 +1,10 @@
+// Toasts: a short text near the bottom of the screen that fades by itself. They are not queued and may overlap.
+#pragma once
+
+#include <QString>
+
+namespace PopMessageManager {
+
+void addMessage(const QString &text);
+
+} // namespace PopMessageManager
