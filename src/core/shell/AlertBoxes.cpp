@@ -1,0 +1,105 @@
+#include "core/shell/AlertBoxes.h"
+
+#include "core/base/BaseBitMap.h"
+#include "core/base/LanguageManager.h"
+#include "widgets/Scroll.h"
+
+using namespace StyleConfig;
+using LanguageManager::getString;
+
+namespace {
+
+constexpr qreal kWidth = 900;
+constexpr qreal kCorner = 30;
+constexpr qreal kButtonHeight = 140;
+constexpr qreal kMessageHeight = 500;
+constexpr QRectF kMessageArea{50, 0, kWidth - 100, 380};
+constexpr qreal kTitleHeight = 120;
+constexpr QRectF kChangeLogArea{70, 140, 760, 360};
+constexpr int kStars = 5;
+constexpr qreal kStarCell = 120;
+
+} // namespace
+
+AlertBox::AlertBox(qreal height, const QString &okKey, const QString &cancelKey) {
+    const qreal rowTop = height - kButtonHeight;
+    const auto addButton = [&](const QString &key, qreal x, qreal width, Corners corners) {
+        return addAt<BaseBtn>({x, rowTop}, QSizeF(width, kButtonHeight), getString(key),
+                              BaseBtn::Style{C6, C7, C1, F2, kCorner, corners});
+    };
+    graphics().fillRoundRect({0, 0, kWidth, height}, kCorner, C6);
+    if (cancelKey.isEmpty()) {
+        _okBtn = addButton(okKey, 0, kWidth, PressedCorners::Bottom);
+    } else {
+        _cancelBtn = addButton(cancelKey, 0, kWidth / 2, PressedCorners::BottomLeft);
+        _okBtn = addButton(okKey, kWidth / 2, kWidth / 2, PressedCorners::BottomRight);
+    }
+
+    const auto dividers = add();
+    dividers->setTakesInput(false);
+    dividers->graphics().strokeLine({0, rowTop}, {kWidth, rowTop}, {C7});
+    if (_cancelBtn)
+        dividers->graphics().strokeLine({kWidth / 2, rowTop}, {kWidth / 2, height}, {C7});
+}
+
+void AlertBox::addMessage(const QString &text) {
+    const auto message = add<BaseText>(text, kMessageArea.width(), F2, C2, Align::Center,
+                                       TextOptions{.wrap = true, .ellipsis = true, .leading = 8});
+    message->setHeight(std::min(message->height(), kMessageArea.height() - 40));
+    message->centreIn(kMessageArea);
+    message->keepAspect();
+}
+
+AlertOkBox::AlertOkBox(const QString &text) : AlertBox(kMessageHeight, "AlertBox_ok") {
+    addMessage(text);
+}
+
+AlertYesOrNoBox::AlertYesOrNoBox(const QString &text, const QString &okKey, const QString &cancelKey)
+    : AlertBox(kMessageHeight, okKey, cancelKey) {
+    addMessage(text);
+}
+
+VersionUpdateBox::VersionUpdateBox(const QString &changeLog, bool isOptional)
+    : AlertBox(640, "gotoUpdateAppBtn", isOptional ? "AlertBox_cancel" : "") {
+    add<BaseText>(getString("versionUpdateBoxTitle"), kWidth, F1, C2, Align::Center)->centreY(kTitleHeight, 10);
+
+    const auto content = make<Node>();
+    content->add<BaseText>(changeLog, kChangeLogArea.width() - 1, F3, C2, Align::Left,
+                           TextOptions{.html = true, .wrap = true, .leading = 10});
+    const auto scroll = make<Scroll>();
+    scroll->setPos(kChangeLogArea.topLeft());
+    scroll->setSize(kChangeLogArea.width(), kChangeLogArea.height());
+    scroll->setViewPort(content);
+    addChild(scroll);
+}
+
+FeedBackStarBox::FeedBackStarBox() {
+    for (int i = 0; i < kStars; ++i) {
+        const auto cell = addAt({i * kStarCell, 0});
+        cell->setName(QString("star%1").arg(i + 1));
+        cell->graphics().hitRect({0, 0, kStarCell, kStarCell});
+        cell->on(PointerEvent::Click, this, [this, i] { choose(i + 1); });
+    }
+    choose(kStars);
+}
+
+void FeedBackStarBox::choose(int count) {
+    _starNum = count;
+    for (int i = 0; const auto &cell : children()) {
+        const auto path = i++ < count ? "/res/global/ic_score(l)_s.png" : "/res/global/ic_score(l)_n.png";
+        cell->removeChildren();
+        cell->addChild(BaseBitMap::icon(path))->centreIn({0, 0, kStarCell, kStarCell});
+    }
+}
+
+FeedbackBox::FeedbackBox(int lessonId, const QString &caption)
+    : AlertBox(700, "AlertBox_ok", "AlertBox_cancel"), _lessonId(lessonId) {
+    const auto first = addAt<BaseText>({0, 100}, caption, kWidth, F2, C2, Align::Center);
+    const auto second = addAt<BaseText>({0, first->bottom() + 70}, getString("FeedbackBoxTxt2"), kWidth, F3, C2, Align::Center);
+    _sb = addAt<FeedBackStarBox>({0, second->bottom() + 30});
+    _sb->centreX(kWidth);
+}
+
+Value FeedbackBox::answer() const {
+    return Value::record({{"star", _sb->starNum()}, {"lessonId", _lessonId}});
+}

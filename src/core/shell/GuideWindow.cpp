@@ -1,0 +1,77 @@
+#include "core/shell/GuideWindow.h"
+
+#include "core/base/AppConfig.h"
+#include "core/base/BaseBitMap.h"
+#include "core/base/ClientDataManager.h"
+#include "core/base/Comm.h"
+#include "core/base/qorin.h"
+#include "widgets/GlobalBtn.h"
+
+using qorin::AppHeight, qorin::AppWidth;
+
+namespace {
+
+constexpr int kPages = 4;
+constexpr QSizeF kButtonSize{700, 115};
+constexpr qreal kButtonBottom = AppHeight - 200;
+constexpr qreal kDotRadius = 12;
+constexpr qreal kDotPitch = 50;
+constexpr qreal kDotsTop = AppHeight - 107;
+
+QStringList shownVersions() {
+    return ClientDataManager::getData(AppConfig::GUIDE_FILE).value_or("").split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+bool GuideWindow::isDue() {
+    const auto shown = shownVersions();
+    const auto version = Comm::getAppVersion();
+    return shown.isEmpty() || (!shown.contains(version) && AppConfig::GUIDE_VER.contains(version));
+}
+
+void GuideWindow::markShown() {
+    ClientDataManager::saveData(AppConfig::GUIDE_FILE, (shownVersions() << Comm::getAppVersion()).join('\n'));
+}
+
+QStringList GuideWindow::pictures() {
+    QStringList paths;
+    for (int page = 1; page <= kPages; ++page)
+        paths << QString("/res/global/bg_appstart_%1.jpg").arg(page);
+    return paths;
+}
+
+GuideWindow::GuideWindow() : _scroll(make<Scroll>()) {
+    const auto content = make<Node>();
+    const qreal lastPageX = (kPages - 1) * AppWidth - 1; // one unit short, or the pager adds an empty page
+    for (qreal x = 0; const auto &path : pictures()) {
+        content->addChild(BaseBitMap::getBitMap(path))->setX(std::min(x, lastPageX));
+        x += AppWidth;
+    }
+
+    const GlobalBtn::Style style{.color = StyleConfig::C0, .pressedAlpha = 0.2, .fontSize = StyleConfig::F1, .corner = 115, .border = 4};
+    const auto start = Comm::scaleToSmallSize(content->add<GlobalBtn>(kButtonSize, "开始学习之旅", style));
+    start->setPos(lastPageX + (AppWidth - kButtonSize.width()) / 2, kButtonBottom - kButtonSize.height());
+    start->on(GlobalBtn::BTN_CLICK, this, [this] { dispatch(GUIDE_END); });
+
+    _scroll->setSize(AppWidth, AppHeight);
+    _scroll->setViewPort(content);
+    _scroll->pageScrollingEnabled = true;
+    _scroll->_canScrollToY = false;
+    _scroll->_canSideMove = false;
+    _scroll->on(Scroll::EFFECT_END, this, &GuideWindow::drawDots);
+    addChild(_scroll);
+
+    _dots = Comm::scaleToSmallSize(addAt({0, kDotsTop}));
+    _dots->setTakesInput(false);
+    drawDots();
+    _dots->centreX(AppWidth);
+}
+
+void GuideWindow::drawDots() {
+    _dots->graphics().clear();
+    for (int page = 0; page < kPages; ++page) {
+        const bool isCurrent = page == _scroll->page();
+        _dots->graphics().fillCircle({page * kDotPitch, kDotRadius}, kDotRadius, isCurrent ? 0xFFFFFF : 0x000000, isCurrent ? 1 : 0.2);
+    }
+}

@@ -1,0 +1,63 @@
+#include "core/shell/StartView.h"
+
+#include "core/base/AppConfig.h"
+#include "core/base/BitMapDataManager.h"
+#include "core/base/Comm.h"
+#include "core/base/LanguageManager.h"
+#include "core/shell/GuideWindow.h"
+#include "core/shell/ViewManager.h"
+#include "platform/device/Resources.h"
+#include "platform/display/Picture.h"
+#include "platform/events/Timer.h"
+#include "platform/media/Images.h"
+#include "widgets/BaseText.h"
+
+using qorin::AppHeight, qorin::AppWidth;
+
+namespace {
+
+constexpr auto kLeastSplashTime = 3000ms;
+constexpr QRectF kLogoBand{0, 660, AppWidth, 180};
+constexpr qreal kCompanyBottom = AppHeight - 120;
+
+// The splash pictures, and the owner of the loading that they hide.
+class Splash final : public Node {
+public:
+    Splash() {
+        addPicture("/res/splash/background.jpg")->setSize(AppWidth, AppHeight);
+        Comm::scaleToSmallSize(addPicture("/res/splash/logo.png"))->centreIn(kLogoBand);
+        const auto company = Comm::scaleToSmallSize(addPicture("/res/splash/company.png"));
+        company->setPos((AppWidth - company->width()) / 2, kCompanyBottom - company->height());
+        if (AppConfig::isTestBuild()) {
+            const auto label = add<BaseText>("测试版本:" + Comm::getAppVersion(), AppWidth, StyleConfig::F3, StyleConfig::C2, Align::Right);
+            label->setY(AppHeight - label->height());
+        }
+    }
+
+    void load() {
+        BitMapDataManager::Dis.once(BitMapDataManager::COMPLATE, this, LanguageManager::Init);
+        LanguageManager::Dis.once(LanguageManager::COMPLATE, this, [this] {
+            Timer::after(std::max(_start + kLeastSplashTime - Clock::now(), 0ms), this, &Splash::handOver);
+        });
+        BitMapDataManager::Init(GuideWindow::isDue() ? GuideWindow::pictures() : QStringList());
+    }
+
+private:
+    Ref<Picture> addPicture(const QString &path) { return add<Picture>(Images::decode(Resources::read(path).value_or(""))); }
+
+    void handOver() {
+        removeFromParent();
+        ViewManager::SwapView("LoginView");
+    }
+
+    Duration _start = Clock::now();
+};
+
+} // namespace
+
+void StartView::init() {
+    View::init();
+    const auto splash = qorin::PopSp->add<Splash>();
+    complate();
+    splash->load();
+}
