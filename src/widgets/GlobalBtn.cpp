@@ -24,7 +24,8 @@ void GlobalBtn::setActive(bool active) {
 void GlobalBtn::draw(bool pressed) {
     graphics().clear();
     if (pressed) {
-        graphics().fillPath(roundRectPath(_area, _style.corner, _style.pressedCorners), _style.color, _style.pressedAlpha);
+        graphics().fillPath(roundRectPath(_area, _style.corner, _style.pressedCorners), _style.color,
+                            _style.pressedAlpha);
         _label->setColor(_style.pressedAlpha == 1 ? _style.pressedTextColor : _style.color);
     } else {
         graphics().strokeRoundRect(_area, _style.corner, {isActive() ? _style.color : StyleConfig::C9, _style.border});

@@ -30,7 +30,8 @@ constexpr int kMostScrolls = 60;
 QtMessageHandler formerHandler = nullptr;
 
 void failOnMissingResource(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (message.startsWith("Unknown text key") || message.startsWith("Missing picture") || message.startsWith("Unknown screen"))
+    if (message.startsWith("Unknown text key") || message.startsWith("Missing picture")
+        || message.startsWith("Unknown screen"))
         ADD_FAILURE() << message.toStdString();
     else if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
         formerHandler(type, context, message);
@@ -150,7 +151,8 @@ std::vector<AppDriver::Sighting> AppDriver::named(const QString &name) const {
         if (const auto point = node->name() == name ? visiblePoint(*node, node->localBounds()) : std::nullopt)
             found.push_back({node, name, *point});
     }
-    std::ranges::stable_sort(found, {}, [](const Sighting &each) { return std::pair(qRound(each.point.y()), each.point.x()); });
+    std::ranges::stable_sort(found, {},
+                             [](const Sighting &each) { return std::pair(qRound(each.point.y()), each.point.x()); });
     return found;
 }
 
@@ -217,7 +219,9 @@ void AppDriver::tapOne(const std::vector<Sighting> &candidates, int nth, const Q
         if (isWithinReach(each.node, each.point) && nth-- == 0)
             return tapAt(qorin::ViewSp->globalToLocal(each.point));
     }
-    const auto *reason = candidates.empty() ? "is not shown" : LockScreenManager::isLocked() ? "is under the input lock" : "is out of reach";
+    const auto *reason = candidates.empty()              ? "is not shown"
+                         : LockScreenManager::isLocked() ? "is under the input lock"
+                                                         : "is out of reach";
     fail(caller, QString("Cannot tap \"%1\": it %2. %3 shows: %4").arg(what, reason, screen(), texts().join(" | ")));
 }
 
@@ -252,7 +256,8 @@ void AppDriver::release() {
 }
 
 void AppDriver::pinch(QPointF centre, int notches) {
-    QWheelEvent event(toPixels(centre), toPixels(centre), {}, {0, 120 * notches}, {}, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(toPixels(centre), toPixels(centre), {}, {0, 120 * notches}, {}, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(stage().window(), &event);
     settle();
 }

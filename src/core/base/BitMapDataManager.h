@@ -1,4 +1,5 @@
-// The picture cache. The splash screen fills it; from then on every node that shows a shipped picture shares its pixels.
+// The picture cache. The splash screen fills it; from then on every node that shows a shipped picture shares its
+// pixels.
 #pragma once
 
 #include "platform/events/EventDispatcher.h"

@@ -95,7 +95,8 @@ void FeedBackStarBox::choose(int count) {
 FeedbackBox::FeedbackBox(int lessonId, const QString &caption)
     : AlertBox(700, "AlertBox_ok", "AlertBox_cancel"), _lessonId(lessonId) {
     const auto first = addAt<BaseText>({0, 100}, caption, kWidth, F2, C2, Align::Center);
-    const auto second = addAt<BaseText>({0, first->bottom() + 70}, getString("FeedbackBoxTxt2"), kWidth, F3, C2, Align::Center);
+    const auto second =
+        addAt<BaseText>({0, first->bottom() + 70}, getString("FeedbackBoxTxt2"), kWidth, F3, C2, Align::Center);
     _sb = addAt<FeedBackStarBox>({0, second->bottom() + 30});
     _sb->centreX(kWidth);
 }

@@ -49,7 +49,8 @@ GuideWindow::GuideWindow() : _scroll(make<Scroll>()) {
         x += AppWidth;
     }
 
-    const GlobalBtn::Style style{.color = StyleConfig::C0, .pressedAlpha = 0.2, .fontSize = StyleConfig::F1, .corner = 115, .border = 4};
+    const GlobalBtn::Style style{
+        .color = StyleConfig::C0, .pressedAlpha = 0.2, .fontSize = StyleConfig::F1, .corner = 115, .border = 4};
     const auto start = Comm::scaleToSmallSize(content->add<GlobalBtn>(kButtonSize, "开始学习之旅", style));
     start->setPos(lastPageX + (AppWidth - kButtonSize.width()) / 2, kButtonBottom - kButtonSize.height());
     start->on(GlobalBtn::BTN_CLICK, this, [this] { dispatch(GUIDE_END); });
@@ -72,6 +73,7 @@ void GuideWindow::drawDots() {
     _dots->graphics().clear();
     for (int page = 0; page < kPages; ++page) {
         const bool isCurrent = page == _scroll->page();
-        _dots->graphics().fillCircle({page * kDotPitch, kDotRadius}, kDotRadius, isCurrent ? 0xFFFFFF : 0x000000, isCurrent ? 1 : 0.2);
+        _dots->graphics().fillCircle({page * kDotPitch, kDotRadius}, kDotRadius, isCurrent ? 0xFFFFFF : 0x000000,
+                                     isCurrent ? 1 : 0.2);
     }
 }

@@ -43,11 +43,15 @@ public:
 private:
     void turn(Duration pause) {
         _iconSp->setRotation(std::fmod(_iconSp->rotation(), 360));
-        Tween::to(_iconSp, 400ms).delay(pause).rotation(_iconSp->rotation() + 180).ambient().then(this, [this] { turn(200ms); });
+        Tween::to(_iconSp, 400ms).delay(pause).rotation(_iconSp->rotation() + 180).ambient().then(this, [this] {
+            turn(200ms);
+        });
     }
 
     void pulse(Duration pause, qreal size) {
-        Tween::to(_dot, 200ms).delay(pause).scale(size).ambient().then(this, [this, size] { pulse(100ms, 1.5 - size); });
+        Tween::to(_dot, 200ms).delay(pause).scale(size).ambient().then(this, [this, size] {
+            pulse(100ms, 1.5 - size);
+        });
     }
 
     Ref<Node> _iconSp;

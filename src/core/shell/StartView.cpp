@@ -29,7 +29,8 @@ public:
         const auto company = Comm::scaleToSmallSize(addPicture("/res/splash/company.png"));
         company->setPos((AppWidth - company->width()) / 2, kCompanyBottom - company->height());
         if (AppConfig::isTestBuild()) {
-            const auto label = add<BaseText>("测试版本:" + Comm::getAppVersion(), AppWidth, StyleConfig::F3, StyleConfig::C2, Align::Right);
+            const auto label = add<BaseText>("测试版本:" + Comm::getAppVersion(), AppWidth, StyleConfig::F3,
+                                             StyleConfig::C2, Align::Right);
             label->setY(AppHeight - label->height());
         }
     }
@@ -43,7 +44,9 @@ public:
     }
 
 private:
-    Ref<Picture> addPicture(const QString &path) { return add<Picture>(Images::decode(Resources::read(path).value_or(""))); }
+    Ref<Picture> addPicture(const QString &path) {
+        return add<Picture>(Images::decode(Resources::read(path).value_or("")));
+    }
 
     void handOver() {
         removeFromParent();

@@ -39,7 +39,8 @@ int refuse(const QString &reason) {
 std::optional<QSize> parseScreen(const QString &text) {
     const auto match = QRegularExpression("^(\\d{1,5})x(\\d{1,5})$").match(text);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    const bool isUsable = size.width() >= kShortestSide && size.width() <= size.height() && size.height() <= kLongestSide;
+    const bool isUsable =
+        size.width() >= kShortestSide && size.width() <= size.height() && size.height() <= kLongestSide;
     return isUsable ? std::optional(size) : std::nullopt;
 }
 
@@ -62,8 +63,12 @@ int Launch::run(int argc, char **argv, const Program &program) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser options;
-    options.addOptions({{"config", "", "FILE"}, {"data-dir", "", "DIR"}, {"device", "", "KIND", "android"},
-                        {"screen", "", "SIZE"}, {"help", ""}, {"version", ""}});
+    options.addOptions({{"config", "", "FILE"},
+                        {"data-dir", "", "DIR"},
+                        {"device", "", "KIND", "android"},
+                        {"screen", "", "SIZE"},
+                        {"help", ""},
+                        {"version", ""}});
     if (!options.parse(arguments))
         return refuse(options.errorText());
     if (!options.positionalArguments().isEmpty())

@@ -161,7 +161,8 @@ bool Graphics::contains(QPointF point) const {
 
 bool Graphics::covers(const QRectF &area) const {
     return std::ranges::any_of(_shapes, [&](const Shape &shape) {
-        return !shape.strokeWidth && shape.color.alpha() == 255 && shape.box.contains(area) && (shape.path.isEmpty() || shape.path.contains(area));
+        return !shape.strokeWidth && shape.color.alpha() == 255 && shape.box.contains(area)
+               && (shape.path.isEmpty() || shape.path.contains(area));
     });
 }
 

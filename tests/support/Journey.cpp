@@ -1,0 +1,64 @@
+#include "support/Journey.h"
+
+#include "core/base/AppConfig.h"
+#include "core/base/ClientDataManager.h"
+#include "platform/data/Json.h"
+#include "platform/device/Settings.h"
+#include "support/ProbeView.h"
+
+StudentDriver::StudentDriver(standin::Service &service) : AppDriver([&service] { return service.heldReplies(); }) {}
+
+void StudentDriver::startAsGuest() {
+    ClientDataManager::saveData(AppConfig::GUIDE_FILE, Device::appVersion());
+    start();
+    advance(3s);
+}
+
+void StudentDriver::logIn(const sample::Account &account) {
+    const auto record = Value::record({{"account", account.account}, {"password", account.password}});
+    ClientDataManager::saveData(ClientDataManager::PASSPORT_DATA, Json::text(record));
+    startAsGuest();
+}
+
+Journey::Journey() {
+    EXPECT_EQ(service.error(), "");
+    const auto settings = service.settings();
+    for (const auto &key : settings.keys())
+        Settings::set(key, settings[key]);
+    // The app's own screens replace these as it starts.
+    ProbeView::registerAs({"LoginView",
+                           "LessonView",
+                           "NoLoginLessonView",
+                           "SearchTeacherView",
+                           "NoLoginSearchTeacherView",
+                           "ClassView",
+                           "NoLoginClassView",
+                           "InfoView",
+                           "NoLoginInfoView",
+                           "LessonDetailsView",
+                           "NoLoginLessonDetailsView",
+                           "DemandDetailView",
+                           "NoLoginDemandDetailView",
+                           "DemandListView",
+                           "NoLoginDemandListView",
+                           "TeacherDetailsView",
+                           "NoLoginTeacherDetailsView",
+                           "ClassCenterView",
+                           "ListenView",
+                           "AnswerView",
+                           "ExamResultView",
+                           "PayView",
+                           "MyCoinView",
+                           "SecurityView",
+                           "TipsView",
+                           "RegView",
+                           "ReviewPlayer",
+                           "ReviewLesson",
+                           "MyReviewList",
+                           "MyAppointViewList",
+                           "LikeTeacherView"});
+}
+
+Journey::~Journey() {
+    EXPECT_THAT(service.malformed(), testing::IsEmpty());
+}
