@@ -89,6 +89,13 @@ bool InputField::hasFocus() const {
     return onStage() && Stage::instance().focus() == this;
 }
 
+bool InputField::canHaveFocus() const {
+    const Node *node = this;
+    while (node && node->isVisible())
+        node = node->parent();
+    return _editable && onStage() && !node;
+}
+
 void InputField::focus() {
     Stage::instance().setFocus(this);
 }
@@ -125,8 +132,7 @@ QRectF InputField::caretRect(const TextLayout &layout) const {
     return layout.caretAt(_caret + int(_preedit.size())).adjusted(0, 0, kCaretWidth, 0);
 }
 
-void InputField::drawText(QPainter &painter) {
-    const auto layout = layOut(shownText());
+QPointF InputField::originFor(const TextLayout &layout) const {
     const auto caret = hasFocus() ? caretRect(layout) : QRectF();
     const auto box = boxSize();
     // The offset nearest to the present one that shows the caret and leaves no room unused.
@@ -135,13 +141,22 @@ void InputField::drawText(QPainter &painter) {
         return std::min(0.0, std::max(std::min(offset, room - caretEnd), -caretStart));
     };
     if (_multiline)
-        _origin = {0, follow(_origin.y(), caret.top(), caret.bottom(), layout.size().height(), box.height())};
-    else
-        _origin = {follow(_origin.x(), caret.left(), caret.right(), layout.size().width() + kCaretWidth, box.width()),
+        return {0, follow(_origin.y(), caret.top(), caret.bottom(), layout.size().height(), box.height())};
+    return {follow(_origin.x(), caret.left(), caret.right(), layout.size().width() + kCaretWidth, box.width()),
                    std::max(0.0, (box.height() - layout.size().height()) / 2)};
+}
+
+QRectF InputField::caretOnScreen() const {
+    const auto layout = layOut(shownText());
+    return globalTransform().mapRect(caretRect(layout).translated(originFor(layout)));
+}
+
+void InputField::drawText(QPainter &painter) {
+    const auto layout = layOut(shownText());
+    _origin = originFor(layout);
     layout.draw(painter, _origin);
     if (_caretLit)
-        painter.fillRect(caret.translated(_origin), QColor(kCaretColor));
+        painter.fillRect(caretRect(layout).translated(_origin), QColor(kCaretColor));
 }
 
 // Editing.
@@ -150,18 +165,21 @@ void InputField::handleKey(const QKeyEvent &key) {
     if (handleShortcut(key))
         return;
     const bool extend = key.modifiers() & Qt::ShiftModifier;
+    const bool collapses = !extend && _anchor != _caret;
+    // Control with Alt is how some keyboards type their third row of characters.
+    const bool isCommand = (key.modifiers() & Qt::ControlModifier) && !(key.modifiers() & Qt::AltModifier);
     switch (key.key()) {
     case Qt::Key_Backspace: return erase(-1);
     case Qt::Key_Delete: return erase(1);
-    case Qt::Key_Left: return moveCaret(neighbour(-1), extend);
-    case Qt::Key_Right: return moveCaret(neighbour(1), extend);
+    case Qt::Key_Left: return moveCaret(collapses ? std::min(_anchor, _caret) : neighbour(-1), extend);
+    case Qt::Key_Right: return moveCaret(collapses ? std::max(_anchor, _caret) : neighbour(1), extend);
     case Qt::Key_Up: return moveCaret(positionOnNextLine(-1), extend);
     case Qt::Key_Down: return moveCaret(positionOnNextLine(1), extend);
     case Qt::Key_Home: return moveCaret(0, extend);
     case Qt::Key_End: return moveCaret(int(text().size()), extend);
     case Qt::Key_Return:
     case Qt::Key_Enter: return type("\n");
-    default: return type(key.text());
+    default: return type(isCommand ? QString() : key.text());
     }
 }
 
@@ -201,7 +219,7 @@ QVariant InputField::inputMethodQuery(Qt::InputMethodQuery query) const {
                    : _restrict == "0-9" ? Qt::ImhDigitsOnly
                    : _multiline         ? Qt::ImhMultiLine
                                         : Qt::ImhNone);
-    case Qt::ImCursorRectangle: return globalTransform().mapRect(caretRect(layOut(shownText())).translated(_origin));
+    case Qt::ImCursorRectangle: return caretOnScreen();
     case Qt::ImSurroundingText: return _password ? QString() : text();
     case Qt::ImCursorPosition: return _password ? 0 : _caret;
     case Qt::ImAnchorPosition: return _password ? 0 : _anchor;

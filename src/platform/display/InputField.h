@@ -51,6 +51,7 @@ private:
     friend class Stage;
     friend class StageWindow;
 
+    [[nodiscard]] bool canHaveFocus() const;
     void focusChanged(bool focused);
     void handleKey(const QKeyEvent &key);
     bool handleShortcut(const QKeyEvent &key);
@@ -67,6 +68,8 @@ private:
     [[nodiscard]] int positionAtPointer() const;
     [[nodiscard]] QString selectedText() const;
     [[nodiscard]] QRectF caretRect(const TextLayout &layout) const;
+    [[nodiscard]] QRectF caretOnScreen() const;
+    [[nodiscard]] QPointF originFor(const TextLayout &layout) const;
 
     QString _restrict;
     QString _preedit;

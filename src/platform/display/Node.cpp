@@ -109,7 +109,7 @@ void Node::announceStage(bool onStage) {
             node->dispatch(type);
     }
     if (!onStage)
-        Stage::instance().dropFocusIfOffStage();
+        Stage::instance().dropFocusIfGone();
 }
 
 Ref<Node> Node::childAt(int index) const {
@@ -182,6 +182,8 @@ void Node::setAlpha(qreal alpha) {
 
 void Node::setVisible(bool visible) {
     editPlace([&](Place &place) { place.visible = visible; });
+    if (_onStage && !visible)
+        Stage::instance().dropFocusIfGone();
 }
 
 QRectF Node::localBounds() const {

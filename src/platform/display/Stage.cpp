@@ -132,7 +132,7 @@ bool Stage::keyDown(int code) {
 }
 
 void Stage::setFocus(InputField *field) {
-    if (field == _focus.get() || (field && !(field->onStage() && field->isEditable())))
+    if (field == _focus.get() || (field && !field->canHaveFocus()))
         return;
     const auto wanted = field ? std::static_pointer_cast<InputField>(field->ref()) : nullptr;
     auto *const keyboard = QGuiApplication::inputMethod();
@@ -140,7 +140,7 @@ void Stage::setFocus(InputField *field) {
     const auto former = std::exchange(_focus, nullptr);
     if (former)
         former->focusChanged(false);
-    if (wanted && wanted->onStage() && !_focus) { // a focus-out listener may have decided otherwise
+    if (wanted && wanted->canHaveFocus() && !_focus) { // a focus-out listener may have decided otherwise
         _focus = wanted;
         wanted->focusChanged(true);
     }
@@ -151,8 +151,8 @@ void Stage::setFocus(InputField *field) {
         dispatch(_focus ? SoftKeyboardOpen : SoftKeyboardClose);
 }
 
-void Stage::dropFocusIfOffStage() {
-    if (_focus && !_focus->onStage())
+void Stage::dropFocusIfGone() {
+    if (_focus && !_focus->canHaveFocus())
         setFocus(nullptr);
 }
 

@@ -36,7 +36,7 @@ public:
     [[nodiscard]] Node *targetAt(QPointF position);
 
     [[nodiscard]] InputField *focus() const { return _focus.get(); }
-    // Null clears the focus. A field that is off the stage or not editable cannot take it.
+    // Null clears the focus. A field that is off the stage, hidden or not editable can neither take nor keep it.
     void setFocus(InputField *field);
     [[nodiscard]] QRectF softKeyboardRect() const;
 
@@ -54,7 +54,7 @@ private:
 
     void repaint(const QRect &area);
     void paintArea(QPainter &painter, const QRect &area);
-    void dropFocusIfOffStage();
+    void dropFocusIfGone();
 
     void press(QPointF position);
     void move(QPointF position);

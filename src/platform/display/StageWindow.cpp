@@ -26,6 +26,10 @@ int keyCode(int key) {
     }
 }
 
+bool isTyping(const QKeyEvent &key) {
+    return !key.text().isEmpty() && key.text().front().isPrint();
+}
+
 } // namespace
 
 StageWindow::StageWindow(Stage &stage) : _stage(stage) {
@@ -132,7 +136,7 @@ void StageWindow::release(QPointF position) {
 void StageWindow::keyPressEvent(QKeyEvent *event) {
     const int code = keyCode(event->key());
     const auto field = _stage._focus;
-    if (field && field->isComposing() && (code == KeyEvent::Enter || code == KeyEvent::Back))
+    if (field && field->isComposing() && !isTyping(*event))
         return; // the key belongs to the input method
     if (!_stage.keyDown(code))
         return;
