@@ -1,0 +1,19 @@
+#include "widgets/ChoseBox.h"
+
+namespace {
+
+constexpr QSizeF kArea{80, 80};
+
+} // namespace
+
+ChoseBox::ChoseBox(QString unchecked, QString checked)
+    : BitMapBtn(std::move(unchecked), std::move(checked), kArea, Mode::Toggle) {
+    on(CLICK, this, [this] { dispatch(STATUS_CHANGE); });
+}
+
+void ChoseBox::setStatus(bool checked) {
+    if (checked)
+        setChose();
+    else
+        unChose();
+}
