@@ -209,8 +209,8 @@ TEST_F(InputFields, ATapElsewhereEndsTheFocusBeforeItsClick) {
     tap({50, 250});
     EXPECT_TRUE(other->hasFocus());
     tap({500, 300});
-    EXPECT_THAT(heard, ElementsAre(InputField::FocusOut, InputField::FocusIn, PointerEvent::Click,
-                                   InputField::FocusOut, Stage::SoftKeyboardClose, PointerEvent::Click));
+    EXPECT_THAT(heard, ElementsAre(InputField::FocusOut, InputField::FocusIn, PointerEvent::Click, InputField::FocusOut,
+                                   Stage::SoftKeyboardClose, PointerEvent::Click));
 }
 
 TEST_F(InputFields, NothingIsTypedIntoAFieldThatIsRemovedHiddenOrReadOnly) {

@@ -112,7 +112,8 @@ TEST_F(Text, ColoursARangeUntilTheTextChanges) {
 }
 
 TEST_F(Text, ReadsHtmlOnlyOnRequestAndDropsItsPictures) {
-    const QString html = "<p>甲<br>乙<img src='/etc/hostname'></p><p align='right'><font color='#ff0000'><b>国</b></font></p>";
+    const QString html =
+        "<p>甲<br>乙<img src='/etc/hostname'></p><p align='right'><font color='#ff0000'><b>国</b></font></p>";
     const auto field = show(html);
     EXPECT_EQ(field->text(), html);
     field->setHtml(html);

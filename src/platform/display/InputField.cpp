@@ -143,7 +143,7 @@ QPointF InputField::originFor(const TextLayout &layout) const {
     if (_multiline)
         return {0, follow(_origin.y(), caret.top(), caret.bottom(), layout.size().height(), box.height())};
     return {follow(_origin.x(), caret.left(), caret.right(), layout.size().width() + kCaretWidth, box.width()),
-                   std::max(0.0, (box.height() - layout.size().height()) / 2)};
+            std::max(0.0, (box.height() - layout.size().height()) / 2)};
 }
 
 QRectF InputField::caretOnScreen() const {

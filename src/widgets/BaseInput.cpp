@@ -1,0 +1,168 @@
+#include "widgets/BaseInput.h"
+
+#include "core/base/BaseBitMap.h"
+#include "core/base/StyleConfig.h"
+#include "platform/display/Stage.h"
+#include "widgets/BitMapBtn.h"
+#include "widgets/EntryField.h"
+
+namespace {
+
+constexpr qreal kCorner = 15;
+constexpr qreal kLeftInset = 40;
+constexpr qreal kRightInset = 20;
+constexpr qreal kFirstRowHeight = 105; // in a box of several lines, icon and placeholder stand beside the first
+constexpr qreal kLinesPadding = 20;    // above and below those lines
+constexpr qreal kRevealWidth = 110;
+
+qreal firstRowHeight(const InputOptions &options) {
+    return options.multiline ? std::min(options.size.height(), kFirstRowHeight) : options.size.height();
+}
+
+} // namespace
+
+BaseInput::BaseInput(const InputOptions &options)
+    : _size(options.size), _look(options.look), _multiline(options.multiline) {
+    addTexts(options, addIcons(options));
+    if (options.revealButton)
+        addRevealButton();
+    setNeedDef();
+
+    setKeepsFocus(true); // a press on the frame or the icon must not interrupt the editing
+    on(PointerEvent::Press, this, &BaseInput::onPress);
+    on(PointerEvent::Click, this, &BaseInput::onClick);
+    on(KeyEvent::Down, this, &BaseInput::onKey);
+    on(FOCUS_IN, this, [this] {
+        _openedByPress = stage().isPointerDown();
+        showEditing();
+    });
+    on(FOCUS_OUT, this, &BaseInput::setNeedDef);
+}
+
+qreal BaseInput::addIcons(const InputOptions &options) {
+    if (options.icon.isEmpty())
+        return kLeftInset;
+    _icon = addChild(BaseBitMap::icon(options.icon));
+    const qreal top = (firstRowHeight(options) - _icon->height()) / 2;
+    _icon->setPos(_look == InputLook::Underline ? kLeftInset : top, top);
+    if (!options.iconChose.isEmpty()) {
+        _iconChose = addChild(BaseBitMap::icon(options.iconChose));
+        _iconChose->setPos(_icon->pos());
+    }
+    return _icon->right() + _icon->x();
+}
+
+void BaseInput::addTexts(const InputOptions &options, qreal left) {
+    const qreal right = std::max({kRightInset, options.rightRoom, options.revealButton ? kRevealWidth : 0});
+    const qreal padding = _multiline ? kLinesPadding : 0;
+    const auto area = touchArea().adjusted(left, padding, -right, -padding);
+
+    _defaultTxt = addAt<BaseText>({left, 0}, options.defaultTxt, area.width(), StyleConfig::F3, StyleConfig::C9,
+                                  options.defTxtAlign, TextOptions{.ellipsis = true});
+    _defaultTxt->centreY(firstRowHeight(options));
+
+    _BaseText = add<EntryField>(_multiline ? area : area & QRectF({}, _size),
+                                TextFormat{.size = EntryField::kFontSize, .color = options.textColor});
+    _BaseText->setRestrict(options.filter);
+    _BaseText->setMaxChars(options.maxChars);
+    _BaseText->setPassword(options.masked);
+    _BaseText->setMultiline(_multiline);
+    _BaseText->setEditable(options.needInput);
+}
+
+void BaseInput::addRevealButton() {
+    const QSizeF area(kRevealWidth, _size.height());
+    const auto eye = addAt<BitMapBtn>({_size.width() - area.width(), 0}, "/res/global/bt_display_n.png",
+                                      "/res/global/bt_display_s.png", area, BitMapBtn::Mode::Toggle);
+    eye->on(BitMapBtn::CLICK, this, [this, eye = eye.get()] {
+        _BaseText->setPassword(!eye->isChosen());
+        focus();
+    });
+}
+
+void BaseInput::setText(const QString &text) {
+    _BaseText->setText(text);
+    _editing = _BaseText->hasFocus();
+    updatePlaceholder();
+    dispatch(TEXT_SET);
+}
+
+void BaseInput::focus() {
+    whenOnStage([this] {
+        _BaseText->focus();
+        _BaseText->setCaret(int(text().size()));
+    });
+}
+
+// The press that starts the editing leaves the caret at the end; later ones place it.
+void BaseInput::onPress() {
+    if (!_BaseText->isEditable())
+        stage().setFocus(nullptr);
+    else if (_openedByPress || !_BaseText->hasFocus())
+        focus();
+    _openedByPress = false;
+}
+
+void BaseInput::onClick() {
+    if (_BaseText->isEditable())
+        return;
+    if (!_multiline)
+        showEditing();
+    dispatch(NEED_INPUT);
+}
+
+void BaseInput::onKey(const KeyEvent &key) {
+    if (key.code == KeyEvent::Enter && !_multiline && contains(stage().targetAt(localToGlobal(touchArea().center()))))
+        dispatch(ENTER);
+}
+
+// Looks.
+
+void BaseInput::setBorderChose() {
+    drawBorder(true);
+    showChosenIcon(true);
+}
+
+void BaseInput::setBorderUnChose() {
+    drawBorder(false);
+    showChosenIcon(false);
+}
+
+void BaseInput::setNeedDef() {
+    _editing = false;
+    updatePlaceholder();
+    setBorderUnChose();
+}
+
+void BaseInput::showEditing() {
+    _editing = true;
+    updatePlaceholder();
+    drawBorder(true);
+    showChosenIcon(!_multiline);
+}
+
+void BaseInput::updatePlaceholder() {
+    _defaultTxt->setVisible(text().isEmpty() && !_editing);
+}
+
+void BaseInput::drawBorder(bool chosen) {
+    _chosen = chosen;
+    const QRectF box({}, _size);
+    const Stroke stroke{chosen ? StyleConfig::C8 : StyleConfig::C9};
+    graphics().clear().hitRect(touchArea());
+    if (_look == InputLook::Frame)
+        graphics().strokeRoundRect(box, kCorner, stroke);
+    else if (_look == InputLook::Underline)
+        graphics().strokeLine(box.bottomLeft(), box.bottomRight(), stroke);
+}
+
+void BaseInput::showChosenIcon(bool chosen) {
+    if (!_iconChose)
+        return;
+    _icon->setVisible(!chosen);
+    _iconChose->setVisible(chosen);
+}
+
+QRectF BaseInput::touchArea() const {
+    return {0, 0, _size.width(), _look == InputLook::Tall ? 2 * _size.height() - 5 : _size.height()};
+}

@@ -1,0 +1,98 @@
+// The input box that every form is made of: a frame, an icon, a placeholder and the field that is typed into. The field
+// lies inside the box, so it moves, hides and ends with it, and a screen has nothing to clean up. See docs/forms.md.
+#pragma once
+
+#include "platform/display/InputField.h"
+#include "platform/display/Picture.h"
+#include "widgets/BaseText.h"
+
+enum class InputLook {
+    Frame,
+    Underline,
+    Tall,  // no frame, and nearly twice as high as its size says: an answer blank
+    Plain, // no frame
+};
+
+// Accepted characters that several forms share.
+namespace InputFilter {
+
+inline constexpr auto Digits = "0-9";
+inline constexpr auto Account = "a-zA-Z0-9_.@";
+inline constexpr auto NoIdeographs = "^一-龥";
+
+} // namespace InputFilter
+
+struct InputOptions {
+    QSizeF size{900, 105};
+    InputLook look = InputLook::Frame;
+    QString icon;
+    QString iconChose;  // replaces the icon while the box is edited or marked
+    QString defaultTxt; // the placeholder
+    Align defTxtAlign = Align::Left;
+    QString filter;   // see `InputField::setRestrict`
+    int maxChars = 0; // 0: no limit
+    bool masked = false;
+    bool revealButton = false; // the eye at the right end, which shows a masked text
+    bool multiline = false;
+    bool needInput = true; // off: the box only shows its text, and reports taps
+    qreal rightRoom = 0;   // kept free of text, for a button that the screen puts there
+    QRgb textColor = 0;
+};
+
+class BaseInput : public Node {
+public:
+    // These come from the field and bubble on.
+    static constexpr auto CHANGE = InputField::Changed;
+    static constexpr auto FOCUS_IN = InputField::FocusIn;
+    static constexpr auto FOCUS_OUT = InputField::FocusOut;
+    // What `setText` raises in place of a change.
+    static constexpr auto TEXT_SET = "textSet";
+    // The Enter key in a box of one line, unless an alert or the input lock covers it.
+    static constexpr auto ENTER = "enter";
+    // A tap on a box that only shows its text.
+    static constexpr auto NEED_INPUT = "NEED_INPUT";
+
+    explicit BaseInput(const InputOptions &options);
+
+    [[nodiscard]] const QString &text() const { return _BaseText->text(); }
+    void setText(const QString &text);
+    [[nodiscard]] InputField &field() const { return *_BaseText; }
+
+    // Starts editing, with the caret after the last character.
+    void focus();
+
+    // The highlighted look, which also marks a box that failed a check. It ends when the box next loses the focus.
+    [[nodiscard]] bool isBorderChosen() const { return _chosen; }
+    void setBorderChose();
+    void setBorderUnChose();
+    // The resting look: the normal border, and the placeholder if the box is empty. It ends the look of a tap on a
+    // box that only shows its text.
+    void setNeedDef();
+
+private:
+    // Gives the room that the icon takes at the left.
+    qreal addIcons(const InputOptions &options);
+    void addTexts(const InputOptions &options, qreal left);
+    void addRevealButton();
+
+    void onPress();
+    void onClick();
+    void onKey(const KeyEvent &key);
+
+    void showEditing();
+    void updatePlaceholder();
+    void drawBorder(bool chosen);
+    void showChosenIcon(bool chosen);
+    [[nodiscard]] QRectF touchArea() const;
+
+    QSizeF _size;
+    InputLook _look;
+    bool _multiline;
+    Ref<Picture> _icon;
+    Ref<Picture> _iconChose;
+    Ref<BaseText> _defaultTxt;
+    Ref<InputField> _BaseText;
+    bool _chosen = false;
+    bool _editing = false;
+    bool _openedByPress = false;
+};

@@ -1,0 +1,31 @@
+// The search header that slides down over a list screen's top bar. While it is open it takes every tap, and one below
+// it closes it. It removes itself when it has closed, and when its screen leaves or is covered by another.
+#pragma once
+
+#include "widgets/BaseInput.h"
+
+class SearchBar : public Node {
+public:
+    // After each edit; `searchTxt` already holds the new text.
+    static constexpr auto TXT_CHANGE = "txt_change";
+    // Once: when a search that is not empty is confirmed, on a tap below the bar, or on `close`.
+    static constexpr auto CLOSE = "close";
+
+    // Shared by all bars: a new one starts with it. The list screens read it, and empty it when they see fit.
+    static inline QString searchTxt;
+
+    // Opens a bar for the screen, ready for typing. The input layer holds it; the screen only listens.
+    static Ref<SearchBar> open(Node *screen, const QString &defaultTxt);
+
+    explicit SearchBar(const QString &defaultTxt);
+
+    void close();
+
+private:
+    void coverTabBar();
+    void confirm();
+
+    Ref<Node> _header;
+    Ref<BaseInput> _searchInput;
+    bool _closed = false;
+};
