@@ -167,6 +167,13 @@ void Scroll::endGesture() {
     stage().off(PointerEvent::Release, this);
 }
 
+void Scroll::cancelGesture() {
+    endGesture();
+    killTweens();
+    if (_viewPort)
+        _viewPort->setChildrenTakeInput(true);
+}
+
 void Scroll::drag() {
     if (!std::exchange(_gesture.moved, true))
         _viewPort->setChildrenTakeInput(false);

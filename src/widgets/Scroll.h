@@ -43,8 +43,8 @@ public:
     void resetTween(qreal y = 0);
     // Stops any animation where it stands, silently.
     void killTweens();
-    // Lets go of the finger: the rest of this press moves nothing.
-    void endGesture();
+    // Lets go of the finger and stops: the rest of this press moves nothing, and the items take input again.
+    void cancelGesture();
     // The base duration of glides and snaps.
     void setDelayTime(Duration time);
 
@@ -93,6 +93,7 @@ private:
     void press();
     void drag();
     void release();
+    void endGesture();
     void onStageEvent(const Event &event);
 
     [[nodiscard]] bool showsGap() const;

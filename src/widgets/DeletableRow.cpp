@@ -1,0 +1,153 @@
+#include "widgets/DeletableRow.h"
+
+#include "core/base/BaseBitMap.h"
+#include "core/base/LanguageManager.h"
+#include "platform/display/Stage.h"
+#include "widgets/RecycledList.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto kUnticked = "/res/global/bt_marquee(s)_n.png";
+constexpr auto kTicked = "/res/global/bt_marquee(s)_s.png";
+constexpr qreal kCheckColumn = 170;
+constexpr qreal kDeleteWidth = 240;
+constexpr qreal kSlopPixels = 20;
+constexpr qreal kFlickPixels = 100;
+
+} // namespace
+
+DeletableRow::DeletableRow(QSizeF size, DeletableOptions options)
+    : ListRow(size, options.separator), _options(std::move(options)), _body(add()),
+      _check(addChild(BaseBitMap::icon(kUnticked))) {
+    _check->setName("check");
+    _check->centreIn({_mw - kCheckColumn, 0, kCheckColumn, _mh});
+    buildDeleteArea();
+    on(PointerEvent::Press, this, &DeletableRow::onPress);
+    on(RemovedFromStage, this, &DeletableRow::stopFollowing);
+}
+
+void DeletableRow::buildDeleteArea() {
+    _deleteArea = _body->addAt({_mw, 0});
+    _deleteArea->graphics().fillRect({0, 0, kDeleteWidth, _mh}, StyleConfig::C11);
+    _deleteArea
+        ->add<BaseText>(LanguageManager::getString(_options.deleteKey), kDeleteWidth, StyleConfig::F3, StyleConfig::C0,
+                        Align::Center)
+        ->centreY(_mh);
+    // A click needs both its press and its release here, so the swipe that uncovers the area deletes nothing.
+    _deleteArea->on(PointerEvent::Click, this, [this] {
+        if (_open)
+            list().dispatch(RecycledList::DEL_CLICK, _data);
+    });
+}
+
+bool DeletableRow::isEditing() const {
+    return list().isEditing();
+}
+
+void DeletableRow::prepare(bool isNewRecord) {
+    _check->setVisible(isEditing());
+    if (isEditing())
+        _check->setImage(BaseBitMap::getBitMap(list().isSelected(_data) ? kTicked : kUnticked)->image());
+
+    const bool wasOpen = std::exchange(_open, list().isDelAreaOpen(_data));
+    if (isNewRecord) {
+        stopFollowing();
+        Tween::kill(_body);
+        _body->setX(restingX());
+    } else if (wasOpen != _open) {
+        slideIntoPlace();
+    }
+}
+
+void DeletableRow::tapped() {
+    if (!isEditing()) {
+        if (!_open && _body->x() == 0)
+            activated();
+    } else if (_options.wholeRowTicks || pointer().x() >= _mw - kCheckColumn) {
+        list().setSelected({_data}, !list().isSelected(_data));
+    }
+}
+
+// The swipe.
+
+void DeletableRow::onPress(const PointerEvent &event) {
+    if (event.target() == _deleteArea.get())
+        return cancelPress();
+    if (!_open || _options.closesOnPress)
+        list().closeDelArea();
+    if (isEditing())
+        return;
+    _pressPoint = event.position;
+    _grip = pointer().x() - restingX();
+    _direction = Direction::Undecided;
+    list().scroll()._canScrollToY = false;
+    // Ahead of the base's verdict, which may open another screen.
+    stage().on(PointerEvent::Release, this, &DeletableRow::onRelease, {.priority = 1});
+    stage().on(PointerEvent::Move, this, &DeletableRow::onMove);
+}
+
+void DeletableRow::onMove(const PointerEvent &event) {
+    if (!_pressPoint)
+        return;
+    const QPointF travel = event.position - *_pressPoint;
+    if (_direction == Direction::Undecided)
+        decide(travel);
+    if (_direction != Direction::Sideways)
+        return;
+    if (_options.swipe == SwipeStyle::Follow) {
+        Tween::kill(_body);
+        _body->setX(std::clamp(pointer().x() - _grip, -kDeleteWidth, 0.0));
+    } else if (std::abs(travel.x()) > kFlickPixels) {
+        setOpen(travel.x() < 0);
+    }
+}
+
+// The list is held until the finger has shown whether it means to scroll or to swipe.
+void DeletableRow::decide(QPointF travel) {
+    const qreal dx = std::abs(travel.x());
+    const qreal dy = std::abs(travel.y());
+    if (dy > kSlopPixels && dy >= dx) {
+        _direction = Direction::Vertical;
+        list().scroll()._canScrollToY = true;
+        cancelPress();
+    } else if (dx > (_options.swipe == SwipeStyle::Follow ? kSlopPixels : kFlickPixels)) {
+        _direction = Direction::Sideways;
+        list().scroll().cancelGesture();
+        cancelPress();
+    }
+}
+
+void DeletableRow::onRelease() {
+    stopFollowing();
+    if (_direction == Direction::Undecided)
+        list().scroll().cancelGesture(); // a trembling tap must not leave the rows deaf for the length of a glide
+    if (_direction == Direction::Sideways && _options.swipe == SwipeStyle::Follow) {
+        setOpen(_body->x() <= -kDeleteWidth / 2);
+        slideIntoPlace();
+    }
+}
+
+void DeletableRow::stopFollowing() {
+    if (!std::exchange(_pressPoint, {}))
+        return;
+    list().scroll()._canScrollToY = true;
+    stage().off(PointerEvent::Move, this, &DeletableRow::onMove);
+    stage().off(PointerEvent::Release, this, &DeletableRow::onRelease);
+}
+
+void DeletableRow::setOpen(bool open) {
+    if (open)
+        list().openDelArea(_data);
+    else
+        list().closeDelArea();
+}
+
+void DeletableRow::slideIntoPlace() {
+    Tween::to(_body, _options.swipe == SwipeStyle::Follow ? 300ms : 500ms).x(restingX());
+}
+
+qreal DeletableRow::restingX() const {
+    return _open ? -kDeleteWidth : 0;
+}

@@ -1,0 +1,27 @@
+#include "widgets/EmptyPanel.h"
+
+#include "core/base/BaseBitMap.h"
+#include "core/base/Comm.h"
+#include "widgets/BaseBtn.h"
+
+namespace {
+
+constexpr qreal kTextGap = 25;
+constexpr qreal kButtonGap = 80;
+constexpr QSizeF kButtonSize(400, 107);
+
+} // namespace
+
+EmptyPanel::EmptyPanel(QSizeF size, const EmptyOptions &options) {
+    const auto group = Comm::scaleToSmallSize(add());
+    const auto picture = group->addChild(BaseBitMap::icon("/res/global/bg_people.png"));
+    picture->centreX(size.width());
+    const auto label = group->addAt<BaseText>({0, picture->bottom() + kTextGap}, options.text, size.width(),
+                                              StyleConfig::F1, StyleConfig::C3, Align::Center, TextOptions{.wrap = true});
+    if (!options.buttonText.isEmpty()) {
+        const auto button = group->addAt<BaseBtn>({0, label->bottom() + kButtonGap}, kButtonSize, options.buttonText);
+        button->centreX(size.width());
+        button->on(PointerEvent::Click, this, [onButton = options.onButton] { onButton(); });
+    }
+    group->setY(options.top.value_or((size.height() - group->height()) / 2));
+}

@@ -1,0 +1,16 @@
+// What stands in the place of rows when there are none: a picture, a text, and perhaps a button that leads somewhere.
+#pragma once
+
+#include "platform/display/Node.h"
+
+struct EmptyOptions {
+    QString text;
+    std::optional<qreal> top; // of the picture; without it everything is centred in the panel
+    QString buttonText;       // empty: no button
+    Callback<> onButton;
+};
+
+class EmptyPanel final : public Node {
+public:
+    EmptyPanel(QSizeF size, const EmptyOptions &options);
+};

@@ -1,0 +1,42 @@
+// Pull-to-refresh for a vertical scroll. The node itself shows the indicator and belongs right behind the scroll, at the
+// same position. The scroll's content holds one `body`, which moves down to make room for the refreshing strip.
+#pragma once
+
+#include "widgets/ListRefLoadingArea.h"
+#include "widgets/RefIcon.h"
+#include "widgets/Scroll.h"
+
+struct RefreshOptions {
+    qreal threshold = RefIcon::kSize.height();       // the pull from which letting go refreshes
+    qreal stripRoom = ListRefLoadingArea::kHeight; // how far the body moves down
+    bool locksInput = true;                          // off: a press takes the strip away while the request runs
+};
+
+class PullToRefresh final : public Node {
+public:
+    // Send the request now, and answer with `finish` or `fail`.
+    static constexpr auto REFRESH = "refresh";
+
+    PullToRefresh(Ref<Scroll> scroll, Ref<Node> body, const RefreshOptions &options = {});
+
+    // Takes the strip away.
+    void finish();
+    // Shows the error in the strip, until the next press.
+    void fail();
+    void setEnabled(bool enabled) { _enabled = enabled; }
+
+private:
+    [[nodiscard]] qreal pull() const { return _enabled && !_strip ? -_scroll->verticalScrollPosition() : 0; }
+    void onPress();
+    void onScroll();
+    void onRelease();
+    void begin();
+    void moveBody(qreal y);
+
+    Ref<Scroll> _scroll;
+    Ref<Node> _body;
+    RefreshOptions _options;
+    Ref<RefIcon> _icon;
+    Ref<ListRefLoadingArea> _strip;
+    bool _enabled = true;
+};

@@ -1,0 +1,284 @@
+#include "widgets/RecycledList.h"
+
+#include "core/base/qorin.h"
+#include "widgets/BitMapBtn.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qreal kNearEnd = 30;
+constexpr QSizeF kBackTopSize(150, 150);
+constexpr qreal kBackTopMargin = 30;
+constexpr qreal kBackTopY = qorin::AppHeight * 4 / 5; // on the screen, wherever the list begins
+
+void drop(Ref<Node> &node) {
+    if (node)
+        std::exchange(node, nullptr)->removeFromParent();
+}
+
+} // namespace
+
+RecycledList::RecycledList(ListOptions options) : _options(std::move(options)), _scroll(make<Scroll>()) {
+    _scroll->setSize(_options.size.width(), _options.size.height());
+    _scroll->_canScrollToX = false;
+    _scroll->_fastRun = _options.fastRun;
+    _scroll->setViewPort(make<Node>());
+    _body = _scroll->viewPort()->add();
+    if (_options.refresh) {
+        _refresh = add<PullToRefresh>(_scroll, _body, *_options.refresh);
+        _refresh->on(REFRESH, this, [this] {
+            closeDelArea();
+            setEditing(false);
+            dispatch(REFRESH);
+        });
+    }
+    addChild(_scroll);
+    _scroll->on(Scroll::EFFECT_START, this, [this] { _touched = true; });
+    _scroll->on(Scroll::EFFECT_SCROLL, this, &RecycledList::onScroll);
+    _scroll->on(Scroll::EFFECT_END, this, &RecycledList::onRest);
+
+    _rowHeight = _rows.emplace_back(newRow())->_mh;
+    layOut();
+}
+
+Ref<ListRow> RecycledList::newRow() {
+    auto row = _options.makeRow();
+    row->_list = this;
+    return row;
+}
+
+void RecycledList::setHeight(qreal height) {
+    _scroll->setHeight(height);
+    showEmptyPanel();
+    redraw();
+}
+
+void RecycledList::setHeader(Ref<Node> header, qreal height) {
+    drop(_header);
+    _header = _body->addChild(std::move(header));
+    _headerHeight = height;
+    showEmptyPanel();
+    redraw();
+}
+
+void RecycledList::setEmpty(EmptyOptions options) {
+    _empty = std::move(options);
+    showEmptyPanel();
+}
+
+// The records.
+
+void RecycledList::setRecords(Value::Items records, qreal position) {
+    _records = std::move(records);
+    _loaded = true;
+    _swiped = {};
+    drop(_footer);
+    layOut();
+    if (_refresh)
+        _refresh->finish();
+    scrollTo(position);
+    recordsChanged();
+}
+
+void RecycledList::appendRecords(const Value::Items &page) {
+    _records.insert(_records.end(), page.begin(), page.end());
+    _loaded = true;
+    drop(_footer);
+    recordsChanged();
+}
+
+void RecycledList::removeRecords(const Value::Items &records) {
+    ListSelection leaving;
+    for (const auto &record : records)
+        leaving.set(record, true);
+    std::erase_if(_records, [&](const Value &record) { return leaving.contains(record); });
+    recordsChanged();
+}
+
+void RecycledList::clear() {
+    setRecords({});
+    _loaded = false;
+    showEmptyPanel();
+}
+
+void RecycledList::refreshFailed() {
+    if (_refresh)
+        _refresh->fail();
+}
+
+void RecycledList::pageFailed() {
+    drop(_footer);
+    redraw();
+}
+
+void RecycledList::recordsChanged() {
+    showEmptyPanel();
+    redraw();
+    dispatch(SELECT_CHANGE);
+}
+
+void RecycledList::redraw() {
+    layOut();
+    if (!_scroll->_down && position() > lastPosition())
+        scrollTo(lastPosition());
+    bindRows(true);
+}
+
+// Layout.
+
+void RecycledList::layOut() {
+    _tops.assign(1, _headerHeight);
+    for (const auto &record : _records)
+        _tops.push_back(_tops.back() + (_options.heightOf ? _options.heightOf(record) : _rowHeight) + _options.gap);
+    if (_footer)
+        _footer->setY(_tops.back());
+
+    // One unit more than the window, so that a short list can be pulled too.
+    _bodyHeight = std::max(_footer ? _footer->bottom() : _tops.back(), height() + 1);
+    const QRectF extent(0, 0, width(), _bodyHeight);
+    _body->graphics().clear().fillRect(extent, _options.background.value_or(0), _options.background ? 1 : 0);
+    _body->setClipRect(extent); // what sticks out of a row must not count as content
+    _scroll->update();
+}
+
+qreal RecycledList::lastPosition() const {
+    return _body->y() + _bodyHeight - height();
+}
+
+void RecycledList::showEmptyPanel() {
+    drop(_emptyPanel);
+    if (_loaded && _records.empty() && _empty)
+        _emptyPanel = _body->addAt<EmptyPanel>({0, _headerHeight}, QSizeF(width(), height() - _headerHeight), *_empty);
+}
+
+// Gives a row to every record that meets the window. A row stays with its record for as long as that is in view.
+void RecycledList::bindRows(bool again) {
+    const qreal top = position() - _body->y();
+    const auto first = int(std::upper_bound(_tops.begin() + 1, _tops.end(), top) - _tops.begin()) - 1;
+    const auto last = int(std::lower_bound(_tops.begin(), _tops.end() - 1, top + height()) - _tops.begin());
+
+    std::vector<Ref<ListRow>> seats(size_t(std::max(0, last - first)));
+    std::vector<Ref<ListRow>> spare;
+    for (const auto &row : _rows) {
+        if (row->_index >= first && row->_index < last)
+            seats[size_t(row->_index - first)] = row;
+        else
+            spare.push_back(row);
+    }
+
+    for (int index = first; index < last; ++index) {
+        auto &row = seats[size_t(index - first)];
+        if (row && !again)
+            continue;
+        if (!row && spare.empty()) {
+            row = _rows.emplace_back(newRow());
+        } else if (!row) {
+            row = std::move(spare.back());
+            spare.pop_back();
+        }
+        const auto at = size_t(index);
+        row->setY(_tops[at]);
+        row->showRecord(_records[at], index, _tops[at + 1] - _tops[at] - _options.gap);
+        if (!row->parent())
+            _body->addChild(row);
+        if (!isMoving())
+            row->loadPictures();
+    }
+
+    for (const auto &row : spare) {
+        row->_index = -1;
+        row->removeFromParent();
+    }
+}
+
+// Scrolling.
+
+void RecycledList::scrollTo(qreal position) {
+    _scroll->cancelGesture();
+    _scroll->setVerticalScrollPosition(std::clamp(position, 0.0, lastPosition()));
+    _scroll->dispatch(Scroll::EFFECT_SCROLL);
+}
+
+bool RecycledList::isMoving() const {
+    return _scroll->_down || Tween::isRunning(_scroll->viewPort().get());
+}
+
+void RecycledList::setRefreshEnabled(bool enabled) {
+    if (_refresh)
+        _refresh->setEnabled(enabled);
+}
+
+void RecycledList::onScroll() {
+    if (std::exchange(_boundPosition, position()) != position() && !_options.tolerantTaps) {
+        for (const auto &row : _rows)
+            row->cancelPress();
+    }
+    bindRows(false);
+    showBackTop(_options.backTopAfter && position() > *_options.backTopAfter * height());
+    if (!_scroll->_down && position() > lastPosition())
+        _scroll->resetTween(-lastPosition());
+}
+
+void RecycledList::onRest() {
+    _scroll->viewPort()->setChildrenTakeInput(true); // a glide that `resetTween` cut short leaves them deaf
+    for (const auto &row : _rows) {
+        if (row->parent())
+            row->loadPictures();
+    }
+    askForNextPage();
+}
+
+void RecycledList::askForNextPage() {
+    const bool atEnd = !_records.empty() && position() > 0 && position() > lastPosition() - kNearEnd;
+    if (!atEnd || !_touched || _footer || _editing || !hasListener(NEXT_PAGE))
+        return;
+    _touched = false;
+    _footer = _body->add<ListRefLoadingArea>("正在加载...");
+    layOut();
+    _scroll->resetTween(-lastPosition());
+    dispatch(NEXT_PAGE);
+}
+
+void RecycledList::showBackTop(bool shown) {
+    if (!shown)
+        return drop(_backTop);
+    if (!_backTop) {
+        _backTop = add<BitMapBtn>("/res/global/bt_backtop.png", "/res/global/bt_backtop_pressed.png", kBackTopSize,
+                                  BitMapBtn::Mode::Press);
+        _backTop->setName("backTop");
+        _backTop->on(PointerEvent::Click, this, [this] { scrollTo(0); });
+    }
+    _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin,
+                     std::min(kBackTopY - y(), height() - kBackTopSize.height()));
+}
+
+// Editing.
+
+void RecycledList::setEditing(bool editing) {
+    if (std::exchange(_editing, editing) == editing)
+        return;
+    _selection.clear();
+    _swiped = {};
+    bindRows(true);
+    dispatch(SELECT_CHANGE);
+}
+
+void RecycledList::setSelected(const Value::Items &records, bool selected) {
+    for (const auto &record : records)
+        _selection.set(record, selected);
+    bindRows(true);
+    dispatch(SELECT_CHANGE);
+}
+
+void RecycledList::openDelArea(const Value &record) {
+    if (std::exchange(_swiped, record) == record)
+        return;
+    bindRows(true);
+    dispatch(DEL_AREA_OPEN, record);
+}
+
+void RecycledList::closeDelArea() {
+    if (!std::exchange(_swiped, {}).isUndefined())
+        bindRows(true);
+}

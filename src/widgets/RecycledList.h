@@ -1,0 +1,122 @@
+// The list that every list screen is made of. It keeps only as many rows as meet its window and binds them to records
+// from the scroll position, so a frame costs the same however many records there are. It brings pull-to-refresh, paging,
+// the back-to-top button and the empty panel along. `docs/lists.md` shows a screen built on it.
+#pragma once
+
+#include "widgets/EmptyPanel.h"
+#include "widgets/ListRow.h"
+#include "widgets/ListSelection.h"
+#include "widgets/PullToRefresh.h"
+
+struct ListOptions {
+    QSizeF size; // of the window
+    std::function<Ref<ListRow>()> makeRow;
+    qreal gap = 0;                                     // below each row
+    std::function<qreal(const Value &record)> heightOf; // only where rows differ in height
+    std::optional<QRgb> background;
+    std::optional<RefreshOptions> refresh = RefreshOptions{};
+    std::optional<qreal> backTopAfter = 1; // in window heights
+    bool fastRun = true;
+    bool tolerantTaps = false; // a tap survives a slight movement of the list
+};
+
+class RecycledList final : public Node {
+public:
+    // These three carry the row's record.
+    static constexpr auto LIST_CLICK = ListBox::LIST_CLICK;
+    static constexpr auto DEL_CLICK = "del_click";
+    static constexpr auto DEL_AREA_OPEN = "del_area_open";
+    // Answer with `setRecords` or `refreshFailed`.
+    static constexpr auto REFRESH = PullToRefresh::REFRESH;
+    // The student has scrolled to the end. Answer with `appendRecords`, even of none, or `pageFailed`; until then the
+    // footer spins and no further page is asked for. A list that nobody hears this from has no footer.
+    static constexpr auto NEXT_PAGE = "next_page";
+    // The edit mode, its ticks, or the records that they lie among have changed.
+    static constexpr auto SELECT_CHANGE = "select_change";
+
+    explicit RecycledList(ListOptions options);
+
+    [[nodiscard]] qreal width() const override { return _scroll->width(); }
+    [[nodiscard]] qreal height() const override { return _scroll->height(); }
+    void setHeight(qreal height) override;
+    // Scrolls with the rows, above them.
+    void setHeader(Ref<Node> header, qreal height);
+    // What a list without records shows, below the header.
+    void setEmpty(EmptyOptions options);
+
+    // The records.
+
+    [[nodiscard]] const Value::Items &records() const { return _records; }
+    [[nodiscard]] int count() const { return int(_records.size()); }
+    // Ends a refresh and a page request. Pass `position()` to stay in place, or a saved position to return to it.
+    void setRecords(Value::Items records, qreal position = 0);
+    void appendRecords(const Value::Items &page);
+    void removeRecords(const Value::Items &records);
+    // Neither rows nor the empty panel, as before the first records.
+    void clear();
+    // Shows the records again after they, or their heights, have changed.
+    void redraw();
+    void refreshFailed();
+    void pageFailed();
+
+    // Scrolling.
+
+    [[nodiscard]] qreal position() const { return _scroll->verticalScrollPosition(); }
+    // At once, and no further than the ends.
+    void scrollTo(qreal position);
+    // Whether the list is pressed or gliding.
+    [[nodiscard]] bool isMoving() const;
+    [[nodiscard]] Scroll &scroll() const { return *_scroll; }
+    void setRefreshEnabled(bool enabled);
+
+    // Editing, for lists of `DeletableRow`s. `ListEditMode` puts the bars around it.
+
+    [[nodiscard]] bool isEditing() const { return _editing; }
+    // Either way nothing is ticked afterwards.
+    void setEditing(bool editing);
+    [[nodiscard]] bool isSelected(const Value &record) const { return _selection.contains(record); }
+    // The ticked ones of the present records, in list order.
+    [[nodiscard]] Value::Items selected() const { return _selection.among(_records); }
+    void setSelected(const Value::Items &records, bool selected);
+    // At most one record's delete area is open.
+    [[nodiscard]] bool isDelAreaOpen(const Value &record) const { return _swiped == record; }
+    void openDelArea(const Value &record);
+    void closeDelArea();
+
+private:
+    [[nodiscard]] Ref<ListRow> newRow();
+    [[nodiscard]] qreal lastPosition() const;
+    void recordsChanged();
+    void layOut();
+    void showEmptyPanel();
+    void bindRows(bool again);
+
+    void onScroll();
+    void onRest();
+    void askForNextPage();
+    void showBackTop(bool shown);
+
+    ListOptions _options;
+    Ref<Scroll> _scroll;
+    Ref<Node> _body;
+    Ref<PullToRefresh> _refresh;
+    Ref<Node> _header;
+    Ref<Node> _footer;
+    Ref<Node> _emptyPanel;
+    Ref<Node> _backTop;
+    std::optional<EmptyOptions> _empty;
+    qreal _headerHeight = 0;
+    qreal _rowHeight = 0;
+    qreal _bodyHeight = 0;
+
+    Value::Items _records;
+    std::vector<qreal> _tops; // of each record's row, and the end of the last one
+    std::vector<Ref<ListRow>> _rows;
+    bool _loaded = false;
+    bool _touched = false; // since the last page request, so that an empty page does not ask for the next
+    qreal _boundPosition = 0;
+
+    ListSelection _selection;
+    Value _swiped;
+    bool _editing = false;
+};
