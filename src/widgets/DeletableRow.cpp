@@ -114,7 +114,7 @@ void DeletableRow::decide(QPointF travel) {
         cancelPress();
     } else if (dx > (_options.swipe == SwipeStyle::Follow ? kSlopPixels : kFlickPixels)) {
         _direction = Direction::Sideways;
-        list().scroll().cancelGesture();
+        list().stop();
         cancelPress();
     }
 }
@@ -122,7 +122,7 @@ void DeletableRow::decide(QPointF travel) {
 void DeletableRow::onRelease() {
     stopFollowing();
     if (_direction == Direction::Undecided)
-        list().scroll().cancelGesture(); // a trembling tap must not leave the rows deaf for the length of a glide
+        list().stop(); // a trembling tap must not leave the rows deaf for the length of a glide
     if (_direction == Direction::Sideways && _options.swipe == SwipeStyle::Follow) {
         setOpen(_body->x() <= -kDeleteWidth / 2);
         slideIntoPlace();

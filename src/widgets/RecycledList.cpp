@@ -1,6 +1,7 @@
 #include "widgets/RecycledList.h"
 
 #include "core/base/qorin.h"
+#include "platform/display/Stage.h"
 #include "widgets/BitMapBtn.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ RecycledList::RecycledList(ListOptions options) : _options(std::move(options)), 
         });
     }
     addChild(_scroll);
-    _scroll->on(Scroll::EFFECT_START, this, [this] { _touched = true; });
+    _scroll->on(Scroll::EFFECT_START, this, &RecycledList::onPress);
     _scroll->on(Scroll::EFFECT_SCROLL, this, &RecycledList::onScroll);
     _scroll->on(Scroll::EFFECT_END, this, &RecycledList::onRest);
 
@@ -74,6 +75,8 @@ void RecycledList::setRecords(Value::Items records, qreal position) {
     _loaded = true;
     _swiped = {};
     drop(_footer);
+    for (const auto &row : _rows)
+        row->_index = -1;
     layOut();
     if (_refresh)
         _refresh->finish();
@@ -123,6 +126,7 @@ void RecycledList::redraw() {
     if (!_scroll->_down && position() > lastPosition())
         scrollTo(lastPosition());
     bindRows(true);
+    loadPictures();
 }
 
 // Layout.
@@ -182,8 +186,6 @@ void RecycledList::bindRows(bool again) {
         row->showRecord(_records[at], index, _tops[at + 1] - _tops[at] - _options.gap);
         if (!row->parent())
             _body->addChild(row);
-        if (!isMoving())
-            row->loadPictures();
     }
 
     for (const auto &row : spare) {
@@ -198,6 +200,7 @@ void RecycledList::scrollTo(qreal position) {
     _scroll->cancelGesture();
     _scroll->setVerticalScrollPosition(std::clamp(position, 0.0, lastPosition()));
     _scroll->dispatch(Scroll::EFFECT_SCROLL);
+    loadPictures();
 }
 
 bool RecycledList::isMoving() const {
@@ -207,6 +210,12 @@ bool RecycledList::isMoving() const {
 void RecycledList::setRefreshEnabled(bool enabled) {
     if (_refresh)
         _refresh->setEnabled(enabled);
+}
+
+void RecycledList::onPress() {
+    _touched = true;
+    // A press that only stops a glide is followed by no `EFFECT_END`.
+    stage().once(PointerEvent::Release, this, &RecycledList::loadPictures);
 }
 
 void RecycledList::onScroll() {
@@ -222,11 +231,17 @@ void RecycledList::onScroll() {
 
 void RecycledList::onRest() {
     _scroll->viewPort()->setChildrenTakeInput(true); // a glide that `resetTween` cut short leaves them deaf
+    loadPictures();
+    askForNextPage();
+}
+
+void RecycledList::loadPictures() {
+    if (isMoving())
+        return;
     for (const auto &row : _rows) {
         if (row->parent())
             row->loadPictures();
     }
-    askForNextPage();
 }
 
 void RecycledList::askForNextPage() {

@@ -64,6 +64,8 @@ public:
     [[nodiscard]] qreal position() const { return _scroll->verticalScrollPosition(); }
     // At once, and no further than the ends.
     void scrollTo(qreal position);
+    // Ends a drag or a glide where it stands.
+    void stop() { scrollTo(position()); }
     // Whether the list is pressed or gliding.
     [[nodiscard]] bool isMoving() const;
     [[nodiscard]] Scroll &scroll() const { return *_scroll; }
@@ -91,8 +93,10 @@ private:
     void showEmptyPanel();
     void bindRows(bool again);
 
+    void onPress();
     void onScroll();
     void onRest();
+    void loadPictures();
     void askForNextPage();
     void showBackTop(bool shown);
 
