@@ -16,8 +16,9 @@ EmptyPanel::EmptyPanel(QSizeF size, const EmptyOptions &options) {
     const auto group = Comm::scaleToSmallSize(add());
     const auto picture = group->addChild(BaseBitMap::icon("/res/global/bg_people.png"));
     picture->centreX(size.width());
-    const auto label = group->addAt<BaseText>({0, picture->bottom() + kTextGap}, options.text, size.width(),
-                                              StyleConfig::F1, StyleConfig::C3, Align::Center, TextOptions{.wrap = true});
+    const auto label =
+        group->addAt<BaseText>({0, picture->bottom() + kTextGap}, options.text, size.width(), StyleConfig::F1,
+                               StyleConfig::C3, Align::Center, TextOptions{.wrap = true});
     if (!options.buttonText.isEmpty()) {
         const auto button = group->addAt<BaseBtn>({0, label->bottom() + kButtonGap}, kButtonSize, options.buttonText);
         button->centreX(size.width());

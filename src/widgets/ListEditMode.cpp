@@ -38,7 +38,9 @@ void ListEditMode::buildTopBar() {
         Comm::addClickScaleEffect(label);
         return label;
     };
-    addAction("global_cancel", kMargin, Align::Left)->on(PointerEvent::Click, this, [this] { _list->setEditing(false); });
+    addAction("global_cancel", kMargin, Align::Left)->on(PointerEvent::Click, this, [this] {
+        _list->setEditing(false);
+    });
     _selectAll = addAction("global_allChose", qorin::AppWidth - kMargin - kLabelWidth, Align::Right);
     _selectAll->on(PointerEvent::Click, this, &ListEditMode::toggleAll);
 }

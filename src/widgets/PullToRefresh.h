@@ -1,5 +1,5 @@
-// Pull-to-refresh for a vertical scroll. The node itself shows the indicator and belongs right behind the scroll, at the
-// same position. The scroll's content holds one `body`, which moves down to make room for the refreshing strip.
+// Pull-to-refresh for a vertical scroll. The node itself shows the indicator and belongs right behind the scroll, at
+// the same position. The scroll's content holds one `body`, which moves down to make room for the refreshing strip.
 #pragma once
 
 #include "widgets/ListRefLoadingArea.h"
@@ -7,9 +7,9 @@
 #include "widgets/Scroll.h"
 
 struct RefreshOptions {
-    qreal threshold = RefIcon::kSize.height();       // the pull from which letting go refreshes
+    qreal threshold = RefIcon::kSize.height();     // the pull from which letting go refreshes
     qreal stripRoom = ListRefLoadingArea::kHeight; // how far the body moves down
-    bool locksInput = true;                          // off: a press takes the strip away while the request runs
+    bool locksInput = true;                        // off: a press takes the strip away while the request runs
 };
 
 class PullToRefresh final : public Node {

@@ -1,6 +1,6 @@
 // The list that every list screen is made of. It keeps only as many rows as meet its window and binds them to records
-// from the scroll position, so a frame costs the same however many records there are. It brings pull-to-refresh, paging,
-// the back-to-top button and the empty panel along. `docs/lists.md` shows a screen built on it.
+// from the scroll position, so a frame costs the same however many records there are. It brings pull-to-refresh,
+// paging, the back-to-top button and the empty panel along. `docs/lists.md` shows a screen built on it.
 #pragma once
 
 #include "widgets/EmptyPanel.h"
@@ -11,7 +11,7 @@
 struct ListOptions {
     QSizeF size; // of the window
     std::function<Ref<ListRow>()> makeRow;
-    qreal gap = 0;                                     // below each row
+    qreal gap = 0;                                      // below each row
     std::function<qreal(const Value &record)> heightOf; // only where rows differ in height
     std::optional<QRgb> background;
     std::optional<RefreshOptions> refresh = RefreshOptions{};

@@ -1,0 +1,296 @@
+#include "widgets/RecycledList.h"
+
+#include "support/AppTest.h"
+#include "widgets/DeletableRow.h"
+#include "widgets/ListEditMode.h"
+
+using namespace StyleConfig;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr qreal kTop = 150;
+constexpr qreal kWindow = 1770;
+constexpr qreal kRow = 250;
+
+Value::Items lessons(int from, int to) {
+    Value::Items all;
+    for (int id = from; id < to; ++id)
+        all.push_back(Value::record({{"id", id}}));
+    return all;
+}
+
+QString title(int id) {
+    return QString("第%1课").arg(id);
+}
+
+class LessonRow final : public DeletableRow {
+public:
+    explicit LessonRow(const DeletableOptions &options)
+        : DeletableRow({1080, kRow}, options), _name(body().addAt<BaseText>({300, 95}, "", 500, F3, C2)) {}
+
+private:
+    void showList() override {
+        _name->setText(title(_data["id"].toInt()));
+        _name->setColor(_data["read"] ? C4 : C2);
+    }
+    void loadPictures() override { _data.set("hasPicture", true); }
+
+    Ref<BaseText> _name;
+};
+
+// A whole list screen. Its requests are noted, and the tests answer them.
+class LessonScreen final : public Node {
+public:
+    LessonScreen(ListOptions options, const DeletableOptions &rowOptions) {
+        graphics().fillRect({0, 0, 1080, kTop}, C6);
+        options.size = {1080, kWindow};
+        options.makeRow = [rowOptions] { return make<LessonRow>(rowOptions); };
+        list = addAt<RecycledList>({0, kTop}, std::move(options));
+        list->setEmpty({.text = "还没有课程", .buttonText = "去选课", .onButton = {this, [this] { log << "shop"; }}});
+        list->on(RecycledList::LIST_CLICK, this, &LessonScreen::open);
+        list->on(RecycledList::REFRESH, this, [this] { log << "refresh"; });
+        list->on(RecycledList::NEXT_PAGE, this, [this] { log << QString("page %1").arg(list->count()); });
+        list->on(RecycledList::DEL_CLICK, this, [this](const Value &lesson) { remove({lesson}); });
+        add<ListEditMode>(list,
+                          EditOptions{.nothingChosen = "没有选中的项!", .onDelete = {this, &LessonScreen::remove}});
+    }
+
+    Ref<RecycledList> list;
+    QStringList log;
+
+private:
+    void open(const Value &lesson) {
+        log << "open " + lesson["id"].toText();
+        lesson.set("read", 1);
+        list->redraw();
+    }
+    void remove(const Value::Items &chosen) {
+        log << QString("delete %1 from %2").arg(chosen.size()).arg(chosen.front()["id"].toInt());
+        list->removeRecords(chosen);
+    }
+};
+
+class Lists : public AppTest {
+protected:
+    void show(int count, ListOptions options = {}, const DeletableOptions &rowOptions = {}) {
+        if (screen)
+            screen->removeFromParent();
+        screen = place<LessonScreen>({0, 0}, std::move(options), rowOptions);
+        list = screen->list.get();
+        list->setRecords(lessons(0, count));
+    }
+    [[nodiscard]] QStringList takeLog() const { return std::exchange(screen->log, {}); }
+    [[nodiscard]] qreal yOf(int id) const { return app.positionOf(title(id)).y(); }
+    void swipe(int id, qreal dx) { app.drag({950, yOf(id)}, {950 + dx, yOf(id)}, 150ms); }
+    void pullDown(qreal distance) { app.drag({540, 300}, {540, 300 + 2 * distance}); }
+    void dragUp() { app.drag({540, 1500}, {540, 900}); }
+
+    Ref<LessonScreen> screen;
+    RecycledList *list = nullptr;
+};
+
+TEST_F(Lists, AHandfulOfRowsShowsTheRightRecordsWhereverTheListStands) {
+    show(10'000);
+    list->scrollTo(kRow - 10);
+    const int nodes = Node::liveNodes();
+    for (const int first : {9000, 3, 5000, 0}) {
+        list->scrollTo(first * kRow);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_NEAR(yOf(first + i), kTop + (i + 0.5) * kRow, 20);
+    }
+    EXPECT_EQ(Node::liveNodes(), nodes);
+
+    list->setRecords(lessons(100, 200), 50 * kRow);
+    EXPECT_LT(yOf(150), kTop + kRow);
+    list->setRecords(lessons(0, 10), list->position());
+    EXPECT_EQ(list->position(), 10 * kRow - kWindow);
+}
+
+TEST_F(Lists, ATapOpensARowButNeitherADragNorThePressThatStopsAGlide) {
+    show(100);
+    app.tap(title(2));
+    EXPECT_THAT(takeLog(), ElementsAre("open 2"));
+    app.drag({540, 900}, {540, 840});
+    app.press({540, 1500});
+    app.moveTo({540, 700}, 150ms);
+    app.release();
+    Clock::advance(200ms);
+    const auto inView = list->records()[size_t(list->position() / kRow) + 5];
+    EXPECT_FALSE(inView["hasPicture"]);
+    app.tapAt({540, 900});
+    EXPECT_TRUE(inView["hasPicture"]);
+    EXPECT_THAT(takeLog(), IsEmpty());
+    app.tapAt({540, 900});
+    EXPECT_EQ(takeLog().size(), 1);
+}
+
+TEST_F(Lists, BackToTopShowsPastOneWindow) {
+    show(100);
+    list->scrollTo(kWindow);
+    EXPECT_FALSE(app.showsNamed("backTop"));
+    dragUp();
+    app.shot("list-scrolled");
+    app.tapNamed("backTop");
+    EXPECT_FALSE(app.showsNamed("backTop"));
+    app.tap(title(0));
+    EXPECT_THAT(takeLog(), ElementsAre("open 0"));
+}
+
+TEST_F(Lists, PullingRefreshesFromItsThresholdAndAFailureStaysUntilTheNextPress) {
+    show(3);
+    const qreal restingY = yOf(0);
+    pullDown(199);
+    EXPECT_THAT(takeLog(), IsEmpty());
+
+    app.press({540, 300});
+    app.moveTo({540, 698});
+    EXPECT_TRUE(app.shows("下拉刷新"));
+    app.moveTo({540, 700});
+    EXPECT_TRUE(app.shows("释放刷新"));
+    app.shot("list-pulled");
+    app.release();
+    app.settle();
+    EXPECT_TRUE(app.shows("正在刷新..."));
+    EXPECT_NEAR(yOf(0), restingY + 150, 1);
+    app.shot("list-refreshing");
+    app.tapAt({540, yOf(0)});
+    pullDown(300);
+    EXPECT_THAT(takeLog(), ElementsAre("refresh"));
+
+    list->refreshFailed();
+    EXPECT_TRUE(app.shows("刷新失败，网络不可用！"));
+    app.shot("list-refresh-failed");
+    app.tapAt({540, 1500});
+    EXPECT_FALSE(app.shows("刷新失败"));
+    EXPECT_NEAR(yOf(0), restingY, 1);
+
+    pullDown(700);
+    list->setRecords(lessons(10, 12));
+    EXPECT_FALSE(app.shows("正在刷新..."));
+    app.tap(title(10));
+    EXPECT_THAT(takeLog(), ElementsAre("refresh", "open 10"));
+}
+
+TEST_F(Lists, TheEndAsksForOnePageAtATime) {
+    show(8);
+    dragUp();
+    dragUp();
+    EXPECT_THAT(takeLog(), ElementsAre("page 8"));
+    EXPECT_TRUE(app.shows("正在加载..."));
+    app.shot("list-paging");
+    list->appendRecords(lessons(8, 10));
+    EXPECT_FALSE(app.shows("正在加载..."));
+    EXPECT_TRUE(app.shows(title(8)));
+
+    // An empty page that comes while the footer is still sliding in.
+    list->once(RecycledList::NEXT_PAGE, list,
+               [this] { Timer::after(50ms, list, [this] { list->appendRecords({}); }); });
+    dragUp();
+    EXPECT_THAT(takeLog(), ElementsAre("page 10"));
+    EXPECT_EQ(list->position(), 10 * kRow - kWindow);
+
+    dragUp();
+    list->pageFailed();
+    dragUp();
+    EXPECT_THAT(takeLog(), ElementsAre("page 10", "page 10"));
+}
+
+TEST_F(Lists, AnEmptyListShowsItsPanelBelowTheHeaderAndCanBePulled) {
+    show(0, {.background = C6});
+    const auto banner = make<Node>();
+    banner->graphics().fillRect({0, 0, 1080, 360}, C8);
+    list->setHeader(banner, 360);
+    app.shot("list-empty");
+    app.tap("去选课");
+    pullDown(250);
+    EXPECT_THAT(takeLog(), ElementsAre("shop", "refresh"));
+    list->clear();
+    EXPECT_THAT(app.texts(), IsEmpty());
+    list->setRecords(lessons(0, 1));
+    EXPECT_NEAR(yOf(0), kTop + 360 + kRow / 2, 20);
+}
+
+TEST_F(Lists, RowsOfDifferentHeightsStack) {
+    show(5, {.gap = 30, .heightOf = [](const Value &lesson) { return lesson["read"] ? 600 : kRow; }});
+    app.tap(title(1));
+    EXPECT_NEAR(yOf(1) - yOf(0), kRow + 30, 1);
+    EXPECT_NEAR(yOf(2) - yOf(1), 630, 1);
+}
+
+TEST_F(Lists, ASwipeUncoversOneDeleteAreaAndOnlyATapOnItDeletes) {
+    for (const auto style : {SwipeStyle::Flick, SwipeStyle::Follow}) {
+        show(30, {}, {.swipe = style});
+        list->scrollTo(10);
+        swipe(1, -118);
+        EXPECT_FALSE(app.shows("删除"));
+        swipe(1, -300);
+        swipe(2, -300);
+        EXPECT_EQ(app.texts().count("删除"), 1);
+        app.shot("list-swiped");
+        app.tapAt({500, yOf(2)});
+        EXPECT_THAT(takeLog(), IsEmpty());
+        EXPECT_EQ(list->position(), 10);
+
+        list->scrollTo(20 * kRow);
+        EXPECT_FALSE(app.shows("删除"));
+        list->scrollTo(0);
+        app.tap("删除");
+        EXPECT_THAT(takeLog(), ElementsAre("delete 1 from 2"));
+        EXPECT_FALSE(app.shows("删除"));
+
+        swipe(3, -300);
+        app.drag({300, yOf(3)}, {600, yOf(3)});
+        EXPECT_FALSE(app.shows("删除"));
+        EXPECT_THAT(takeLog(), IsEmpty());
+    }
+}
+
+TEST_F(Lists, EditModeTicksRecordsRatherThanRows) {
+    show(30);
+    list->setEditing(true);
+    EXPECT_EQ(list->height(), kWindow - 150);
+    app.tap(title(1));
+    app.tap(title(3));
+    EXPECT_TRUE(app.shows("已选择2项"));
+    app.shot("list-editing");
+    app.scrollTo(title(29));
+    app.tap(title(29));
+    app.tap("删除");
+    EXPECT_THAT(takeLog(), ElementsAre("delete 3 from 1"));
+    app.tap("删除");
+    EXPECT_TRUE(app.waitFor("没有选中的项!"));
+
+    // A tick that a search has hidden deletes nothing.
+    app.tap("全选");
+    EXPECT_TRUE(app.shows("已选择27项"));
+    list->setRecords({list->records()[0], list->records()[1]});
+    EXPECT_EQ(list->selected().size(), 2);
+    app.tap("全不选");
+    EXPECT_THAT(list->selected(), IsEmpty());
+
+    app.tap("全选");
+    app.tap("取消");
+    EXPECT_EQ(list->height(), kWindow);
+    list->setEditing(true);
+    EXPECT_TRUE(app.shows("已选择0项"));
+    pullDown(250);
+    EXPECT_FALSE(list->isEditing());
+}
+
+TEST_F(Lists, AListThatClosesInMidGestureLeavesNothingBehind) {
+    const auto census = [] { return std::tuple(Node::liveNodes(), Node::liveListeners(), Timer::liveTimers()); };
+    std::ignore = page();
+    app.settle();
+    const auto before = census();
+    show(30);
+    app.press({540, 500});
+    app.moveTo({540, 1000});
+    std::exchange(screen, nullptr)->removeFromParent();
+    app.release();
+    app.settle();
+    EXPECT_EQ(census(), before);
+}
+
+} // namespace
