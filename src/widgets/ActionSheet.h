@@ -1,0 +1,39 @@
+// A column of choices that slides up from the bottom of a dimmed screen, with a cancel button under it. It is a child
+// of its screen, so it goes when the screen does. Only a button closes it: a tap on the dim does nothing.
+//
+//     ActionSheet::open(*this, {.rows = {{.text = change, .onTap = {this, &Screen::changePhoto}}}});
+#pragma once
+
+#include "core/base/StyleConfig.h"
+#include "platform/display/Node.h"
+
+class ActionSheet : public Node {
+public:
+    struct Row {
+        QString text;
+        Callback<> onTap; // the sheet stays open
+        QRgb color = StyleConfig::C1;
+    };
+    struct Content {
+        QString heading; // a line above the rows that is no button
+        std::vector<Row> rows;
+        QString cancelText; // "取消" when empty
+    };
+
+    explicit ActionSheet(const Content &content);
+
+    // A screen shows one sheet at a time: while it has one, these do nothing.
+    static void open(Node &screen, const Content &content);
+    // Offers to dial the number, which may be shown in a form of its own.
+    static void openCall(Node &screen, const QString &number, const QString &shownNumber = {});
+
+    // Both take away the screen's sheet, if it has one: by sliding it down, or at once.
+    static void dismiss(Node &screen);
+    static void remove(Node &screen);
+
+private:
+    void addButton(const Row &row, qreal y);
+    void slideAway();
+
+    Ref<Node> _panel;
+};

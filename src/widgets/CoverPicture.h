@@ -1,0 +1,29 @@
+// A subject's book cover. It fills its box undistorted on every screen, cropped where the shapes differ, and is light
+// grey until the picture has been loaded.
+#pragma once
+
+#include "platform/display/Picture.h"
+
+class CoverPicture : public Node {
+public:
+    // The subject's cover has come to show; inside `setSubject` when it is known already.
+    static constexpr auto LOADED = "loaded";
+    static constexpr QSizeF kShippedSize{320, 220};
+
+    explicit CoverPicture(QSizeF size = kShippedSize);
+
+    // May be called again, as a recycled row does: the former subject's cover then never shows.
+    void setSubject(int subjectId);
+
+    // Null until the cover has been loaded.
+    [[nodiscard]] const QImage &image() const { return _picture->image(); }
+
+private:
+    void onLoaded(const ParamEvent &event);
+    void showLoaded();
+    void fillBox();
+
+    QRectF _box;
+    Ref<Picture> _picture;
+    QString _path;
+};

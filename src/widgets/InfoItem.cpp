@@ -1,0 +1,25 @@
+#include "widgets/InfoItem.h"
+
+#include "core/base/BaseBitMap.h"
+#include "widgets/BaseText.h"
+
+namespace {
+
+constexpr qreal kIconX = 50;
+constexpr qreal kLabelGap = 36;
+constexpr qreal kArrowInset = 66;
+constexpr auto kArrow = "/res/global/ic_forward_n.png";
+
+} // namespace
+
+InfoItem::InfoItem(qreal w, qreal h, Separator separator) : ListBox(w, h, nullptr, {.type = separator}) {}
+
+void InfoItem::setItem(const QString &text, const QString &iconPath) {
+    removeChildren();
+    _icon = addChild(BaseBitMap::icon(iconPath));
+    _icon->setX(kIconX);
+    addAt<BaseText>({_icon->right() + kLabelGap, 0}, text, _mw / 2, StyleConfig::F2, StyleConfig::C2);
+    addChild(BaseBitMap::icon(kArrow))->setX(_mw - kArrowInset);
+    for (const auto &part : children())
+        part->centreY(_mh);
+}

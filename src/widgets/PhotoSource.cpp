@@ -1,0 +1,48 @@
+#include "widgets/PhotoSource.h"
+
+#include "core/base/LanguageManager.h"
+#include "platform/device/Device.h"
+#include "widgets/ActionSheet.h"
+#include "widgets/PopMessageManager.h"
+
+namespace {
+
+const char *toastKey(Photos::Source source, Photos::Outcome outcome) {
+    if (outcome == Photos::Outcome::Cancelled)
+        return "PhotoCancel";
+    return source == Photos::Source::Camera ? "takePhotoError" : "chosePhotoError";
+}
+
+} // namespace
+
+void PhotoSource::request(Photos::Source source, const Callback<const QImage &> &onPicture,
+                          const Callback<> &onNothing) {
+    if (!onPicture)
+        return;
+    const auto onResult = [=](const Photos::Result &result) {
+        if (result.outcome == Photos::Outcome::Chosen) {
+            Device::setKeepAwake(true); // the camera or the library may have let it lapse
+            onPicture(result.picture);
+        } else {
+            PopMessageManager::addMessage(LanguageManager::getString(toastKey(source, result.outcome)));
+            onNothing();
+        }
+    };
+    Photos::request(source, {onPicture.owner(), onResult});
+}
+
+void PhotoSource::openMenu(Node &screen, const Callback<const QImage &> &onPicture) {
+    const auto deliver = [&screen, onPicture](const QImage &picture) {
+        ActionSheet::dismiss(screen);
+        onPicture(picture);
+    };
+    const auto row = [&](const char *key, Photos::Source source) {
+        const auto ask = [&screen, source, deliver] {
+            request(source, {&screen, deliver}, {&screen, [&screen] { ActionSheet::remove(screen); }});
+        };
+        return ActionSheet::Row{LanguageManager::getString(key), {&screen, ask}};
+    };
+    ActionSheet::open(screen, {.rows = {row("AnswerViewTakePhotoBtnTxt", Photos::Source::Camera),
+                                        row("AnswerViewChosePhotoBtnTxt", Photos::Source::Library)},
+                               .cancelText = LanguageManager::getString("AnswerViewCancelBtnTxt")});
+}

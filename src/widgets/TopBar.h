@@ -1,0 +1,67 @@
+// The bar at the top of a screen: its title, a back button, and texts or icons to tap on either side.
+//
+//     auto bar = add<TopBar>(title, TopBarOptions{.onBack = {this, &Screen::close}});
+//     bar->addIcon("search", "/res/global/bt_search_n.png", {this, &Screen::openSearch});
+//     bar->addText(filter, {this, &Screen::openFilter}, TopBar::Side::Left);
+#pragma once
+
+#include "core/base/StyleConfig.h"
+#include "core/base/qorin.h"
+#include "widgets/ScaleBtn.h"
+
+struct TopBarOptions {
+    Callback<> onBack; // without one there is no back button
+    QSizeF size{qorin::AppWidth, 150};
+    QRgb color = StyleConfig::C6;
+    qreal alpha = 1; // at 0 the bar floats over a picture, and touches beside its buttons pass through
+    QRgb titleColor = StyleConfig::C2;
+    QRgb actionColor = StyleConfig::C1;
+    bool bold = true;
+    bool divider = true;
+    QString backPicture = "/res/global/bt_back_n.png";
+};
+
+class TopBar : public Node {
+public:
+    static constexpr qreal kHeight = 150;
+    static constexpr QSizeF kLandscapeSize{qorin::AppHeight, 100};
+    static constexpr auto CLOSE = "close";
+
+    enum class Side { Left, Right };
+
+    explicit TopBar(const QString &title, const TopBarOptions &options = {});
+
+    // The dark bar above a web page. It is measured in screen pixels, and its button, "close", raises CLOSE.
+    [[nodiscard]] static Ref<TopBar> forWebPage();
+
+    [[nodiscard]] qreal width() const override { return _size.width() * scaleX(); }
+    [[nodiscard]] qreal height() const override { return _size.height() * scaleY(); }
+
+    // The title is centred in the room that the items leave, and ends with "…" when that is too little.
+    [[nodiscard]] BaseText &title() const { return *_title; }
+    void setTitle(const QString &title) { _title->setText(title); }
+    // It is named "back"; null when the bar has none.
+    [[nodiscard]] const Ref<ScaleBtn> &backButton() const { return _back; }
+
+    // Items line up from their edge inwards, in the order they are added. A text without a callback is only a label.
+    Ref<BaseText> addText(const QString &text, const Callback<> &onTap, Side side = Side::Right);
+    Ref<ScaleBtn> addIcon(const QString &name, const QString &picturePath, const Callback<> &onTap,
+                          Side side = Side::Right);
+    void addItem(const Ref<Node> &item, Side side = Side::Right);
+
+    // Hides or shows an item or the back button; the others close up.
+    void setShown(const Ref<Node> &item, bool shown);
+    // Changes a text item and makes room for it.
+    void setText(const Ref<BaseText> &item, const QString &text);
+
+private:
+    void layOut();
+    // Places the items of one side and gives how far they reach from its edge.
+    qreal lineUp(Side side);
+
+    QSizeF _size;
+    QRgb _actionColor;
+    Ref<BaseText> _title;
+    Ref<ScaleBtn> _back;
+    std::vector<std::pair<Side, Ref<Node>>> _items;
+};

@@ -1,0 +1,69 @@
+#include "widgets/ActionSheet.h"
+
+#include "core/base/LanguageManager.h"
+#include "support/AppTest.h"
+#include "support/FakeBrowser.h"
+#include "support/FakePhotos.h"
+#include "widgets/PhotoSource.h"
+
+using testing::ElementsAre;
+
+using ActionSheetTest = AppTest;
+
+TEST_F(ActionSheetTest, CallSheetDialsAndClosesOnlyByCancel) {
+    FakeBrowser dialer;
+    int tapsBeneath = 0;
+    const auto beneath = place({});
+    beneath->graphics().hitRect({0, 0, 1080, 1920});
+    beneath->on(PointerEvent::Click, beneath.get(), [&] { ++tapsBeneath; });
+    for (int twice = 0; twice < 2; ++twice)
+        ActionSheet::openCall(page(), "4001234567", "400-123-4567");
+    app.settle();
+
+    app.tapAt({540, 400});
+    app.tap("400-123-4567");
+    app.tap("呼叫");
+    EXPECT_THAT(dialer.opened, ElementsAre("tel:4001234567", "tel:4001234567"));
+    EXPECT_EQ(tapsBeneath, 0);
+
+    app.tap("取消");
+    app.tapAt({540, 400});
+    EXPECT_FALSE(app.shows("呼叫"));
+    EXPECT_EQ(tapsBeneath, 1);
+}
+
+class PhotoMenu : public AppTest {
+protected:
+    void choose(const QString &row) {
+        PhotoSource::openMenu(page(), {&page(), [this](const QImage &picture) { received << picture.size(); }});
+        app.settle();
+        app.tap(row);
+    }
+
+    FakePhotos photos;
+    QList<QSize> received;
+};
+
+TEST_F(PhotoMenu, HandsOverThePictureOfEitherSourceAndCloses) {
+    photos.willChoose(QImage(30, 20, QImage::Format_RGB32));
+    choose("拍照");
+    choose("从相册选择");
+
+    EXPECT_THAT(photos.asked, ElementsAre(Photos::Source::Camera, Photos::Source::Library));
+    EXPECT_THAT(received, ElementsAre(QSize(30, 20), QSize(30, 20)));
+    EXPECT_FALSE(app.showsNamed("actionSheet"));
+}
+
+TEST_F(PhotoMenu, TellsWhyThereIsNoPictureAndCloses) {
+    using enum Photos::Outcome;
+    for (const auto &[row, outcome, toast] : {std::tuple{"拍照", Cancelled, "PhotoCancel"},
+                                              {"拍照", Failed, "takePhotoError"},
+                                              {"从相册选择", Failed, "chosePhotoError"}}) {
+        photos.next = {outcome};
+        choose(row);
+        EXPECT_TRUE(app.shows(LanguageManager::getString(toast)));
+        EXPECT_FALSE(app.showsNamed("actionSheet"));
+        app.advance(3s);
+    }
+    EXPECT_TRUE(received.isEmpty());
+}
