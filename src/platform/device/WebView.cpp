@@ -79,6 +79,7 @@ void WebView::attach() {
                     .loadStopped = Callback<>(&_notices, [this] { _loading.reset(); }),
                     .loadFinished = Callback<bool>(&_notices, [this](bool succeeded) { finishLoading(succeeded); })});
     _widget = &_page->widget();
+    _widget->setFocus();
 }
 
 void WebView::moveTo(const QUrl &url) {
