@@ -4,6 +4,7 @@
 #include "core/base/ClearCache.h"
 #include "core/base/Comm.h"
 #include "core/shell/AlertManager.h"
+#include "core/shell/ShareManager.h"
 #include "core/shell/StartView.h"
 #include "core/shell/ViewManager.h"
 #include "platform/device/Resources.h"
@@ -34,6 +35,7 @@ void App::prepare() {
     qorin::buildLayers();
     Comm::Rotate(Orientation::Portrait);
     Wiring::connectAll();
+    ShareManager::Init();
     stage().on(KeyEvent::Down, askToQuit);
     stage().show(Comm::getAppName(), Images::decode(Resources::read("/res/splash/icon.png").value_or("")));
 }

@@ -1,8 +1,8 @@
 #include "core/shell/PushManager.h"
 
 #include "core/base/AccountData.h"
+#include "core/base/Comm.h"
 #include "core/shell/AndroidLib.h"
-#include "platform/device/Device.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ Ref<AndroidLib> registration;
 } // namespace
 
 void PushManager::Init() {
-    if (Device::profile() != Device::Profile::Android)
+    if (Comm::isIos())
         return;
     registration = make<AndroidLib>();
     registration->regrecv();
