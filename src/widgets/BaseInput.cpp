@@ -74,6 +74,7 @@ void BaseInput::addRevealButton() {
     const QSizeF area(kRevealWidth, _size.height());
     const auto eye = addAt<BitMapBtn>({_size.width() - area.width(), 0}, "/res/global/bt_display_n.png",
                                       "/res/global/bt_display_s.png", area, BitMapBtn::Mode::Toggle);
+    eye->setName("reveal");
     eye->on(BitMapBtn::CLICK, this, [this, eye = eye.get()] {
         _BaseText->setPassword(!eye->isChosen());
         focus();

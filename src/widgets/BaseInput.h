@@ -32,7 +32,7 @@ struct InputOptions {
     QString filter;   // see `InputField::setRestrict`
     int maxChars = 0; // 0: no limit
     bool masked = false;
-    bool revealButton = false; // the eye at the right end, which shows a masked text
+    bool revealButton = false; // the eye at the right end, named "reveal", which shows a masked text
     bool multiline = false;
     bool needInput = true; // off: the box only shows its text, and reports taps
     qreal rightRoom = 0;   // kept free of text, for a button that the screen puts there

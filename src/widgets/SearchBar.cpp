@@ -27,8 +27,7 @@ Ref<SearchBar> SearchBar::open(Node *screen, const QString &defaultTxt) {
         bar->close();
         bar->removeFromParent();
     });
-    Tween::to(bar->_header, kSlide).y(0);
-    bar->_searchInput->focus();
+    Tween::to(bar->_header, kSlide).y(0).then(bar->_searchInput.get(), &BaseInput::focus);
     return bar;
 }
 

@@ -14,7 +14,7 @@ public:
     // Shared by all bars: a new one starts with it. The list screens read it, and empty it when they see fit.
     static inline QString searchTxt;
 
-    // Opens a bar for the screen, ready for typing. The input layer holds it; the screen only listens.
+    // Slides a bar in and then starts the editing. The input layer holds it; the screen only listens.
     static Ref<SearchBar> open(Node *screen, const QString &defaultTxt);
 
     explicit SearchBar(const QString &defaultTxt);

@@ -68,12 +68,11 @@ TEST_F(Forms, EditingStartsAtTheEndAndSurvivesATapOnTheIcon) {
 }
 
 TEST_F(Forms, TheEyeShowsThePasswordWithoutEndingTheEditing) {
-    const QPointF eye(935, 390);
     app.fill("口令", "abc");
-    app.tapAt(eye);
+    app.tapNamed("reveal");
     app.type("d");
     EXPECT_TRUE(app.shows("abcd"));
-    app.tapAt(eye);
+    app.tapNamed("reveal");
     EXPECT_TRUE(app.shows("••••"));
 }
 

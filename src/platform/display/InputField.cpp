@@ -16,6 +16,7 @@ namespace {
 constexpr QRgb kCaretColor = 0x167EFB;
 constexpr QRgb kSelectionColor = 0xBBD9FE;
 constexpr qreal kCaretWidth = 4;
+constexpr qreal kMaskSpacing = 60; // percent; the typeface's bullet is as wide as an ideograph
 constexpr auto kBlinkInterval = 530ms;
 
 bool accepts(const QString &pattern, char32_t character) {
@@ -116,6 +117,12 @@ void InputField::focusChanged(bool focused) {
 
 StyledText InputField::shownText() const {
     StyledText shown{_password ? QString(text().size(), u'•') : text()};
+    if (_password) {
+        QTextCharFormat narrow;
+        narrow.setFontLetterSpacingType(QFont::PercentageSpacing);
+        narrow.setFontLetterSpacing(kMaskSpacing);
+        shown.ranges.append({0, int(shown.text.size()), narrow});
+    }
     QTextCharFormat style;
     if (isComposing()) {
         style.setFontUnderline(true);
