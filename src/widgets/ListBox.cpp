@@ -1,5 +1,6 @@
 #include "widgets/ListBox.h"
 
+#include "core/base/qorin.h"
 #include "platform/display/Stage.h"
 
 #include <algorithm>
@@ -73,8 +74,11 @@ void ListBox::draw(bool pressed) {
         const qreal height = type == Separator::TopOverlapping ? _mh + 1 : _mh;
         graphics().fillRect({0, 0, _mw, height}, _downColor, _options.downColorAlpha);
     }
-    if (_options.needBg && type != Separator::None)
-        graphics().fillRect({0, type == Separator::Bottom ? _mh - 1 : 0, _mw, 1}, StyleConfig::C7);
+    if (!_options.needBg || type == Separator::None)
+        return;
+    // A line thinner than a pixel may fall on the next row's first pixel and be painted over.
+    const qreal line = std::max(1.0, 1 / qorin::ScaleY);
+    graphics().fillRect({0, type == Separator::Bottom ? _mh - line : 0, _mw, line}, StyleConfig::C7);
 }
 
 // A row that a list has placed itself knows no scroll: its own way across the screen tells how far the list has moved.

@@ -126,6 +126,17 @@ TEST_F(Lists, ATapOpensARowButNeitherADragNorThePressThatStopsAGlide) {
     EXPECT_EQ(takeLog().size(), 1);
 }
 
+TEST_F(Lists, SeparatorsShowAtEveryPosition) {
+    show(20);
+    for (const qreal position : {0.0, 0.5, 1.0, 1.5}) {
+        list->scrollTo(position);
+        bool found = false;
+        for (qreal y = kTop + kRow - 8; y < kTop + kRow + 4; ++y)
+            found |= app.colorAt({100, y}) == C7;
+        EXPECT_TRUE(found) << position;
+    }
+}
+
 TEST_F(Lists, BackToTopShowsPastOneWindow) {
     show(100);
     list->scrollTo(kWindow);
