@@ -1,0 +1,59 @@
+// The student's coin account: its balance, its recharge and cash-out pages, and payments. Its requests go out directly,
+// with no lock and no time-out of their own, and each outcome lifts the input lock before it is announced.
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+
+namespace PayCenter {
+
+// After every balance reply, and when the balance becomes unknown.
+inline constexpr auto COIN_CHANGE = "coin_change";
+// Any of the requests has failed on the network.
+inline constexpr auto NET_ERROR = "net_error";
+// A payment ends in exactly one of these four. The first two carry the service's reply.
+inline constexpr auto PAYMENT_SUCCESS = "payment_success";
+inline constexpr auto PAYMENT_FAIL = "payment_fail";
+inline constexpr auto PAYMENT_NOT_SENT = "payment_not_sent"; // there was no key, so nothing was paid
+inline constexpr auto PAYMENT_LOST = "payment_lost";         // there was no answer, so the coins may be gone
+extern EventDispatcher Dis;
+
+inline constexpr double kUnknownBalance = -1;
+inline double NowCoin = 0;
+
+inline QString RECHARGE_URL;
+inline QString CASH_URL;
+inline QString BALANCE_URL;
+inline QString PAYMENT_URL;
+inline QString GET_KEY_URL;
+
+// Takes the addresses from the login reply and fetches the balance.
+void Init(const QString &account, const QString &token, const Value &loginReply);
+
+enum class OnFailure {
+    Retry,      // through the network alert
+    SetUnknown, // without a word
+};
+struct Fetch {
+    bool must = true; // off: at most once in 30 seconds
+    OnFailure onFailure = OnFailure::Retry;
+};
+void getCoin(Fetch fetch = {});
+
+[[nodiscard]] bool isBalanceKnown();
+// "￥12.50"
+[[nodiscard]] QString amountText(const Value &amount);
+
+struct Order {
+    QString teacher_account; // who receives the coins
+    QString productCode;
+    QString price = "0";
+    QString payCode = "1";
+    QString securityCode; // the pay password
+};
+// It replaces an order that is still waiting for its key. A payment is never sent twice.
+void doCost(const Order &order);
+
+// Opens a page over the whole app. The recharge and cash-out pages are told who the student is.
+void CallWebPage(const QString &url);
+
+} // namespace PayCenter
