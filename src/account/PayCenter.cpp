@@ -2,7 +2,6 @@
 
 #include "account/PayEncodeCenter.h"
 #include "account/WalletPage.h"
-#include "core/base/CommText.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
 #include "platform/data/Json.h"
@@ -110,7 +109,6 @@ void onKeyError() {
 void onPaymentLost() {
     Dis.dispatch(NET_ERROR);
     AlertManager::showNetworkError();
-    Dis.dispatch(PAYMENT_LOST);
     getCoin({.onFailure = OnFailure::SetUnknown});
 }
 
@@ -158,10 +156,6 @@ void PayCenter::getCoin(Fetch fetch) {
 
 bool PayCenter::isBalanceKnown() {
     return NowCoin != kUnknownBalance;
-}
-
-QString PayCenter::amountText(const Value &amount) {
-    return "￥" + Comm::priceToStr(amount.toText());
 }
 
 void PayCenter::doCost(const Order &order) {

@@ -10,11 +10,11 @@ namespace PayCenter {
 inline constexpr auto COIN_CHANGE = "coin_change";
 // Any of the requests has failed on the network.
 inline constexpr auto NET_ERROR = "net_error";
-// A payment ends in exactly one of these four. The first two carry the service's reply.
+// The outcomes of a payment; the first two carry the service's reply. One that gets no answer raises none of them,
+// since the coins may be gone: it shows the network alert and fetches the balance.
 inline constexpr auto PAYMENT_SUCCESS = "payment_success";
 inline constexpr auto PAYMENT_FAIL = "payment_fail";
 inline constexpr auto PAYMENT_NOT_SENT = "payment_not_sent"; // there was no key, so nothing was paid
-inline constexpr auto PAYMENT_LOST = "payment_lost";         // there was no answer, so the coins may be gone
 extern EventDispatcher Dis;
 
 inline constexpr double kUnknownBalance = -1;
@@ -40,8 +40,6 @@ struct Fetch {
 void getCoin(Fetch fetch = {});
 
 [[nodiscard]] bool isBalanceKnown();
-// "￥12.50"
-[[nodiscard]] QString amountText(const Value &amount);
 
 struct Order {
     QString teacher_account; // who receives the coins

@@ -1,3 +1,9 @@
 #include "app/Wiring.h"
 
-void Wiring::account() {}
+#include "account/MyCoinView.h"
+#include "account/PayView.h"
+#include "core/shell/ViewManager.h"
+
+void Wiring::account() {
+    ViewManager::registerViews<MyCoinView, PayView>();
+}

@@ -196,6 +196,11 @@ View *ViewManager::find(const QString &modName) {
     return static_cast<View *>(qorin::ViewSp->childByName(modName).get());
 }
 
+QString ViewManager::nameBelow(const View *view) {
+    const auto below = qorin::ViewSp->childAt(qorin::ViewSp->indexOf(view) - 1);
+    return below ? below->name() : QString();
+}
+
 View *ViewManager::CurrView() {
     const auto view = swapped.lock();
     return view && view->onStage() ? view.get() : nullptr;
