@@ -1,0 +1,34 @@
+#include "lessons/LessonRecord.h"
+
+#include "core/base/LanguageManager.h"
+#include "platform/events/Clock.h"
+
+#include <cmath>
+
+bool LessonRecord::hasStarted() const {
+    return Clock::wallMs() >= startTime();
+}
+
+bool LessonRecord::hasEnded() const {
+    return endTime() < Clock::wallMs();
+}
+
+QString LessonRecord::seatText() const {
+    return QString("%1/%2").arg(qint64(seats()) - seatsLeft()).arg(seats());
+}
+
+QString LessonRecord::teacherLabel() const {
+    const auto name = teacherName();
+    return name.isEmpty() ? LanguageManager::getString("TeacherListNewTeacherTxt") : name;
+}
+
+void LessonRecord::prepareDetail(const Opening &opening) const {
+    _record.set("showType", opening.showType);
+    _record.set("update", Value::function(opening.update));
+    _record.set("hideNva", opening.hideNva);
+}
+
+double LessonRecord::number(const QString &key) const {
+    const double number = _record[key].toNumber();
+    return std::isfinite(number) ? number : 0;
+}

@@ -1,0 +1,88 @@
+// A live lesson, as the timetable sends it and as every list hands it to the lesson detail. Copies share one record,
+// so what the detail writes shows in the list that opened it. Times are epoch milliseconds.
+#pragma once
+
+#include "platform/data/Value.h"
+
+class LessonRecord {
+public:
+    // How the detail presents its booking button: for the timetable, for a booked lesson, for a past one.
+    static constexpr auto SHOW_APPOINTFRIST = "SHOW_APPOINTFRIST";
+    static constexpr auto SHOW_APPOINTLIST = "SHOW_APPOINTLIST";
+    static constexpr auto SHOW_REVIEW = "SHOW_REVIEW";
+
+    // What the opener of the detail tells it.
+    struct Opening {
+        QString showType = SHOW_APPOINTFRIST;
+        Callback<> update;    // runs when the student has booked or goes back
+        bool hideNva = false; // the tab bar stays hidden when the detail closes
+    };
+
+    explicit LessonRecord(Value record) : _record(std::move(record)) {}
+
+    // The shared record itself: the parameter of the screens that show the lesson.
+    [[nodiscard]] const Value &value() const { return _record; }
+
+    // The lesson.
+
+    [[nodiscard]] int lessonId() const { return _record["lessonId"].toInt(); }
+    // The id as the paper requests send it.
+    [[nodiscard]] int id() const { return _record["id"].toInt(); }
+    [[nodiscard]] QString examId() const { return _record["examId"].toText(); }
+    [[nodiscard]] QString name() const { return _record["examName"].toText(); }
+    [[nodiscard]] QString introduction() const { return _record["courseIntroduction"].toText(); }
+    [[nodiscard]] int gradeId() const { return _record["lessonGradeId"].toInt(); }
+    [[nodiscard]] int subjectId() const { return _record["lessonSubjectId"].toInt(); }
+    [[nodiscard]] int stars() const { return _record["rateStars"].toInt(); }
+
+    // A time that is missing reads as 0.
+    [[nodiscard]] double startTime() const { return number("startTime"); }
+    [[nodiscard]] double endTime() const { return number("endTime"); }
+    [[nodiscard]] double publishTime() const { return number("operationTime"); }
+    // By the device's clock.
+    [[nodiscard]] bool hasStarted() const;
+    [[nodiscard]] bool hasEnded() const;
+
+    [[nodiscard]] double price() const { return number("price"); }
+    [[nodiscard]] bool isFree() const { return price() <= 0; }
+
+    [[nodiscard]] int seats() const { return _record["classSize"].toInt(); }
+    [[nodiscard]] int seatsLeft() const { return _record["appointSize"].toInt(); }
+    [[nodiscard]] bool isFull() const { return seatsLeft() <= 0; }
+    // The seats taken, of all: "18/30".
+    [[nodiscard]] QString seatText() const;
+
+    // The teacher.
+
+    [[nodiscard]] QString teacherAccount() const { return _record["account"].toText(); }
+    [[nodiscard]] QString teacherName() const { return _record["teacherName"].toText(); }
+    // The name, or the text for a new teacher who has none yet.
+    [[nodiscard]] QString teacherLabel() const;
+    [[nodiscard]] QString teacherMemberId() const { return _record["member_id"].toText(); }
+    // 0 is male.
+    [[nodiscard]] int teacherSex() const { return _record["sex"].toInt(); }
+    [[nodiscard]] double yearsOfTeaching() const { return number("yearsOfTeaching"); }
+    // An index into `AppConfig::PHASE_NAME_ARR`.
+    [[nodiscard]] int teacherPhase() const { return _record["phaseId"].toInt(); }
+    [[nodiscard]] int teacherSubjectId() const { return _record["teacherSubjectId"].toInt(); }
+    [[nodiscard]] QString schoolName() const { return _record["schoolName"].toText(); }
+
+    // What the app notes on the record.
+
+    [[nodiscard]] bool hasOrderd() const { return _record["hasOrderd"].toBool(); }
+    void setOrderd(bool booked) const { _record.set("hasOrderd", booked); }
+    // Whether the student has opened the lesson from a list.
+    [[nodiscard]] bool isRead() const { return _record["read"].toInt() == 1; }
+    void setRead() const { _record.set("read", 1); }
+
+    void prepareDetail(const Opening &opening) const;
+    [[nodiscard]] QString showType() const { return _record["showType"].toText(); }
+    [[nodiscard]] bool hideNva() const { return _record["hideNva"].toBool(); }
+    // Tells the opener, if it asked and is still there.
+    void update() const { _record["update"].call(); }
+
+private:
+    [[nodiscard]] double number(const QString &key) const;
+
+    Value _record;
+};
