@@ -171,6 +171,8 @@ protected:
     private:
         Node &_node;
     };
+    // For a change within the node's bounds that leaves them as they are: repaints that part alone.
+    void damageArea(const QRectF &local);
 
     [[nodiscard]] EventDispatcher *eventParent() const override { return _parent; }
 
@@ -208,7 +210,6 @@ private:
     [[nodiscard]] bool isDrawn() const { return _place.visible && _place.alpha > 0; }
     void forgetBounds();
     void damage();
-    void damageArea(const QRectF &local);
 
     // With `anyShape`, whatever is touched counts, whether it takes input or not.
     [[nodiscard]] Node *hitTest(QPointF inParent, bool anyShape);
