@@ -3,6 +3,7 @@
 #include "core/base/AccountData.h"
 #include "core/base/ClearCache.h"
 #include "core/base/Comm.h"
+#include "core/base/HeadData.h"
 #include "core/session/AddressTables.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/session/TimeManager.h"
@@ -28,6 +29,7 @@ void Wiring::core() {
     ClearCache::add(AccountData::cearCache);
     ClearCache::add(CityData::cearCache);
     ClearCache::add(DistrictData::cearCache);
+    ClearCache::add(HeadData::cearCache);
     ClearCache::add(MyOrderedLessonData::cearCache);
     TimeManager::setDisplayKeeper(keepDisplayState);
 }

@@ -2,4 +2,5 @@
 #pragma once
 
 #include "core/base/CommDisplay.h"
+#include "core/base/CommPicture.h"
 #include "core/base/CommText.h"
