@@ -69,8 +69,8 @@ public:
     void get(Match path, Route route) { add(BodyForm::None, std::move(path), std::move(route)); }
     void any(Match path, Route route) { add(std::nullopt, std::move(path), std::move(route)); }
 
-    // Makes a six-digit code and shows it on the console. `smsCode` is a phone's latest, or empty.
-    QString sendSmsCode(const QString &phone);
+    // Makes a code and shows it on the console. `smsCode` is a phone's latest, or empty.
+    QString sendSmsCode(const QString &phone, int digits = 6);
     [[nodiscard]] QString smsCode(const QString &phone) const { return _smsCodes.value(phone); }
 
     // Faults wait in the order given, and each request meets at most one.

@@ -71,6 +71,7 @@ int main(int argc, char **argv) {
                               .console = [](const QString &line) { print(line); }});
     if (!service.error().isEmpty())
         return fail(service.error());
+    service.school().hasSignOnPage = true;
     printWelcome(service);
     if (parser.isSet(settings) && !writeFile(parser.value(settings), service.settingsFile()))
         return fail("cannot write " + parser.value(settings));

@@ -7,6 +7,7 @@ void addRoutes(Service &service) {
     addCoreRoutes(service);
 
     // Account, security and payment
+    addAccountRoutes(service);
     addPaymentRoutes(service);
 
     // Exams

@@ -11,6 +11,7 @@ void addRoutes(Service &service);
 void addCoreRoutes(Service &service);
 
 // Account, security and payment
+void addAccountRoutes(Service &service);
 void addPaymentRoutes(Service &service);
 
 // Exams

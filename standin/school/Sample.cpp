@@ -1,5 +1,6 @@
 #include "standin/school/Sample.h"
 
+#include "platform/device/Device.h"
 #include "platform/events/Clock.h"
 #include "standin/school/sample/Parts.h"
 
@@ -23,6 +24,7 @@ void addCurriculum(School &school) {
 
 School school() {
     School school;
+    school.appVersion = Device::appVersion();
     addCurriculum(school);
     addPapers(school);
     addTeachers(school);

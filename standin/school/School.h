@@ -171,6 +171,9 @@ public:
     [[nodiscard]] const Session *session(const QString &token) const;
     void expireSessions();
 
+    QString appVersion;         // the one version that the service accepts
+    bool hasSignOnPage = false; // a login then starts the app's browser engine
+
     std::vector<Grade> grades;
     std::vector<Subject> subjects;
     std::deque<Student> students;

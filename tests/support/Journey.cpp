@@ -1,8 +1,9 @@
 #include "support/Journey.h"
 
+#include "account/SignInRecord.h"
+#include "core/base/AccountData.h"
 #include "core/base/AppConfig.h"
 #include "core/base/ClientDataManager.h"
-#include "platform/data/Json.h"
 #include "platform/device/Settings.h"
 #include "support/ProbeView.h"
 
@@ -15,9 +16,9 @@ void StudentDriver::startAsGuest() {
 }
 
 void StudentDriver::logIn(const sample::Account &account) {
-    const auto record = Value::record({{"account", account.account}, {"password", account.password}});
-    ClientDataManager::saveData(ClientDataManager::PASSPORT_DATA, Json::text(record));
+    SignInRecord{.passport = account.account, .password = account.password, .remeber = true, .autoLogin = true}.save();
     startAsGuest();
+    ASSERT_EQ(AccountData::accountID(), account.id) << "The automatic login has failed.";
 }
 
 Journey::Journey() {
@@ -26,8 +27,7 @@ Journey::Journey() {
     for (const auto &key : settings.keys())
         Settings::set(key, settings[key]);
     // The app's own screens replace these as it starts.
-    ProbeView::registerAs({"LoginView",
-                           "LessonView",
+    ProbeView::registerAs({"LessonView",
                            "NoLoginLessonView",
                            "SearchTeacherView",
                            "NoLoginSearchTeacherView",

@@ -1,0 +1,58 @@
+#include "account/AccountBoxes.h"
+
+#include "account/AccountRules.h"
+#include "core/base/LanguageManager.h"
+
+using LanguageManager::getString;
+using namespace AccountRules;
+
+namespace {
+
+constexpr QSizeF kButtonSize{900, 110};
+constexpr qreal kSmsButtonRoom = 305;
+
+InputOptions box(const QString &icon, const QString &hint, const QString &filter, int maxChars) {
+    return {.icon = QString("/res/global/ic_%1_n.png").arg(icon),
+            .iconChose = QString("/res/global/ic_%1_s.png").arg(icon),
+            .defaultTxt = hint,
+            .filter = filter,
+            .maxChars = maxChars};
+}
+
+} // namespace
+
+InputOptions AccountBoxes::account(const QString &hintKey) {
+    return box("account", getString(hintKey), InputFilter::Account, kLongest);
+}
+
+InputOptions AccountBoxes::password(const QString &hintKey) {
+    auto options = box("password", getString(hintKey), InputFilter::NoIdeographs, kLongest);
+    options.masked = true;
+    return options;
+}
+
+InputOptions AccountBoxes::newPassword() {
+    auto options = password("RegViewPasswordDefaultTxt");
+    options.revealButton = true;
+    return options;
+}
+
+InputOptions AccountBoxes::phone() {
+    return box("phone", "请输入绑定手机号码", InputFilter::Digits, kPhoneLength);
+}
+
+InputOptions AccountBoxes::smsCode() {
+    auto options = box("code", getString("RegViewSmsCodeDefaultTxt"), InputFilter::Digits, kSmsCodeLength);
+    options.rightRoom = kSmsButtonRoom;
+    return options;
+}
+
+Ref<BaseInput> AccountBoxes::addBox(Node &screen, int row, const InputOptions &options) {
+    return screen.addAt<BaseInput>({kLeft, kTop + row * kPitch}, options);
+}
+
+Ref<BaseBtn> AccountBoxes::addButton(Node &screen, qreal y, const QString &labelKey, const Callback<> &onTap) {
+    const auto button = screen.addAt<BaseBtn>({kLeft, y}, kButtonSize, getString(labelKey));
+    button->on(PointerEvent::Click, button.get(), [onTap] { onTap(); });
+    return button;
+}

@@ -1,0 +1,15 @@
+// What a login needs of features that lie above the account. Their files in `app/wiring/` fill these in.
+#pragma once
+
+#include "platform/data/Value.h"
+
+#include <functional>
+
+namespace LoginHooks {
+
+// Turns the class audio and the microphone off. It runs whenever the login screen opens.
+inline std::function<void()> silenceClassroom = [] {};
+// Takes the list of the teachers whom the student follows.
+inline std::function<void(const Value &teachers)> setLikedTeachers = [](const Value &) {};
+
+} // namespace LoginHooks

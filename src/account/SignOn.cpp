@@ -1,0 +1,45 @@
+#include "account/SignOn.h"
+
+#include "core/base/AccountData.h"
+#include "core/base/AppConfig.h"
+#include "platform/data/Crypto.h"
+#include "platform/device/SystemBrowser.h"
+#include "platform/device/WebView.h"
+#include "platform/display/Stage.h"
+#include "platform/events/Clock.h"
+#include "platform/net/Url.h"
+
+namespace {
+
+constexpr auto kJumpMarker = "&jump=";
+
+QString signedQuery() {
+    const auto account = AccountData::Account();
+    const int id = AccountData::accountID();
+    const auto now = qint64(Clock::wallMs() / 1000);
+    return QString("?account=%1&account_id=%2&time=%3&sign=%4&n=%5")
+        .arg(Url::encodeComponent(account), QString::number(id), QString::number(now),
+             SignOn::signature(account, id, now, AppConfig::WEB_SIGN_ON_SECRET), Url::randomFraction());
+}
+
+void follow(WebView &page, const QString &location) {
+    if (!location.contains('?'))
+        page.dispose();
+    if (!location.contains(kJumpMarker))
+        return;
+    if (const auto target = Url::decodeComponent(location.section(kJumpMarker, 1)))
+        SystemBrowser::openPage(*target);
+}
+
+} // namespace
+
+QString SignOn::signature(const QString &account, int accountId, qint64 epochSeconds, const QString &secret) {
+    return Crypto::md5Hex((account + QString::number(accountId) + QString::number(epochSeconds) + secret).toUtf8());
+}
+
+void SignOn::openPage(const QString &address) {
+    auto *const page = WebView::open(QRectF({}, stage().size())).get();
+    page->on(WebView::LocationChanged, page, [page](const Value &location) { follow(*page, location.toText()); });
+    page->on(WebView::Failed, page, &WebView::dispose);
+    page->load(address + signedQuery());
+}

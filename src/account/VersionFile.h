@@ -1,0 +1,22 @@
+// The XML file in which the service names the app version it expects. There is one for each system.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct VersionFile {
+    QString versionNumber;
+    QString description; // the change log
+    QString downloadURL; // the package on Android, the download page on iOS
+
+    // Where this system's file is; ask for it under `ApiConfig::VERSION_MESSAGE`.
+    [[nodiscard]] static QString address();
+    // Nothing for a text that is not XML. The texts are trimmed, and a missing element reads as empty.
+    [[nodiscard]] static std::optional<VersionFile> parse(const QString &xml);
+
+    // Compared as text: an older or an empty version differs like a newer one.
+    [[nodiscard]] bool matchesApp() const;
+    // The name to save the package under; nothing when the address does not end in a plain file name.
+    [[nodiscard]] std::optional<QString> packageName() const;
+};

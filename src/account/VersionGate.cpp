@@ -1,0 +1,68 @@
+#include "account/VersionGate.h"
+
+#include "account/VersionFile.h"
+#include "core/base/Comm.h"
+#include "core/net/HttpManager.h"
+#include "core/shell/AlertManager.h"
+#include "core/shell/LockScreenManager.h"
+#include "core/shell/PelmoExtensionHelper.h"
+#include "platform/device/SystemBrowser.h"
+
+namespace {
+
+void quitWhenDeclined(const ExtensionSyncEvent &notice) {
+    if (notice.code != ExtensionSyncEvent::DECLINED)
+        return;
+    LockScreenManager::UnLock();
+    Device::exit();
+}
+
+void startUpdate(const VersionFile &file) {
+    if (Comm::isIos()) {
+        SystemBrowser::openPage(file.downloadURL);
+        return;
+    }
+    LockScreenManager::Lock();
+    auto &extension = PelmoExtensionHelper::getInstance();
+    extension.on(ExtensionSyncEvent::EXTENSION_SYNC_EVENT, quitWhenDeclined);
+    extension.apkupdateSDK.update({.url = file.downloadURL,
+                                   .fileName = *file.packageName(),
+                                   .titleName = Comm::getAppName(),
+                                   .messageTxt = "下载了",
+                                   .nowVersion = Comm::getAppVersion(),
+                                   .newVersion = file.versionNumber});
+}
+
+bool offersUpdate(const VersionFile &file) {
+    return Comm::isIos() || file.packageName();
+}
+
+void forceUpdate(const VersionFile &file, VersionGate::Update update, Owner *owner) {
+    AlertManager::ShowAlert(file.description, AlertType::ForcedUpdate);
+    AlertManager::Dis.once(AlertManager::OK_CLICK, owner, [file] { startUpdate(file); });
+    if (update == VersionGate::Update::AtOnce)
+        startUpdate(file);
+}
+
+} // namespace
+
+void VersionGate::check(Update update, const Callback<> &onPassed) {
+    auto *const owner = onPassed.owner();
+    const auto again = [=] { check(update, onPassed); };
+    const auto judge = [=](const Value &reply) {
+        const auto file = VersionFile::parse(reply.toText());
+        if (file && file->matchesApp())
+            onPassed();
+        else if (file && offersUpdate(*file))
+            forceUpdate(*file, update, owner);
+        else
+            AlertManager::showNetworkError({owner, again});
+    };
+    HttpManager::DoRequest({
+        .url = VersionFile::address(),
+        .msgNo = ApiConfig::VERSION_MESSAGE,
+        .waitTime = Comm::isIos() ? 10s : 15s,
+        .onReply = {owner, judge},
+        .errorCallback = {owner, again},
+    });
+}
