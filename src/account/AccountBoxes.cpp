@@ -9,7 +9,8 @@ using namespace AccountRules;
 namespace {
 
 constexpr QSizeF kButtonSize{900, 110};
-constexpr qreal kSmsButtonRoom = 305;
+constexpr QSizeF kSmsButtonSize{275, 75};
+constexpr qreal kSmsButtonMargin = 15;
 
 InputOptions box(const QString &icon, const QString &hint, const QString &filter, int maxChars) {
     return {.icon = QString("/res/global/ic_%1_n.png").arg(icon),
@@ -43,12 +44,19 @@ InputOptions AccountBoxes::phone() {
 
 InputOptions AccountBoxes::smsCode() {
     auto options = box("code", getString("RegViewSmsCodeDefaultTxt"), InputFilter::Digits, kSmsCodeLength);
-    options.rightRoom = kSmsButtonRoom;
+    options.rightRoom = kSmsButtonSize.width() + 2 * kSmsButtonMargin;
     return options;
 }
 
 Ref<BaseInput> AccountBoxes::addBox(Node &screen, int row, const InputOptions &options) {
     return screen.addAt<BaseInput>({kLeft, kTop + row * kPitch}, options);
+}
+
+Ref<SmsCodeButton> AccountBoxes::addSmsButton(Node &screen, const BaseInput &codeBox, const Callback<> &onTap) {
+    const QPointF position(kRight - kSmsButtonMargin - kSmsButtonSize.width(), codeBox.y() + kSmsButtonMargin);
+    const auto button = screen.addAt<SmsCodeButton>(position, kSmsButtonSize, getString("RegViewGetSmsCodeBtnTxt"));
+    button->on(GlobalBtn::BTN_CLICK, button.get(), [onTap] { onTap(); });
+    return button;
 }
 
 Ref<BaseBtn> AccountBoxes::addButton(Node &screen, qreal y, const QString &labelKey, const Callback<> &onTap) {

@@ -68,6 +68,8 @@ QStringList shippedPreloadList() {
         "/res/global/ic_phone_s.png",
         "/res/global/ic_password_n.png",
         "/res/global/ic_password_s.png",
+        "/res/global/ic_code_n.png",
+        "/res/global/ic_code_s.png",
         "/res/global/ic_wenjian_n.png",
         "/res/global/bt_display_s.png",
         "/res/global/bt_display_n.png",
