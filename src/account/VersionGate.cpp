@@ -38,8 +38,7 @@ bool offersUpdate(const VersionFile &file) {
 }
 
 void forceUpdate(const VersionFile &file, VersionGate::Update update, Owner *owner) {
-    AlertManager::ShowAlert(file.description, AlertType::ForcedUpdate);
-    AlertManager::Dis.once(AlertManager::OK_CLICK, owner, [file] { startUpdate(file); });
+    AlertManager::ask(file.description, AlertType::ForcedUpdate, {owner, [file] { startUpdate(file); }});
     if (update == VersionGate::Update::AtOnce)
         startUpdate(file);
 }

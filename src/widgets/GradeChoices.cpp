@@ -34,5 +34,5 @@ FilterChoices GradeChoices::subjectsFiledUnder(int gradeId) {
     FilterChoices choices;
     for (const auto &subject : SubjectData::getAllSubjectDataByGradeId(gradeId))
         choices.push_back({subject.name, subject.id});
-    return choices;
+    return choices.empty() ? subjectsListedBy(gradeId) : choices;
 }

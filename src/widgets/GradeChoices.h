@@ -21,7 +21,8 @@ inline constexpr int kAllStages = 0;
 [[nodiscard]] FilterChoices gradesOf(int stage);
 // As the grade's record lists them.
 [[nodiscard]] FilterChoices subjectsListedBy(int gradeId);
-// Those whose own records name the grade, by ascending id.
+// Those whose own records name the grade, by ascending id. A subject that grades share can name only one of them, so
+// a grade that no record names offers those that it lists.
 [[nodiscard]] FilterChoices subjectsFiledUnder(int gradeId);
 
 } // namespace GradeChoices
