@@ -17,8 +17,8 @@ void FindPasswordAccountView::init() {
     _account = AccountBoxes::addBox(*this, 0, AccountBoxes::account());
     _account->setText(param()["account"].toText());
     _account->on(BaseInput::CHANGE, this, &FindPasswordAccountView::onAccountChange);
-    _next = AccountBoxes::addButton(*this, _account->bottom() + AccountBoxes::kButtonGap, "FindPasswordAccountViewNextBtnTxt",
-                                    {this, &FindPasswordAccountView::lookUpPhone});
+    _next = AccountBoxes::addButton(*this, _account->bottom() + AccountBoxes::kButtonGap,
+                                    "FindPasswordAccountViewNextBtnTxt", {this, &FindPasswordAccountView::lookUpPhone});
     _next->setActive(!_account->text().isEmpty()); // a given account may be of any length
     complate();
 }

@@ -59,11 +59,12 @@ void LoginForm::addBoxes() {
 }
 
 void LoginForm::addRememberBox() {
-    const auto row = Comm::scaleToSmallSize(addAt({AccountBoxes::kCheckBoxLeft, kOptionsTop}), Qt::AlignLeft | Qt::AlignVCenter);
+    const auto row =
+        Comm::scaleToSmallSize(addAt({AccountBoxes::kCheckBoxLeft, kOptionsTop}), Qt::AlignLeft | Qt::AlignVCenter);
     _remember = row->add<ChoseBox>();
     _remember->setName("remember");
-    const auto label =
-        row->addAt<BaseText>({_remember->right(), 0}, getString("loginView_remeberPasswordTxt"), BaseText::kFit, F4, C4);
+    const auto label = row->addAt<BaseText>({_remember->right(), 0}, getString("loginView_remeberPasswordTxt"),
+                                            BaseText::kFit, F4, C4);
     label->centreY(kOptionsHeight);
     Comm::drawClickArea(label);
     label->on(PointerEvent::Click, _remember.get(), &Node::simulateClick);

@@ -26,7 +26,8 @@ void NoPhoneView::init() {
     const auto picture = addChild(BaseBitMap::icon("/res/global/bg_people.png"));
     picture->setY(kPictureTop);
     picture->centreX(AppWidth);
-    const auto notice = addAt<BaseText>({0, picture->bottom() + kGap}, getString("NoPhoneViewNoPhoneTxt"), AppWidth, F3, C4, Align::Center);
+    const auto notice = addAt<BaseText>({0, picture->bottom() + kGap}, getString("NoPhoneViewNoPhoneTxt"), AppWidth, F3,
+                                        C4, Align::Center);
     addHotline(notice->bottom() + kGap);
     complate();
 }
@@ -34,8 +35,8 @@ void NoPhoneView::init() {
 void NoPhoneView::addHotline(qreal y) {
     const auto line = Comm::scaleToSmallSize(addAt({0, y}));
     const auto icon = line->addChild(BaseBitMap::icon("/res/global/ic_call_n.png"));
-    const auto number = line->addAt<BaseText>({icon->right() + kIconGap, 0}, AppConfig::FIND_PASSWORD_TEL, BaseText::kFit,
-                                              F1, C1, Align::Left, TextOptions{.underline = true});
+    const auto number = line->addAt<BaseText>({icon->right() + kIconGap, 0}, AppConfig::FIND_PASSWORD_TEL,
+                                              BaseText::kFit, F1, C1, Align::Left, TextOptions{.underline = true});
     icon->centreY(number->height());
     line->centreX(AppWidth);
     Comm::drawClickArea(number);

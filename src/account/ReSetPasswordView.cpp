@@ -30,14 +30,15 @@ QString refusalText(const QString &reply) {
 void ReSetPasswordView::init() {
     View::init();
     drawBackground(StyleConfig::C0);
-    add<TopBar>(LanguageManager::getString("ReSetPasswordViewTitleTxt"), TopBarOptions{.onBack = {this, &ReSetPasswordView::close}});
+    add<TopBar>(LanguageManager::getString("ReSetPasswordViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &ReSetPasswordView::close}});
     addFixedBox(0, AccountBoxes::account(), account());
     addFixedBox(1, AccountBoxes::phone(), Comm::HidePhoneNumber(phone()));
     _code = AccountBoxes::addBox(*this, 2, AccountBoxes::smsCode());
     _getCode = AccountBoxes::addSmsButton(*this, *_code, {this, &ReSetPasswordView::requestCode});
     _password = AccountBoxes::addBox(*this, 3, AccountBoxes::newPassword());
-    _submit = AccountBoxes::addButton(*this, _password->bottom() + AccountBoxes::kButtonGap, "ReSetPasswordViewSubmitBtnTxt",
-                                      {this, &ReSetPasswordView::submit});
+    _submit = AccountBoxes::addButton(*this, _password->bottom() + AccountBoxes::kButtonGap,
+                                      "ReSetPasswordViewSubmitBtnTxt", {this, &ReSetPasswordView::submit});
     on(BaseInput::CHANGE, this, &ReSetPasswordView::updateSubmitButton);
     updateSubmitButton();
     complate();
@@ -53,7 +54,8 @@ void ReSetPasswordView::addFixedBox(int row, const InputOptions &options, const 
 }
 
 void ReSetPasswordView::updateSubmitButton() {
-    _submit->setActive(isLongEnough(account()) && isLongEnough(_password->text()) && _code->text().size() == kSmsCodeLength);
+    _submit->setActive(isLongEnough(account()) && isLongEnough(_password->text())
+                       && _code->text().size() == kSmsCodeLength);
 }
 
 void ReSetPasswordView::requestCode() {
@@ -70,7 +72,8 @@ void ReSetPasswordView::requestCode() {
 void ReSetPasswordView::submit() {
     HttpManager::DoRequest({
         .url = AppConfig::RESET_PASSWORD_ADDRESS,
-        .param = Value::record({{"phone", phone()}, {"code", _code->text()}, {"account", account()}, {"new_password", _password->text()}}),
+        .param = Value::record(
+            {{"phone", phone()}, {"code", _code->text()}, {"account", account()}, {"new_password", _password->text()}}),
         .msgNo = ApiConfig::RESET_PASSWORD_MESSAGE,
         .waitTime = 5s,
         .onReply = {this, &ReSetPasswordView::onResetBack},

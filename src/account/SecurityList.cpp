@@ -27,7 +27,8 @@ SecurityList::SecurityList(const QString &title, const QString &description, con
 
     if (!options.value.isEmpty()) {
         const qreal left = texts->right();
-        _valTxt = addAt<BaseText>({left, 0}, options.value, kValueRight - left, F4, C1, Align::Right, TextOptions{.ellipsis = true});
+        _valTxt = addAt<BaseText>({left, 0}, options.value, kValueRight - left, F4, C1, Align::Right,
+                                  TextOptions{.ellipsis = true});
         _valTxt->centreY(kHeight);
     }
     if (options.onTap.isSet())

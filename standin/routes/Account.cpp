@@ -234,13 +234,16 @@ Reply changePassword(const Request &request) {
 } // namespace
 
 void addAccountRoutes(Service &service) {
-    service.get(kDownloads + "phoneVersion.xml", [](const Request &request) { return versionFile(request, "/web/download/qorin.apk"); });
-    service.get(kDownloads + "phoneIosVersion.xml", [](const Request &request) { return versionFile(request, "/web/download"); });
+    service.get(kDownloads + "phoneVersion.xml",
+                [](const Request &request) { return versionFile(request, "/web/download/qorin.apk"); });
+    service.get(kDownloads + "phoneIosVersion.xml",
+                [](const Request &request) { return versionFile(request, "/web/download"); });
     service.post(kDownloads + "student_mobile_pro.html", [](const Request &) { return Reply::html(kRules); });
 
     service.form("/svc/loginServlet", logIn);
     service.get("/web/signOn", signOn);
-    service.get("/web/signedOn", [](const Request &) { return Reply::html("<link rel=icon href=data:,><p>登录成功</p>"); });
+    service.get("/web/signedOn",
+                [](const Request &) { return Reply::html("<link rel=icon href=data:,><p>登录成功</p>"); });
     service.form("/svc/updateModels", configuration);
     service.pdu({"2600", "type", 0}, followedTeachers);
     service.pdu("2401", bookedLessons);

@@ -49,6 +49,7 @@ Journey::Journey() {
                            "ExamResultView",
                            "PayView",
                            "MyCoinView",
+                           "SecurityView",
                            "TipsView",
                            "ReviewPlayer",
                            "ReviewLesson",

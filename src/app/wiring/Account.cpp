@@ -2,19 +2,18 @@
 
 #include "account/FindPasswordAccountView.h"
 #include "account/LoginView.h"
+#include "account/MyCoinView.h"
 #include "account/NoPhoneView.h"
+#include "account/PayView.h"
 #include "account/ReSetPasswordView.h"
 #include "account/RegRuleView.h"
 #include "account/RegView.h"
-#include "account/SecurityView.h"
 #include "account/SetPasswordView.h"
-#include "account/MyCoinView.h"
-#include "account/PayView.h"
 #include "core/shell/ViewManager.h"
 
 void Wiring::account() {
     ViewManager::registerViews<LoginView, RegView, RegRuleView>();
     ViewManager::registerViews<FindPasswordAccountView, ReSetPasswordView, NoPhoneView>();
-    ViewManager::registerViews<SecurityView, SetPasswordView>();
+    ViewManager::registerViews<SetPasswordView>();
     ViewManager::registerViews<MyCoinView, PayView>();
 }
