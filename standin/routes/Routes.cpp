@@ -11,6 +11,7 @@ void addRoutes(Service &service) {
     addPaymentRoutes(service);
 
     // Exams
+    addExamRoutes(service);
 
     // Lessons and booking
 

@@ -15,6 +15,7 @@ void addAccountRoutes(Service &service);
 void addPaymentRoutes(Service &service);
 
 // Exams
+void addExamRoutes(Service &service);
 
 // Lessons and booking
 

@@ -84,7 +84,8 @@ struct Student : Person {
     QString phone;       // empty: none bound
     QString payPassword; // empty: none set
     double coins = 0;
-    QString guide; // the hint flags, as the app uploaded them
+    QString guide;        // the hint flags, as the app uploaded them
+    bool isMuted = false; // in the chat of a class
 
     std::set<int> bookings;                // live lessons; those that have ended are the past lessons
     std::map<int, Submission> submissions; // by lesson id

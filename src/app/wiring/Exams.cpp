@@ -1,3 +1,10 @@
 #include "app/Wiring.h"
 
-void Wiring::exams() {}
+#include "core/base/ClearCache.h"
+#include "exams/ClassData.h"
+#include "exams/ExamData.h"
+
+void Wiring::exams() {
+    ClearCache::add(ClassData::cearCache);
+    ClearCache::add(ExamData::cearCache);
+}

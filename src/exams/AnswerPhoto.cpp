@@ -1,0 +1,58 @@
+#include "exams/AnswerPhoto.h"
+
+#include "core/base/Comm.h"
+#include "platform/display/Picture.h"
+#include "platform/media/Images.h"
+
+namespace {
+
+constexpr QSize kUploadBox{1920, 1080};
+constexpr int kUploadQuality = 40;
+constexpr int kSquareSide = 500;
+constexpr QRect kThumbnailBand{0, 150, kSquareSide, 250};
+constexpr qreal kThumbnailCorner = 24;
+
+bool isLandscape(const QImage &photo) {
+    return photo.width() > photo.height();
+}
+
+QImage scaledInto(const QImage &photo, QSize box) {
+    const auto size = photo.size().scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return photo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QImage AnswerPhoto::scaleRight(const QImage &picture) {
+    return picture.transformed(QTransform().rotate(90));
+}
+
+QByteArray AnswerPhoto::forUpload(const QImage &photo) {
+    return Images::encodeJpeg(scaledInto(photo, kUploadBox), kUploadQuality);
+}
+
+Ref<Node> AnswerPhoto::thumbnail(const QImage &photo) {
+    const int side = std::min(photo.width(), photo.height());
+    const auto square = scaledInto(photo.copy(0, 0, side, side), {kSquareSide, kSquareSide});
+    const auto node = make<Node>();
+    node->setName("thumbnail");
+    node->add<Picture>((isLandscape(photo) ? scaleRight(square) : square).copy(kThumbnailBand));
+    node->setMask(roundRectPath(node->localBounds(), kThumbnailCorner));
+    return Comm::scaleToSmallSize(node);
+}
+
+Ref<Node> AnswerPhoto::fitted(const QImage &photo, const QRectF &area) {
+    const auto box = area.size().toSize();
+    const auto picture =
+        make<Picture>(isLandscape(photo) ? scaleRight(scaledInto(photo, box.transposed())) : scaledInto(photo, box));
+    picture->centreIn(area);
+    return Comm::scaleToSmallSize(picture);
+}
+
+void AnswerPhoto::showFullScreen(Node &screen, const QImage &photo, QRgb ground) {
+    const auto layer = screen.add();
+    layer->setName("fullScreenPhoto");
+    layer->graphics().fillRect(Comm::designArea(), ground);
+    layer->addChild(fitted(photo, Comm::designArea()));
+    layer->on(PointerEvent::Click, layer.get(), &Node::removeFromParent);
+}

@@ -1,0 +1,25 @@
+// The forms in which the photo of a photo question is shown and sent.
+#pragma once
+
+#include "platform/display/Node.h"
+
+#include <QImage>
+
+namespace AnswerPhoto {
+
+// A quarter turn clockwise.
+[[nodiscard]] QImage scaleRight(const QImage &picture);
+
+// Enlarged or reduced to fit 1920 × 1080, as a JPEG.
+[[nodiscard]] QByteArray forUpload(const QImage &photo);
+
+// The nodes show a landscape photo turned clockwise. The thumbnail is 500 × 250: a band across the photo's first
+// square.
+[[nodiscard]] Ref<Node> thumbnail(const QImage &photo);
+// As large as fits the area, and in its middle.
+[[nodiscard]] Ref<Node> fitted(const QImage &photo, const QRectF &area);
+
+// Covers the screen with the photo on a plain ground, until a tap.
+void showFullScreen(Node &screen, const QImage &photo, QRgb ground = 0);
+
+} // namespace AnswerPhoto

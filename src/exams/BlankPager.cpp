@@ -1,0 +1,44 @@
+#include "exams/BlankPager.h"
+
+namespace {
+
+constexpr QPointF kHeaderPos{50, 32};
+constexpr auto kTurnTime = 500ms;
+
+} // namespace
+
+BlankPager::BlankPager(int blanks, Align headerAlign) : AnswerPanel(kHeight), _blanks(blanks), _pager(make<Scroll>()) {
+    const qreal width = area().width();
+    const auto pages = make<Node>();
+    pages->graphics().hitRect({0, 0, std::max(blanks, 1) * width - 1, kHeight});
+    for (int index = 0; index < blanks; ++index)
+        pages->addAt({index * width, 0});
+    _pager->setSize(width, kHeight);
+    _pager->setViewPort(pages);
+    _pager->pageScrollingEnabled = true;
+    _pager->_canScrollToY = false;
+    _pager->on(Scroll::EFFECT_END, this, &BlankPager::updateHeader);
+    addChild(_pager);
+
+    _header =
+        addAt<BaseText>(kHeaderPos, "", width - 2 * kHeaderPos.x(), StyleConfig::F3, StyleConfig::C1, headerAlign);
+    updateHeader();
+    _header->fitHeight();
+}
+
+void BlankPager::turn(int direction) {
+    const int next = _pager->page() + direction;
+    if (next < 0 || next >= _blanks)
+        return;
+    _pager->setPage(next);
+    setChildrenTakeInput(false);
+    Tween::to(_pager->viewPort(), kTurnTime).x(-next * area().width()).then(this, [this] {
+        setChildrenTakeInput(true);
+        _pager->viewPort()->setChildrenTakeInput(true); // the slide may have cut a swipe's snap short
+        updateHeader();
+    });
+}
+
+void BlankPager::updateHeader() {
+    _header->setText(QString("第%1/%2空").arg(std::min(_pager->page() + 1, _blanks)).arg(_blanks));
+}

@@ -1,0 +1,83 @@
+#include "exams/LiveClass.h"
+
+#include "core/base/AccountData.h"
+#include "core/net/SocketManager.h"
+#include "core/shell/AlertManager.h"
+#include "core/shell/NavManager.h"
+#include "core/shell/ViewManager.h"
+#include "exams/ClassData.h"
+#include "exams/ExamData.h"
+
+namespace {
+
+constexpr auto kLessonInfoQuery = "8";
+
+void openClassesTab() {
+    NavManager::ShowNav();
+    ViewManager::SwapView("ClassView");
+    LiveClass::forgetTimetable();
+}
+
+void sendRating(Owner *screen, const Value &rating) {
+    HttpManager::DoRequest(
+        {.url = AppConfig::PDU_ADDRESS,
+         .param = Value::record(
+             {{"accountID", AccountData::accountID()}, {"lessonId", rating["lessonId"]}, {"feedback", rating["star"]}}),
+         .msgNo = ApiConfig::ORDER_LESSON_FEEDBACK_MESSAGE,
+         .pduId = AppConfig::ORDER_LESSON_FEEDBACK_PDU,
+         .onReply = {screen, openClassesTab}});
+}
+
+} // namespace
+
+void LiveClass::requestStatus(const Callback<const std::optional<ClassRecord> &> &onStatus, Duration waitTime) {
+    auto *const owner = onStatus.owner();
+    HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
+                            .param = Value::record({{"accountID", AccountData::accountID()}}),
+                            .msgNo = ApiConfig::CLASS_API_GET_CLASS_STSTUS_MESSAGE,
+                            .pduId = AppConfig::GET_CLASS_STSTUS_PDU,
+                            .waitTime = waitTime,
+                            .onReply = {owner, [=](const Value &reply) { onStatus(ClassRecord::fromReply(reply)); }},
+                            .errorCallback = {owner, [=] { requestStatus(onStatus, waitTime); }}});
+}
+
+void LiveClass::requestLessonInfo(const ClassRecord &record) {
+    SocketManager::sendMsg(SocketConfig::LESSON_INFO_PDU, Value::list({kLessonInfoQuery, record.lessonId().toText()}));
+}
+
+void LiveClass::hangUp() {
+    stopAudio();
+    SocketManager::onClose();
+}
+
+void LiveClass::leave(const Callback<> &onLeft, const Callback<> &onFailed) {
+    if (!ClassData::Data) {
+        hangUp();
+        return onLeft();
+    }
+    const auto forget = [onLeft] {
+        hangUp();
+        ClassData::SetData({});
+        ExamData::clearData();
+        onLeft();
+    };
+    stopAudio();
+    ExamData::clearData();
+    HttpManager::DoRequest(
+        {.url = AppConfig::PDU_ADDRESS,
+         .param = Value::record({{"accountID", AccountData::accountID()}, {"lessonId", ClassData::Data->lessonId()}}),
+         .msgNo = ApiConfig::LESSON_EXIT_MESSAGE,
+         .pduId = AppConfig::LESSON_EXIT_PDU,
+         .onReply = {Owner::forever(), forget},
+         .errorCallback = onFailed});
+}
+
+void LiveClass::askForRating(Owner *screen, const ClassRecord &record, const Callback<> &onDeclined) {
+    const auto onOk = [screen, onDeclined](const Value &rating) {
+        if (rating.has("star"))
+            sendRating(screen, rating);
+        else
+            onDeclined(); // the OK of another alert has closed this one too
+    };
+    AlertManager::ask(record.lessonId().toText(), AlertType::EndRating, {screen, onOk}, onDeclined);
+}

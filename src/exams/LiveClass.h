@@ -1,0 +1,27 @@
+// What every screen around a live class asks of the service, from the answering screen to the tabs that end a class.
+#pragma once
+
+#include "core/net/HttpManager.h"
+#include "exams/ClassRecord.h"
+
+namespace LiveClass {
+
+// The wiring of the classroom and of the lessons tab hands these over.
+inline std::function<void()> stopAudio = [] {};       // the class audio and the microphone
+inline std::function<void()> forgetTimetable = [] {}; // so that the lessons tab asks for it again
+
+// Asks for the student's current or next class, again after each failure that the student confirms.
+void requestStatus(const Callback<const std::optional<ClassRecord> &> &onStatus, Duration waitTime = {});
+// Asks on the classroom link for the page that is being explained; a "5311" frame answers.
+void requestLessonInfo(const ClassRecord &record);
+
+// Stops the audio and the microphone, and closes the classroom link.
+void hangUp();
+// Leaves the class that `ClassData` holds: frees the paper and tells the service, and on its reply hangs up and forgets
+// the record. Without a class it only hangs up, and `onLeft` runs at once. `onFailed` follows the network alert.
+void leave(const Callback<> &onLeft = {}, const Callback<> &onFailed = {});
+
+// Asks for the lesson's rating at its end, and after a rating opens the classes tab. It ends with the screen.
+void askForRating(Owner *screen, const ClassRecord &record, const Callback<> &onDeclined = {});
+
+} // namespace LiveClass

@@ -1,0 +1,19 @@
+#include "exams/MarkedChoicePanel.h"
+
+#include "widgets/BaseText.h"
+
+using namespace StyleConfig;
+
+namespace {
+
+constexpr qreal kMargin = 50;
+constexpr qreal kLeading = 14;
+
+} // namespace
+
+MarkedChoicePanel::MarkedChoicePanel(const QString &myLine, const QString &rightLine) : AnswerPanel(kChoiceHeight) {
+    const auto label = add<BaseText>(myLine + '\n' + rightLine, area().width() - 2 * kMargin, F2, C2, Align::Left,
+                                     TextOptions{.wrap = true, .leading = kLeading});
+    label->setColor(C1, int(myLine.size()) + 1, int(label->text().size()));
+    label->centreIn(area());
+}

@@ -1,0 +1,10 @@
+// The student's answer to a choice or true/false question, and under it the right one in blue.
+#pragma once
+
+#include "exams/AnswerPanel.h"
+
+class MarkedChoicePanel final : public AnswerPanel {
+public:
+    // Each is a whole line, such as "我的答案：B".
+    MarkedChoicePanel(const QString &myLine, const QString &rightLine);
+};
