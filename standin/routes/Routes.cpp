@@ -16,6 +16,7 @@ void addRoutes(Service &service) {
     // Lessons and booking
 
     // The classroom
+    addClassroomRoutes(service);
 
     // Review and replay
 

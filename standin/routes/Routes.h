@@ -20,6 +20,7 @@ void addExamRoutes(Service &service);
 // Lessons and booking
 
 // The classroom
+void addClassroomRoutes(Service &service);
 
 // Review and replay
 

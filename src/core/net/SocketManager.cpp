@@ -33,6 +33,7 @@ struct Link {
     std::optional<TcpClient> socket;
     FrameCodec::Reader reader;
     std::deque<QByteArray> waitingFrames;
+    Callback<> onSent;
     std::optional<Duration> ReviceTime; // of the server's last heartbeat
     Timer sendTimer{kSendGap, {Owner::forever(), sendNext}, Timer::Mode::Once};
     Timer loginTimer{kLoginWait, {Owner::forever(), onLost}, Timer::Mode::Once};
@@ -60,7 +61,9 @@ void sendNext() {
     SendTime = Clock::now();
     current->socket->send(current->waitingFrames.front());
     current->waitingFrames.pop_front();
-    if (!current->waitingFrames.empty())
+    if (current->waitingFrames.empty())
+        std::exchange(current->onSent, {})();
+    else
         current->sendTimer.restart();
 }
 
@@ -117,6 +120,17 @@ void sendMsg(const QString &pduType, const Value &pduData, int pduID) {
         current->sendTimer.restart();
     else
         sendNext();
+}
+
+void afterSending(Callback<> onSent) {
+    if (current && !current->waitingFrames.empty())
+        current->onSent = std::move(onSent);
+    else
+        onSent();
+}
+
+bool isOpen() {
+    return current != nullptr;
 }
 
 void onClose() {

@@ -18,6 +18,10 @@ void CreateLink();
 
 // Frames leave in call order, at least 500 ms apart. Sending with no link counts as losing it.
 void sendMsg(const QString &pduType, const Value &pduData = nullptr, int pduID = 0);
+// Calls back once every frame has left: at once when none is waiting, never when the link closes first.
+void afterSending(Callback<> onSent);
+// From `CreateLink` until the link is closed or lost.
+[[nodiscard]] bool isOpen();
 
 // Leaves the link with no alert, and drops the frames that have not left yet.
 void onClose();

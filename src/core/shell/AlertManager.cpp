@@ -104,6 +104,11 @@ void AlertManager::ask(const QString &text, AlertType type, Callback<const Value
         dialog.box->_okBtn->once(PointerEvent::Click, &dialog, [onOk] { onOk({}); });
         return;
     }
+    if (type == Understood) { // a vote is answered by its own buttons alone
+        dialog.box->_okBtn->once(PointerEvent::Click, dialog.box.get(), [onOk] { onOk({}); });
+        dialog.box->_cancelBtn->once(PointerEvent::Click, dialog.box.get(), [onCancel] { onCancel(); });
+        return;
+    }
     Dis.once(OK_CLICK, &dialog, [onOk](const Value &payload) { onOk(payload); });
     if (dialog.box->_cancelBtn)
         Dis.once(CANCEL_CLICK, &dialog, [onCancel] { onCancel(); });
