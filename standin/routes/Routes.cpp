@@ -9,6 +9,8 @@ void addRoutes(Service &service) {
     // Account, security and payment
     addAccountRoutes(service);
     addPaymentRoutes(service);
+    addWalletPages(service);
+    addSecurityRoutes(service);
 
     // Exams
     addExamRoutes(service);

@@ -13,6 +13,8 @@ void addCoreRoutes(Service &service);
 // Account, security and payment
 void addAccountRoutes(Service &service);
 void addPaymentRoutes(Service &service);
+void addWalletPages(Service &service);
+void addSecurityRoutes(Service &service);
 
 // Exams
 void addExamRoutes(Service &service);

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "account/ChangeBindPhoneView.h"
 #include "account/FindPasswordAccountView.h"
 #include "account/LoginView.h"
 #include "account/MyCoinView.h"
@@ -8,7 +9,9 @@
 #include "account/ReSetPasswordView.h"
 #include "account/RegRuleView.h"
 #include "account/RegView.h"
+#include "account/SetBindPhoneView.h"
 #include "account/SetPasswordView.h"
+#include "account/SetSecurityCodeView.h"
 #include "core/shell/ViewManager.h"
 
 void Wiring::account() {
@@ -16,4 +19,5 @@ void Wiring::account() {
     ViewManager::registerViews<FindPasswordAccountView, ReSetPasswordView, NoPhoneView>();
     ViewManager::registerViews<SetPasswordView>();
     ViewManager::registerViews<MyCoinView, PayView>();
+    ViewManager::registerViews<SetBindPhoneView, ChangeBindPhoneView, SetSecurityCodeView>();
 }
