@@ -1,0 +1,104 @@
+#include "core/base/HeadData.h"
+#include "support/AppTest.h"
+#include "widgets/InfoListBox.h"
+#include "widgets/PopChoseBox.h"
+#include "widgets/SetListBox.h"
+#include "widgets/SetProgressPanel.h"
+
+using namespace StyleConfig;
+using testing::ElementsAre;
+
+using SettingsRows = AppTest;
+
+TEST_F(SettingsRows, OnlyARowWithAValueTakesANewOne) {
+    place<SetListBox>({0, 0}, "账户安全")->reSetVal("已开启");
+    place<SetListBox>({0, 150}, "手机", SetListOptions{.value = ""})->reSetVal("未绑定");
+
+    EXPECT_THAT(app.texts(), ElementsAre("账户安全", "手机", "未绑定"));
+    EXPECT_NEAR(app.positionOf("未绑定").x(), 1080 - 90 - 1.5 * F3, 3);
+}
+
+TEST_F(SettingsRows, RowIsGreyUnderTheFingerAndReportsOnlyTaps) {
+    int taps = 0;
+    place<SetListBox>({}, "姓名", SetListOptions{.onTap = {&page(), [&] { ++taps; }}});
+
+    app.press({500, 75});
+    EXPECT_EQ(app.colorAt({500, 75}), C5);
+    app.moveTo({500, 400});
+    EXPECT_EQ(app.colorAt({500, 75}), C0);
+    app.release();
+    EXPECT_EQ(taps, 0);
+
+    app.tap("姓名");
+    app.tapAt({1038, 75}); // the arrow
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(SettingsRows, RadioMarkFollowsItsScreenAndNotTheFinger) {
+    const auto row =
+        place<SetListBox>({}, "男", SetListOptions{.onTap = {&page(), [] {}}, .style = SetListStyle::Radio});
+    const QPointF mark(1002, 75);
+
+    app.tap("男");
+    EXPECT_FALSE(row->getStauts());
+    row->setChose();
+    EXPECT_TRUE(row->getStauts());
+    EXPECT_EQ(app.colorAt(mark), C1);
+    row->setUnChose();
+    EXPECT_EQ(app.colorAt(mark), C0);
+}
+
+TEST_F(SettingsRows, HeadRowBuiltWithoutAPictureShowsOneStoredLater) {
+    const auto row = place<SetListBox>({}, "头像", SetListOptions{.height = 210, .headAccount = "lin"});
+    const QPointF head(897, 105);
+    EXPECT_EQ(app.colorAt(head), C0);
+
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(QColor(C10));
+    HeadData::setHeadData("lin", picture);
+    row->changeHeadImg();
+
+    EXPECT_EQ(app.colorAt(head), C10);
+}
+
+TEST_F(SettingsRows, StepHeaderHighlightsOneStepAndIgnoresUnknownOnes) {
+    const auto panel = place<SetProgressPanel>({}, SetProgressPanel::Flow::BindPhone);
+    const auto highlights = [this] { return std::pair(app.colorAt({100, 85}) == C1, app.colorAt({980, 85}) == C1); };
+    EXPECT_EQ(highlights(), std::pair(false, false));
+
+    panel->setStep(0);
+    EXPECT_EQ(highlights(), std::pair(true, false));
+    for (const int step : {1, 2, -1}) {
+        panel->setStep(step);
+        EXPECT_EQ(highlights(), std::pair(false, true));
+        EXPECT_EQ(panel->step(), 1);
+    }
+}
+
+TEST_F(SettingsRows, TileRecoversFromAPressAndShowsOneBadge) {
+    const auto tile = place<InfoListBox>({}, "/res/global/ic_head_album.png", "消息", 359);
+    app.press({20, 20});
+    EXPECT_EQ(app.colorAt({20, 20}), C5);
+    app.moveTo({700, 700});
+    app.release();
+    EXPECT_EQ(app.colorAt({20, 20}), C0);
+
+    tile->setNew();
+    tile->setNew();
+    EXPECT_TRUE(app.showsNamed("badge"));
+    tile->unSetNew();
+    EXPECT_FALSE(app.showsNamed("badge"));
+}
+
+TEST_F(SettingsRows, MenuStacksItsRowsWithALineBetween) {
+    const auto menu = place<PopChoseBox>({450, 127});
+    QStringList taps;
+    for (const QString text : {"全部已读", "批量删除"}) {
+        const auto row = make<BaseBtn>(QSizeF(600, 120), text);
+        row->on(PointerEvent::Click, row.get(), [&taps, text] { taps << text; });
+        menu->addBtn(row);
+        app.tap(text);
+    }
+    EXPECT_THAT(taps, ElementsAre("全部已读", "批量删除"));
+    EXPECT_NEAR(app.positionOf("批量删除").y() - app.positionOf("全部已读").y(), 121, 0.5);
+}
