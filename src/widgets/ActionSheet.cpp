@@ -10,7 +10,8 @@ namespace {
 
 constexpr auto kName = "actionSheet";
 constexpr QSizeF kRowSize{qorin::AppWidth, 140};
-constexpr qreal kRowStride = 141;
+constexpr qreal kRowGap = 2;
+constexpr qreal kRowStride = kRowSize.height() + kRowGap;
 constexpr qreal kCancelGap = 10;
 constexpr qreal kDimAlpha = 0.3;
 constexpr qreal kSlideDistance = qorin::AppHeight / 2;
@@ -29,7 +30,7 @@ ActionSheet::ActionSheet(const Content &content) : _panel(addAt({0, kSlideDistan
     const qreal cancelY = qorin::AppHeight - kRowSize.height();
     const auto cancelText =
         content.cancelText.isEmpty() ? LanguageManager::getString("global_cancel") : content.cancelText;
-    qreal y = cancelY - kCancelGap + 1 - kRowStride * qreal(content.rows.size());
+    qreal y = cancelY - kCancelGap + kRowGap - kRowStride * qreal(content.rows.size());
     if (!content.heading.isEmpty()) {
         const QRectF strip({0, y - kRowStride}, kRowSize);
         _panel->graphics().fillRect(strip, StyleConfig::C6);

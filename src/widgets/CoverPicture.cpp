@@ -50,5 +50,5 @@ void CoverPicture::fillBox() {
         return;
     const auto covering = QSizeF(image().size()).scaled(onScreen, Qt::KeepAspectRatioByExpanding);
     _picture->setSize(covering.width() / toScreen.m11(), covering.height() / toScreen.m22());
-    _picture->centreIn(_box);
+    _picture->centreY(_box.height()); // the left edge, where the title stands, is never cropped
 }
