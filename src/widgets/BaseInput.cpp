@@ -1,7 +1,6 @@
 #include "widgets/BaseInput.h"
 
 #include "core/base/BaseBitMap.h"
-#include "core/base/StyleConfig.h"
 #include "platform/display/Stage.h"
 #include "widgets/BitMapBtn.h"
 #include "widgets/EntryField.h"
@@ -57,7 +56,7 @@ void BaseInput::addTexts(const InputOptions &options, qreal left) {
     const qreal padding = _multiline ? kLinesPadding : 0;
     const auto area = touchArea().adjusted(left, padding, -right, -padding);
 
-    _defaultTxt = addAt<BaseText>({left, 0}, options.defaultTxt, area.width(), StyleConfig::F3, StyleConfig::C9,
+    _defaultTxt = addAt<BaseText>({left, 0}, options.defaultTxt, area.width(), options.defTxtSize, StyleConfig::C9,
                                   options.defTxtAlign, TextOptions{.ellipsis = true});
     _defaultTxt->centreY(firstRowHeight(options));
 

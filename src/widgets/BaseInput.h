@@ -2,6 +2,7 @@
 // lies inside the box, so it moves, hides and ends with it, and a screen has nothing to clean up. See docs/forms.md.
 #pragma once
 
+#include "core/base/StyleConfig.h"
 #include "platform/display/InputField.h"
 #include "platform/display/Picture.h"
 #include "widgets/BaseText.h"
@@ -28,6 +29,7 @@ struct InputOptions {
     QString icon;
     QString iconChose;  // replaces the icon while the box is edited or marked
     QString defaultTxt; // the placeholder
+    int defTxtSize = StyleConfig::F3;
     Align defTxtAlign = Align::Left;
     QString filter;   // see `InputField::setRestrict`
     int maxChars = 0; // 0: no limit
