@@ -44,7 +44,8 @@ Reply versionFile(const Request &request, const QString &downloadPath) {
                               "  <description>%2</description>\n"
                               "  <downloadURL>%3</downloadURL>\n"
                               "</update>\n")
-                          .arg(request.school().appVersion, "1. 课堂语音更清晰<br/>2. 课程列表加载更快<br/>3. 修复了一些问题",
+                          .arg(request.school().appVersion,
+                               "1. 课堂语音更清晰<br/>2. 课程列表加载更快<br/>3. 修复了一些问题",
                                request.service().url(downloadPath)));
 }
 

@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 
 TEST(VersionFile, TrimsItsTextsAndKeepsTheMarkupOfTheChangeLog) {
-    const auto file = VersionFile::parse("<any><versionNumber>\n 2.0 </versionNumber><description><b>新</b></description></any>");
+    const auto file =
+        VersionFile::parse("<any><versionNumber>\n 2.0 </versionNumber><description><b>新</b></description></any>");
     ASSERT_TRUE(file);
     EXPECT_EQ(file->versionNumber, "2.0");
     EXPECT_EQ(file->description, "<b>新</b>");

@@ -62,8 +62,10 @@ TEST_F(Login, GuestReturnsToTheLessonAndIsRememberedAtTheNextStart) {
     EXPECT_THAT(app.screens(), ElementsAre("LessonView", "LessonDetailsView"));
     EXPECT_EQ(ViewManager::top()->param()["showType"], "SHOW_APPOINTFRIST");
     EXPECT_FALSE(NavManager::isShown());
-    EXPECT_THAT(service.order().mid(0, 5), ElementsAre("/svc/loginServlet", "/pay/balance", "/svc/updateModels", "2600", "2401"));
-    EXPECT_EQ(service.lastBody(kLogin)["from"], Device::profile() == Device::Profile::Ios ? "lx_stu_m_ios" : "lx_stu_m_and");
+    EXPECT_THAT(service.order().mid(0, 5),
+                ElementsAre("/svc/loginServlet", "/pay/balance", "/svc/updateModels", "2600", "2401"));
+    EXPECT_EQ(service.lastBody(kLogin)["from"],
+              Device::profile() == Device::Profile::Ios ? "lx_stu_m_ios" : "lx_stu_m_and");
 
     EXPECT_EQ(AccountData::PhoneNumber(), sample::student.phone);
     EXPECT_TRUE(AccountData::hasSetSecurityCode());

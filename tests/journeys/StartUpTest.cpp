@@ -34,12 +34,14 @@ TEST_F(StartUp, FirstStartLeadsThroughTheGuideToTheGuestLessons) {
 
     EXPECT_THAT(app.screens(), ElementsAre("NoLoginLessonView"));
     EXPECT_EQ(NavManager::menu().chosen(), Tab::Lessons);
-    EXPECT_THAT(service.order().mid(0, 2), ElementsAre("/svc/download/zeduroDizev/phoneVersion.xml", "/svc/updateModels"));
+    EXPECT_THAT(service.order().mid(0, 2),
+                ElementsAre("/svc/download/zeduroDizev/phoneVersion.xml", "/svc/updateModels"));
     EXPECT_EQ(service.count(kLogin) + service.count("/pay/balance") + service.count("2401"), 0);
     EXPECT_EQ(ProvinceData::getNameById("330000"), "浙江");
     for (const int grade : AppConfig::GRADE_CONFIG.first())
         EXPECT_EQ(GradeChoices::subjectsFiledUnder(grade).at(1).label, "数学") << grade;
-    EXPECT_THAT(ClientDataManager::getData(AppConfig::GUIDE_FILE)->split('\n'), testing::Contains(Device::appVersion()));
+    EXPECT_THAT(ClientDataManager::getData(AppConfig::GUIDE_FILE)->split('\n'),
+                testing::Contains(Device::appVersion()));
 
     restart();
     EXPECT_EQ(app.screen(), "NoLoginLessonView");

@@ -49,7 +49,6 @@ Journey::Journey() {
                            "ExamResultView",
                            "PayView",
                            "MyCoinView",
-                           "SecurityView",
                            "TipsView",
                            "ReviewPlayer",
                            "ReviewLesson",

@@ -9,6 +9,7 @@
 #include "account/ReSetPasswordView.h"
 #include "account/RegRuleView.h"
 #include "account/RegView.h"
+#include "account/SecurityView.h"
 #include "account/SetBindPhoneView.h"
 #include "account/SetPasswordView.h"
 #include "account/SetSecurityCodeView.h"
@@ -17,7 +18,7 @@
 void Wiring::account() {
     ViewManager::registerViews<LoginView, RegView, RegRuleView>();
     ViewManager::registerViews<FindPasswordAccountView, ReSetPasswordView, NoPhoneView>();
-    ViewManager::registerViews<SetPasswordView>();
+    ViewManager::registerViews<SecurityView, SetPasswordView>();
     ViewManager::registerViews<MyCoinView, PayView>();
     ViewManager::registerViews<SetBindPhoneView, ChangeBindPhoneView, SetSecurityCodeView>();
 }
