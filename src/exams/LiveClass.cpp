@@ -12,9 +12,8 @@ namespace {
 
 constexpr auto kLessonInfoQuery = "8";
 
-void openClassesTab() {
-    NavManager::ShowNav();
-    ViewManager::SwapView("ClassView");
+void onRated() {
+    LiveClass::openClassesTab();
     LiveClass::forgetTimetable();
 }
 
@@ -25,7 +24,7 @@ void sendRating(Owner *screen, const Value &rating) {
              {{"accountID", AccountData::accountID()}, {"lessonId", rating["lessonId"]}, {"feedback", rating["star"]}}),
          .msgNo = ApiConfig::ORDER_LESSON_FEEDBACK_MESSAGE,
          .pduId = AppConfig::ORDER_LESSON_FEEDBACK_PDU,
-         .onReply = {screen, openClassesTab}});
+         .onReply = {screen, onRated}});
 }
 
 } // namespace
@@ -43,6 +42,11 @@ void LiveClass::requestStatus(const Callback<const std::optional<ClassRecord> &>
 
 void LiveClass::requestLessonInfo(const ClassRecord &record) {
     SocketManager::sendMsg(SocketConfig::LESSON_INFO_PDU, Value::list({kLessonInfoQuery, record.lessonId().toText()}));
+}
+
+void LiveClass::openClassesTab() {
+    NavManager::ShowNav();
+    ViewManager::SwapView("ClassView");
 }
 
 void LiveClass::hangUp() {

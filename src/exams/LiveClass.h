@@ -15,6 +15,8 @@ void requestStatus(const Callback<const std::optional<ClassRecord> &> &onStatus,
 // Asks on the classroom link for the page that is being explained; a "5311" frame answers.
 void requestLessonInfo(const ClassRecord &record);
 
+// With the tab bar. That tab leaves the class.
+void openClassesTab();
 // Stops the audio and the microphone, and closes the classroom link.
 void hangUp();
 // Leaves the class that `ClassData` holds: frees the paper and tells the service, and on its reply hangs up and forgets

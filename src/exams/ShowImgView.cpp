@@ -1,0 +1,55 @@
+#include "exams/ShowImgView.h"
+
+#include "core/base/Comm.h"
+#include "core/base/LanguageManager.h"
+#include "exams/AnswerPhoto.h"
+#include "exams/ExamQuestion.h"
+#include "widgets/ActionSheet.h"
+#include "widgets/Scroll.h"
+#include "widgets/TopBar.h"
+
+EventDispatcher ShowImgView::Dis;
+
+namespace {
+
+constexpr QRgb kGround = 0x000000;
+
+} // namespace
+
+void ShowImgView::init() {
+    View::init();
+    drawBackground(kGround);
+    add<TopBar>("预览", TopBarOptions{.onBack = {this, &ShowImgView::close}})
+        ->addText(LanguageManager::getString("global_change"), {this, &ShowImgView::offerChange});
+    complate();
+}
+
+// Scaling a large photo would make the slide stutter, so it comes afterwards.
+void ShowImgView::entered() {
+    const auto questions = param()["qdata"].as<QuestionList>();
+    if (const auto index = size_t(param()["index"].toInt()); index < questions.size())
+        addPhoto(questions[index]->photoBitMapData);
+}
+
+void ShowImgView::addPhoto(const QImage &photo) {
+    const auto area = Comm::designArea();
+    const auto canvas = make<Node>();
+    canvas->graphics().hitRect(area);
+    canvas->addChild(AnswerPhoto::fitted(photo, area));
+
+    const auto scroll = make<Scroll>();
+    scroll->setY(TopBar::kHeight);
+    scroll->setSize(area.width(), area.height() - TopBar::kHeight);
+    scroll->setViewPort(canvas);
+    addChild(scroll);
+}
+
+void ShowImgView::offerChange() {
+    ActionSheet::open(*this, {.rows = {{.text = LanguageManager::getString("global_change"),
+                                        .onTap = {this, &ShowImgView::confirmChange}}}});
+}
+
+void ShowImgView::confirmChange() {
+    Dis.dispatch(PHOTO_CHANGE);
+    close();
+}

@@ -1,0 +1,114 @@
+#include "exams/SureSubmitAnswerView.h"
+
+#include "core/base/LanguageManager.h"
+#include "core/net/HttpManager.h"
+#include "exams/AnwserCardBox.h"
+#include "exams/ExamSubmission.h"
+#include "widgets/BaseBtn.h"
+#include "widgets/Scroll.h"
+#include "widgets/TopBar.h"
+
+using namespace StyleConfig;
+
+EventDispatcher SureSubmitAnswerView::Dis;
+
+namespace {
+
+constexpr qreal kWidth = qorin::AppWidth;
+constexpr QRectF kMinutesArea{0, 220, kWidth, 60};
+constexpr QRectF kCountArea{0, 320, kWidth, 60};
+constexpr qreal kWordGap = 12;
+constexpr QRectF kSubmitArea{0, qorin::AppHeight - 140, kWidth, 140};
+constexpr qreal kCardTop = 440;
+constexpr int kColumns = 5;
+constexpr qreal kCellStride = 203;
+constexpr QPointF kFirstCell{41, 10};
+
+QString text(const QString &keyEnd) {
+    return LanguageManager::getString("SureSubmitAnswerView" + keyEnd);
+}
+
+// A sentence with a blue figure in it, in the middle of the area.
+Ref<Node> sentence(const QRectF &area, const QString &before, const QString &figure = {}, const QString &after = {}) {
+    const auto line = make<Node>();
+    qreal x = 0;
+    const auto addPart = [&](const QString &part, int size, QRgb color) {
+        if (part.isEmpty())
+            return;
+        const auto label = line->addAt<BaseText>({x, 0}, part, BaseText::kFit, size, color);
+        label->centreY(area.height());
+        x = label->right() + kWordGap;
+    };
+    addPart(before, F2, C3);
+    addPart(figure, F1, C1);
+    addPart(after, F2, C3);
+    line->centreIn(area);
+    line->keepAspect();
+    return line;
+}
+
+} // namespace
+
+SureSubmitAnswerView::SureSubmitAnswerView(Value param)
+    : View(ModName, std::move(param)), _questions(this->param()["data"].as<QuestionList>()) {}
+
+void SureSubmitAnswerView::init() {
+    View::init();
+    drawBackground(C0);
+    add<TopBar>(text("TitleTxt"), TopBarOptions{.onBack = {this, &SureSubmitAnswerView::close}});
+    showMinutes(param());
+    addCountLine();
+    addAnswerCard();
+    addAt<BaseBtn>(kSubmitArea.topLeft(), kSubmitArea.size(), text("SubmitExamBtnTxt"), BaseBtn::Style{.corner = 0})
+        ->on(PointerEvent::Click, this, &SureSubmitAnswerView::submit);
+    Dis.on(MIN_CHANGE, this, &SureSubmitAnswerView::showMinutes);
+    complate();
+}
+
+void SureSubmitAnswerView::showMinutes(const Value &time) {
+    if (_minutesLine)
+        _minutesLine->removeFromParent();
+    _minutesLine = addChild(
+        sentence(kMinutesArea, text("ExamTimeCase1Part1Txt"), time["min"].toText(), text("ExamTimeCase1Part2Txt")));
+}
+
+void SureSubmitAnswerView::addCountLine() {
+    const auto open = std::ssize(_questions) - std::ranges::count_if(_questions, &ExamQuestion::isAnswered);
+    if (open == 0)
+        addChild(sentence(kCountArea, text("ExamTimeCase2Part3Txt")));
+    else
+        addChild(
+            sentence(kCountArea, text("ExamTimeCase1Part3Txt"), QString::number(open), text("ExamTimeCase1Part4Txt")));
+}
+
+void SureSubmitAnswerView::addAnswerCard() {
+    using enum AnwserCardBox::Kind;
+    const auto grid = make<Node>();
+    for (const auto &question : _questions) {
+        const auto [row, column] = std::div(grid->childCount(), kColumns);
+        const int number = grid->childCount() + 1;
+        grid->addAt<AnwserCardBox>(kFirstCell + QPointF(column, row) * kCellStride, number,
+                                   question->isAnswered() ? Answered : Unanswered)
+            ->on(PointerEvent::Click, this, [this, number] {
+                Dis.dispatch(ANSWER_CARD_BOX_CLICK, Value::record({{"index", number}}));
+                close();
+            });
+    }
+    grid->graphics().hitRect({0, 0, kWidth, grid->bounds().bottom() + kFirstCell.x()});
+
+    const auto scroll = make<Scroll>();
+    scroll->setY(kCardTop);
+    scroll->setSize(kWidth, kSubmitArea.top() - kCardTop);
+    scroll->setViewPort(grid);
+    addChild(scroll);
+}
+
+void SureSubmitAnswerView::submit() {
+    HttpManager::Dis.once(ApiConfig::SUMMIT_EXAM_MESSAGE, this, &SureSubmitAnswerView::onSubmitExamBack);
+    Dis.dispatch(SUBMITBTN_CLICK);
+}
+
+void SureSubmitAnswerView::onSubmitExamBack(const Value &reply) {
+    if (ExamSubmission::isTooEarly(reply))
+        close();
+}

@@ -1,0 +1,15 @@
+// Keeps what a student has answered, photos included, until the service has accepted it. A lost classroom link has the
+// paper loaded anew, and this is how the answers get into the new one.
+#pragma once
+
+#include "exams/ClassRecord.h"
+#include "exams/ExamQuestion.h"
+
+namespace UnsentAnswers {
+
+// Gives the questions the answers that were kept for this account, lesson and paper, and from now on keeps theirs.
+void track(const ClassRecord &record, const QuestionList &questions);
+void drop(const ClassRecord &record);
+void cearCache();
+
+} // namespace UnsentAnswers
