@@ -156,6 +156,7 @@ TEST_F(Pay, RechargeInTheWebPageMakesTheLessonAffordable) {
     app.shot("wallet");
     app.tap("充值");
     ASSERT_TRUE(WebPages::waitFor("选择充值金额"));
+    ASSERT_TRUE(runUntil([&] { return app.colorAt({1000, 250}) == StyleConfig::C1; })) << "the page is painted";
     app.shot("wallet-recharge");
     ASSERT_TRUE(WebPages::click("100元"));
     ASSERT_TRUE(WebPages::waitFor("充值成功"));
@@ -179,7 +180,6 @@ TEST_F(Pay, CashOutShowsInTheWalletOnceItsPageIsClosed) {
     ASSERT_TRUE(WebPages::waitFor("余额不足"));
     ASSERT_TRUE(WebPages::click("50元"));
     ASSERT_TRUE(WebPages::waitFor("提现成功"));
-    app.shot("wallet-cashed-out");
 
     app.tapNamed("close");
     EXPECT_TRUE(app.shows("￥150.00"));
@@ -193,7 +193,7 @@ TEST_F(Pay, StudentWithoutAPayPasswordIsLedToTheMeTab) {
     EXPECT_TRUE(app.shows("你还没有设置支付密码"));
     app.tap("确定");
     EXPECT_EQ(app.screens().first(), "InfoView");
-    EXPECT_EQ(ViewManager::find("InfoView")->param()["autoInter"].size() > 0, true);
+    EXPECT_EQ(service.count("/pay/key"), 0);
 }
 
 } // namespace
