@@ -27,34 +27,19 @@ Journey::Journey() {
     for (const auto &key : settings.keys())
         Settings::set(key, settings[key]);
     // The app's own screens replace these as it starts.
-    ProbeView::registerAs({"LessonView",
-                           "NoLoginLessonView",
-                           "SearchTeacherView",
-                           "NoLoginSearchTeacherView",
-                           "ClassView",
-                           "NoLoginClassView",
-                           "InfoView",
-                           "NoLoginInfoView",
-                           "LessonDetailsView",
-                           "NoLoginLessonDetailsView",
-                           "DemandDetailView",
-                           "NoLoginDemandDetailView",
-                           "DemandListView",
-                           "NoLoginDemandListView",
-                           "TeacherDetailsView",
-                           "NoLoginTeacherDetailsView",
-                           "ClassCenterView",
-                           "ListenView",
-                           "AnswerView",
-                           "ExamResultView",
-                           "PayView",
-                           "MyCoinView",
-                           "TipsView",
-                           "ReviewPlayer",
-                           "ReviewLesson",
-                           "MyReviewList",
-                           "MyAppointViewList",
-                           "LikeTeacherView"});
+    ProbeView::registerAs({"LessonView",         "NoLoginLessonView",
+                           "SearchTeacherView",  "NoLoginSearchTeacherView",
+                           "ClassView",          "NoLoginClassView",
+                           "InfoView",           "NoLoginInfoView",
+                           "LessonDetailsView",  "NoLoginLessonDetailsView",
+                           "DemandDetailView",   "NoLoginDemandDetailView",
+                           "DemandListView",     "NoLoginDemandListView",
+                           "TeacherDetailsView", "NoLoginTeacherDetailsView",
+                           "ClassCenterView",    "ListenView",
+                           "AnswerView",         "ExamResultView",
+                           "TipsView",           "ReviewPlayer",
+                           "ReviewLesson",       "MyReviewList",
+                           "MyAppointViewList",  "LikeTeacherView"});
 }
 
 Journey::~Journey() {
