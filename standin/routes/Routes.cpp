@@ -16,6 +16,7 @@ void addRoutes(Service &service) {
     addExamRoutes(service);
 
     // Lessons and booking
+    addLessonRoutes(service);
 
     // The classroom
     addClassroomRoutes(service);

@@ -20,6 +20,7 @@ void addSecurityRoutes(Service &service);
 void addExamRoutes(Service &service);
 
 // Lessons and booking
+void addLessonRoutes(Service &service);
 
 // The classroom
 void addClassroomRoutes(Service &service);

@@ -1,3 +1,17 @@
 #include "app/Wiring.h"
 
-void Wiring::lessons() {}
+#include "core/base/ClearCache.h"
+#include "core/shell/ViewManager.h"
+#include "exams/LiveClass.h"
+#include "lessons/DemandLessonData.h"
+#include "lessons/LessonView.h"
+#include "lessons/NoLoginLessonView.h"
+#include "lessons/OrderLessonListData.h"
+#include "lessons/ScreenView.h"
+
+void Wiring::lessons() {
+    ViewManager::registerViews<LessonView, NoLoginLessonView, ScreenView>();
+    ClearCache::add(DemandLessonData::cearCache);
+    ClearCache::add(OrderLessonListData::cearCache);
+    LiveClass::forgetTimetable = [] { OrderLessonListData::setData(std::nullopt); };
+}

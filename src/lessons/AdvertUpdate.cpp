@@ -1,0 +1,109 @@
+#include "lessons/AdvertUpdate.h"
+
+#include "core/base/BitMapDataManager.h"
+#include "core/base/ClientDataManager.h"
+#include "core/net/HttpManager.h"
+
+namespace {
+
+constexpr auto kWaitTime = 10s;
+constexpr int kTriesPerPicture = 3;
+constexpr int kNoVersion = 0;
+
+std::optional<AdvertRecord> storedRecord() {
+    return AdvertRecord::parse(ClientDataManager::getData(ClientDataManager::AdVerId).value_or(""));
+}
+
+bool hasPicturesOf(const AdvertRecord &record) {
+    const auto files = ClientDataManager::getAdDirFile();
+    return std::ranges::all_of(record.adverts,
+                               [&](const Advert &advert) { return files.contains(advert.picturePath()); });
+}
+
+} // namespace
+
+void AdvertUpdate::fillBanner() {
+    if (_incoming)
+        return;
+    const auto record = storedRecord();
+    if (!record)
+        _banner->setImg({{.picturePath = "/res/ad/ic_ban3.jpg"}, {.picturePath = "/res/ad/ic_ban2.jpg"}});
+    else if (hasPicturesOf(*record))
+        show(*record);
+    else
+        checkAgainst(kNoVersion);
+}
+
+void AdvertUpdate::check() {
+    if (_incoming)
+        return;
+    const auto record = storedRecord();
+    checkAgainst(record ? record->verId : kNoVersion);
+}
+
+void AdvertUpdate::checkAgainst(int verId) {
+    HttpManager::DoRequest({.url = AppConfig::CHECK_AD_UPDATE_URL,
+                            .param = Value::record({{"adType", 1}, {"adVerId", verId}}),
+                            .msgNo = ApiConfig::CHECK_AD_UPDATE_MESSAGE,
+                            .needLock = false,
+                            .waitTime = kWaitTime,
+                            .onReply = {this, &AdvertUpdate::onCheckBack},
+                            .funReplaceAlert = {this, [] {}}});
+}
+
+void AdvertUpdate::onCheckBack(const Value &reply) {
+    if (_incoming || reply["updated"] != 1)
+        return;
+    _incoming = AdvertRecord::decode(reply["result"]["ad_data"].toText());
+    if (!_incoming)
+        return;
+    _banner->setUpdating(true);
+    ClientDataManager::clearDir(ClientDataManager::AdDir);
+    download(0, kTriesPerPicture);
+}
+
+void AdvertUpdate::download(size_t index, int triesLeft) {
+    if (index == _incoming->adverts.size())
+        return loadPicture(0);
+    if (triesLeft == 0)
+        return abandon();
+    const auto &advert = _incoming->adverts[index];
+    const Callback<> tryAgain(this, [=, this] { download(index, triesLeft - 1); });
+    HttpManager::DoRequest({.url = advert.url,
+                            .msgNo = ApiConfig::DOWNLOAD_AD_IMG_MESSAGE,
+                            .type = HttpManager::Type::Advert,
+                            .fileName = advert.id,
+                            .needLock = false,
+                            .waitTime = kWaitTime,
+                            .onReply = {this, [=, this] { download(index + 1, kTriesPerPicture); }},
+                            .errorCallback = tryAgain,
+                            .funReplaceAlert = tryAgain});
+}
+
+void AdvertUpdate::loadPicture(size_t index) {
+    if (index == _incoming->adverts.size())
+        return complete();
+    const auto next = [=, this](bool decoded) { decoded ? loadPicture(index + 1) : abandon(); };
+    BitMapDataManager::loaderImgByPath(_incoming->adverts[index].picturePath(), {this, next});
+}
+
+void AdvertUpdate::complete() {
+    const auto record = *std::exchange(_incoming, std::nullopt);
+    _banner->setUpdating(false);
+    show(record);
+    ClientDataManager::saveData(ClientDataManager::AdVerId, record.text);
+}
+
+// What has come so far goes too, or it would be taken for the stored record's pictures and get their links.
+void AdvertUpdate::abandon() {
+    _incoming.reset();
+    _banner->setUpdating(false);
+    ClientDataManager::clearDir(ClientDataManager::AdDir);
+}
+
+void AdvertUpdate::show(const AdvertRecord &record) {
+    std::vector<AdScroll::Page> pages;
+    for (const auto &advert : record.adverts)
+        pages.push_back({advert.picturePath(), advert.link});
+    _banner->setImg(pages);
+}

@@ -1,0 +1,90 @@
+#include "lessons/FastLessonList.h"
+
+#include "core/base/BaseBitMap.h"
+#include "core/base/Comm.h"
+#include "core/base/qorin.h"
+
+using namespace StyleConfig;
+
+namespace {
+
+constexpr QSizeF kSize(qorin::AppWidth, 250);
+constexpr qreal kTextX = 234;
+constexpr qreal kNameWidth = kSize.width() * 0.65;
+constexpr qreal kLineHeight = 56;
+constexpr qreal kNameY = 36;
+constexpr qreal kTeacherY = (kSize.height() - kLineHeight) / 2 + 2;
+constexpr qreal kFactsY = 160;
+constexpr qreal kTeacherX = 204; // within its line, as is the next
+constexpr qreal kTimeX = 204;
+constexpr qreal kTeacherWidth = 380;
+constexpr qreal kIconGap = 10;
+
+constexpr qreal kBadgeRight = kSize.width() - 32;
+constexpr QSizeF kBadgeSize(160, 64); // wider when its text needs it
+constexpr qreal kBadgePadding = 20;
+constexpr QRgb kOfferTint = 0xE8F2FF;
+constexpr QRgb kStateTint = 0xFFF1E0;
+
+// The parts of a line stay together under the counter-scaling.
+Ref<Node> addLine(Node &row, qreal y) {
+    return Comm::scaleToSmallSize(row.addAt({kTextX, y}), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+Ref<BaseText> addLabel(Node &line, qreal x, qreal width, int size, const TextOptions &options = {.ellipsis = true}) {
+    auto label = line.addAt<BaseText>({x, 0}, " ", width, size, C3, Align::Left, options);
+    label->centreY(kLineHeight);
+    return label;
+}
+
+Ref<BaseText> addFact(Node &line, qreal x, qreal width, const QString &iconPath) {
+    const auto icon = line.addChild(BaseBitMap::getBitMap(iconPath));
+    icon->setX(x);
+    icon->centreY(kLineHeight);
+    return addLabel(line, icon->right() + kIconGap, width - icon->width() - kIconGap, F5);
+}
+
+} // namespace
+
+FastLessonList::FastLessonList() : ListRow(kSize), _head(add<HeadPicture>(HeadPictureOptions{.fetchesAtOnce = false})) {
+    setChildrenTakeInput(false);
+    _head->centreIn({0, 0, kTextX, kSize.height()});
+    _name = addLabel(*addLine(*this, kNameY), 0, kNameWidth, F3, {.bold = true, .ellipsis = true});
+
+    const auto teacherLine = addLine(*this, kTeacherY);
+    _stars = teacherLine->add<StarBox>();
+    _stars->centreY(kLineHeight);
+    _teacher = addLabel(*teacherLine, kTeacherX, kTeacherWidth, F4);
+
+    const auto facts = addLine(*this, kFactsY);
+    _seats = addFact(*facts, 0, kTimeX, "/res/global/ic_man_s.png");
+    _time = addFact(*facts, kTimeX, kTeacherWidth, "/res/global/ic_time_s.png");
+
+    _badge = Comm::scaleToSmallSize(add(), Qt::AlignRight | Qt::AlignVCenter);
+    _status = _badge->add<BaseText>(" ", BaseText::kFit, F4);
+}
+
+void FastLessonList::showList() {
+    const LessonRecord lesson(_data);
+    _head->setAccount(lesson.teacherAccount(), lesson.teacherSex());
+    _name->setText(lesson.name());
+    _name->setColor(lesson.isRead() ? C4 : C2);
+    _stars->changeStarNum(lesson.stars());
+    _teacher->setText(lesson.teacherLabel());
+    _seats->setText(lesson.seatText());
+    _time->setText(Comm::timeToStr(lesson.startTime(), Comm::TimeForm::DayTime));
+    showStatus(Timetable::statusOf(lesson));
+}
+
+void FastLessonList::loadPictures() {
+    _head->fetch();
+}
+
+void FastLessonList::showStatus(const Timetable::Status &status) {
+    _status->setText(status.text);
+    _status->setColor(status.isOffer ? C1 : C10);
+    const QRectF pill({}, kBadgeSize.expandedTo({_status->width() + 2 * kBadgePadding, 0}));
+    _status->centreIn(pill);
+    _badge->graphics().clear().fillRoundRect(pill, pill.height(), status.isOffer ? kOfferTint : kStateTint);
+    _badge->setPos(kBadgeRight - pill.width(), (kSize.height() - pill.height()) / 2 + 2);
+}

@@ -1,0 +1,28 @@
+// A row of the timetable: the teacher's head picture, the lesson's name, rating, seats and start, and a badge with its
+// price or its state.
+#pragma once
+
+#include "lessons/Timetable.h"
+#include "widgets/BaseText.h"
+#include "widgets/HeadPicture.h"
+#include "widgets/ListRow.h"
+#include "widgets/StarBox.h"
+
+class FastLessonList final : public ListRow {
+public:
+    FastLessonList();
+
+private:
+    void showList() override;
+    void loadPictures() override;
+    void showStatus(const Timetable::Status &status);
+
+    Ref<HeadPicture> _head;
+    Ref<BaseText> _name;
+    Ref<StarBox> _stars;
+    Ref<BaseText> _teacher;
+    Ref<BaseText> _seats;
+    Ref<BaseText> _time;
+    Ref<Node> _badge;
+    Ref<BaseText> _status;
+};

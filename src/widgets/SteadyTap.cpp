@@ -1,0 +1,19 @@
+#include "widgets/SteadyTap.h"
+
+#include "platform/display/Stage.h"
+
+void onSteadyTap(Node &node, const Scroll &scroll, qreal tolerance, Callback<> onTap) {
+    const auto place = [&scroll] { return QPointF(stage().pointerPosition().x(), scroll.verticalScrollPosition()); };
+    node.on(PointerEvent::Press, &node, [=, &node] {
+        const auto steady = make<bool>(true);
+        stage().on(PointerEvent::Move, &node, [=, start = place()] {
+            const auto travel = place() - start;
+            *steady = *steady && std::abs(travel.x()) < tolerance && std::abs(travel.y()) < tolerance;
+        });
+        stage().once(PointerEvent::Release, &node, [=, &node] {
+            stage().off(PointerEvent::Move, &node);
+            if (*steady && node.onStage())
+                onTap();
+        });
+    });
+}

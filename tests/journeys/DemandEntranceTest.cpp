@@ -1,0 +1,124 @@
+#include "core/shell/NavManager.h"
+#include "lessons/DemandLessonData.h"
+#include "support/Journey.h"
+#include "support/ProbeView.h"
+
+using namespace standin;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto kList = "/rest/lesson/list";
+
+class DemandEntrance : public Journey {
+protected:
+    // What the page opens is other journeys' concern.
+    void openPage() {
+        ProbeView::registerAs(
+            {"DemandListView", "DemandDetailView", "NoLoginDemandListView", "NoLoginDemandDetailView"});
+        app.tap("点播");
+    }
+
+    // Gives the parameter of the screen that has been opened, and leaves it.
+    Value visit(const QString &screen) {
+        EXPECT_EQ(app.screen(), screen);
+        EXPECT_FALSE(NavManager::isShown());
+        const auto param = ViewManager::top()->param();
+        app.tapNamed("back");
+        return param;
+    }
+
+    void pull() { app.drag({540, 700}, {540, 1250}); }
+    static Value firstOfBlock(size_t block) { return DemandLessonData::dataList.at(block)["list"][0]; }
+    void tapFirstCell() { app.tap(firstOfBlock(0)["lessonName"].toText()); }
+};
+
+TEST_F(DemandEntrance, EachEntryOpensItsTarget) {
+    app.logIn(sample::student);
+    openPage();
+    app.shot("lessons-demand");
+    EXPECT_FALSE(app.shows("筛选"));
+
+    for (const auto *name : {"primaryschool", "middleschool", "highschool", "new"}) {
+        app.tapNamed(name);
+        EXPECT_EQ(visit("DemandListView")["action"], name);
+    }
+    app.tapNamed("search");
+    const auto search = visit("DemandListView");
+    EXPECT_EQ(search["action"], "searchtext");
+    EXPECT_EQ(search["needSoftKeyBoard"], true);
+    tapFirstCell();
+    EXPECT_EQ(visit("DemandDetailView"), firstOfBlock(0));
+
+    app.tap("栎川名师资源在线点播");
+    service.failNext("/config.xml", Fault::answer(Reply::xml("<r><a><b>tel:110</b></a></r>")));
+    app.tap("栎川名师资源在线点播");
+    EXPECT_THAT(browser.opened, ElementsAre(service.url("/partner/resources")));
+
+    app.scrollTo("查看更多课程");
+    app.shot("lessons-demand-end");
+    for (const auto *name : {"hot", "more"}) {
+        app.tapNamed(name);
+        EXPECT_EQ(visit("DemandListView")["action"], name);
+    }
+
+    app.tap("直播");
+    app.tap("点播");
+    EXPECT_EQ(service.count(kList), 2);
+}
+
+TEST_F(DemandEntrance, GuestHasNoPartnerBarAndGetsTheGuestScreens) {
+    app.startAsGuest();
+    openPage();
+    app.shot("lessons-demand-guest");
+    EXPECT_FALSE(app.shows("栎川名师资源在线点播"));
+    app.tap("初中");
+    visit("NoLoginDemandListView");
+    tapFirstCell();
+    visit("NoLoginDemandDetailView");
+}
+
+TEST_F(DemandEntrance, TapSurvivesATrembleButNotADragThatComesBack) {
+    app.startAsGuest();
+    openPage();
+    for (const auto &[travel, screens] : {std::pair{60, 1}, {6, 2}}) {
+        const auto start = app.positionOf("初中");
+        app.press(start);
+        app.moveTo(start - QPointF(0, travel));
+        app.moveTo(start);
+        app.release();
+        app.settle();
+        EXPECT_EQ(app.screens().size(), screens);
+    }
+}
+
+TEST_F(DemandEntrance, FirstLoadIsRetriedAndARefreshFailsQuietly) {
+    app.logIn(sample::student);
+    service.failNext({kList, "orderKey", 1}, Fault::drop());
+    openPage();
+    app.tap("确定");
+    EXPECT_EQ(service.count(kList), 3);
+
+    service.failNext({kList, "orderKey", 1}, Fault::drop());
+    pull();
+    EXPECT_TRUE(app.shows("刷新失败，网络不可用！"));
+    EXPECT_TRUE(app.shows("最新"));
+
+    service.failNext({kList, "orderKey", 0}, Fault::answer(Value::record()));
+    pull();
+    EXPECT_FALSE(app.shows("刷新失败"));
+    EXPECT_FALSE(app.shows("最新"));
+    EXPECT_TRUE(app.shows(firstOfBlock(1)["lessonName"].toText()));
+}
+
+TEST_F(DemandEntrance, TabThatOpensOnDemandFetchesItsTimetableAfresh) {
+    app.logIn(sample::student);
+    app.swapTo("LessonView", Value::record({{"type", 1}}));
+    EXPECT_TRUE(app.shows("最新"));
+    service.clearLog();
+    app.tap("直播");
+    EXPECT_EQ(service.count({"1003", "searchType", 2}), 1);
+    EXPECT_TRUE(app.shows("分数的加减法"));
+}
+
+} // namespace

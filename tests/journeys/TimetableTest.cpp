@@ -1,0 +1,210 @@
+#include "core/base/ClearCache.h"
+#include "core/session/MyOrderedLessonData.h"
+#include "core/shell/NavManager.h"
+#include "exams/ClassData.h"
+#include "exams/LiveClass.h"
+#include "lessons/LessonRecord.h"
+#include "lessons/OrderLessonListData.h"
+#include "support/Journey.h"
+#include "support/ProbeView.h"
+
+using namespace standin;
+using testing::ElementsAre;
+
+namespace {
+
+const Match kTimetable{"1003", "searchType", 2};
+
+class TimetableJourney : public Journey {
+protected:
+    // The names of the lessons on screen, from the top.
+    [[nodiscard]] QStringList shownLessons() {
+        QStringList names;
+        for (const auto &lesson : service.school().lessons) {
+            if (app.texts().contains(lesson.name))
+                names << lesson.name;
+        }
+        std::ranges::sort(names, {}, [this](const QString &name) { return app.positionOf(name).y(); });
+        return names;
+    }
+
+    void pull() { app.drag({540, 700}, {540, 1400}); }
+    void fling() { app.drag({540, 1600}, {540, 300}, 150ms); }
+    void reopenTab() { app.swapTo("LessonView"); }
+};
+
+TEST_F(TimetableJourney, GuestScrollsFiltersSearchesAndRefreshes) {
+    app.startAsGuest();
+    app.shot("lessons-guest");
+    EXPECT_THAT(shownLessons().first(3), ElementsAre("一般现在时", "分数应用题精讲", "分数的加减法"));
+    EXPECT_FALSE(app.shows("已预约"));
+    EXPECT_FALSE(app.showsNamed("backTop"));
+
+    app.scrollTo("分数乘除法");
+    app.shot("lessons-end");
+    app.tapNamed("backTop");
+    app.tap("高中");
+    EXPECT_THAT(shownLessons().first(2), ElementsAre("唐诗宋词鉴赏", "高考数学冲刺：导数"));
+
+    app.tap("筛选");
+    EXPECT_FALSE(NavManager::isShown());
+    app.tap("初中");
+    app.tap(service.school().grades[21 - 14].name);
+    app.tap("数学");
+    app.shot("lessons-filter");
+    app.tap("确定");
+    EXPECT_TRUE(NavManager::isShown());
+    EXPECT_THAT(shownLessons(), ElementsAre("勾股定理及其应用"));
+
+    pull(); // drops the grade and the subject, and keeps the stage
+    EXPECT_THAT(shownLessons().first(3), ElementsAre("一般现在时", "勾股定理及其应用", "杠杆与滑轮"));
+
+    app.tapNamed("search");
+    app.type("李老师");
+    app.shot("lessons-search");
+    app.key(Qt::Key_Return);
+    EXPECT_THAT(shownLessons(), ElementsAre("勾股定理及其应用", "一元二次方程"));
+
+    ASSERT_EQ(service.count(kTimetable), 2);
+    for (const auto &request : service.requests(kTimetable)) {
+        EXPECT_EQ(request.body()["accountID"], -1);
+        EXPECT_FALSE(request.has("token"));
+    }
+}
+
+TEST_F(TimetableJourney, FilterForgetsLowerChoicesAndBackChangesNothing) {
+    app.startAsGuest();
+    app.tap("筛选");
+    app.tap(service.school().grades[0].name);
+    app.tap("语文");
+    app.shot("lessons-filter-all");
+    app.tapNamed("back");
+    EXPECT_TRUE(app.shows("一般现在时"));
+    EXPECT_TRUE(NavManager::isShown());
+
+    app.tap("筛选");
+    app.tap(service.school().grades[0].name);
+    app.tap("语文");
+    app.tap("高中");
+    EXPECT_FALSE(app.shows("学科"));
+    app.tap("确定");
+    EXPECT_THAT(shownLessons().first(2), ElementsAre("唐诗宋词鉴赏", "高考数学冲刺：导数"));
+}
+
+TEST_F(TimetableJourney, NothingFoundSaysWhetherTheSearchOrTheFilterIsToBlame) {
+    std::erase_if(service.school().lessons, [](const Lesson &lesson) { return lesson.gradeId >= 23; });
+    app.startAsGuest();
+    app.tapNamed("search");
+    app.key(Qt::Key_Return);
+    app.type("量子力学"); // the empty search has left the bar open
+    app.tapAt({540, 1000});
+    EXPECT_TRUE(app.shows("没有符合搜索条件的课程哦!"));
+    app.advance(3s);
+    app.shot("lessons-empty");
+    app.tap("高中");
+    EXPECT_TRUE(app.shows("没有符合筛选条件的课程哦!"));
+    app.tap("全部");
+    EXPECT_TRUE(app.shows("分数的加减法"));
+}
+
+TEST_F(TimetableJourney, FlingOpensNothingAndAFailedRefreshShowsUntilTheNextPress) {
+    app.logIn(sample::student);
+    fling();
+    EXPECT_EQ(app.screen(), "LessonView");
+    app.tapNamed("backTop");
+
+    service.failNext(kTimetable, Fault::drop());
+    pull();
+    EXPECT_TRUE(app.shows("刷新失败，网络不可用！"));
+    EXPECT_TRUE(app.shows("分数的加减法"));
+    app.shot("lessons-refresh-failed");
+    app.drag({540, 1200}, {540, 1180});
+    EXPECT_FALSE(app.shows("刷新失败"));
+}
+
+TEST_F(TimetableJourney, RowOpensTheDetailAndShowsABookingMadeThere) {
+    app.logIn(sample::freshStudent);
+    ProbeView::registerAs({"LessonDetailsView"});
+    app.tap(sample::freeLesson.name);
+    ASSERT_EQ(app.screen(), "LessonDetailsView");
+    EXPECT_FALSE(NavManager::isShown());
+    const LessonRecord lesson(ViewManager::top()->param());
+    EXPECT_EQ(lesson.lessonId(), sample::freeLesson.id);
+    EXPECT_EQ(lesson.showType(), "SHOW_APPOINTFRIST");
+    EXPECT_TRUE(lesson.isRead());
+
+    MyOrderedLessonData::AddLesson(sample::freeLesson);
+    lesson.update();
+    EXPECT_TRUE(lesson.hasOrderd());
+    ViewManager::removeView(ViewManager::top());
+    app.settle();
+    EXPECT_TRUE(app.shows("已预约"));
+    EXPECT_TRUE(NavManager::isShown());
+}
+
+TEST_F(TimetableJourney, RebuildFarDownTheListLeavesNoBlank) {
+    app.startAsGuest();
+    app.scrollTo("分数乘除法");
+    Clock::shiftWall(Duration(qint64(service.school().lesson(1040)->end - Clock::wallMs())) + 1min);
+    for (auto &lesson : service.school().lessons)
+        lesson.end += lesson.id < 1040 ? 30 * kDay : 0;
+    app.tap("分数乘除法");
+    EXPECT_TRUE(app.shows("课程已结束!"));
+    EXPECT_EQ(app.screen(), "NoLoginLessonView");
+    EXPECT_EQ(shownLessons().last(), "化学平衡");
+    EXPECT_GE(shownLessons().size(), 6);
+
+    app.tapNamed("search");
+    app.type("的");
+    EXPECT_GE(shownLessons().size(), 4);
+}
+
+TEST_F(TimetableJourney, IsCachedUntilAClassEndsOrTheServiceWithdrawsEverything) {
+    app.logIn(sample::student);
+    app.shot("lessons-live");
+    reopenTab();
+    EXPECT_TRUE(app.shows("分数的加减法"));
+    EXPECT_EQ(service.count(kTimetable), 1);
+
+    LiveClass::forgetTimetable();
+    reopenTab();
+    EXPECT_EQ(service.count(kTimetable), 2);
+
+    service.school().lessons.clear();
+    pull();
+    reopenTab();
+    EXPECT_TRUE(app.shows("没有符合搜索条件的课程哦!"));
+}
+
+TEST_F(TimetableJourney, FailureIsRetriedAndARefusalKeepsTheCache) {
+    service.failNext(kTimetable, Fault::refuse());
+    app.startAsGuest();
+    app.tap("确定");
+    EXPECT_TRUE(app.shows("分数的加减法"));
+
+    service.failNext(kTimetable, Fault::answer(failure("课程表维护中")));
+    pull();
+    EXPECT_TRUE(app.shows("课程表维护中"));
+    EXPECT_FALSE(app.shows("分数的加减法"));
+    app.advance(3s);
+    service.failNext(kTimetable, Fault::answer(Value::record()));
+    pull();
+    EXPECT_TRUE(app.shows("网络连接失败"));
+
+    EXPECT_TRUE(OrderLessonListData::getData());
+    ClearCache::clear();
+    EXPECT_FALSE(OrderLessonListData::getData());
+}
+
+TEST_F(TimetableJourney, OpeningTheTabLeavesTheLiveClass) {
+    app.logIn(sample::student);
+    EXPECT_EQ(service.count("1050"), 0);
+    ClassData::SetData(ClassRecord(Value::list({"", 0, 0, 0, sample::currentClass.id})));
+    Device::setKeepAwake(true);
+    reopenTab();
+    EXPECT_EQ(service.lastBody("1050")["lessonId"], sample::currentClass.id);
+    EXPECT_FALSE(ClassData::Data);
+    EXPECT_FALSE(Device::isKeptAwake());
+}
+
+} // namespace
