@@ -28,6 +28,7 @@ void addRoutes(Service &service) {
     // Teachers
 
     // The personal centre
+    addPersonalRoutes(service);
 }
 
 } // namespace standin

@@ -32,5 +32,6 @@ void addClassroomRoutes(Service &service);
 // Teachers
 
 // The personal centre
+void addPersonalRoutes(Service &service);
 
 } // namespace standin

@@ -1,3 +1,8 @@
 #include "app/Wiring.h"
 
-void Wiring::personal() {}
+#include "core/shell/ViewManager.h"
+#include "personal/SetSexView.h"
+
+void Wiring::personal() {
+    ViewManager::registerViews<SetSexView>();
+}
