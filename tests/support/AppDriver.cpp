@@ -89,8 +89,9 @@ AppDriver::AppDriver(std::function<int()> excusedWork) : _excusedWork(std::move(
 
 AppDriver::~AppDriver() {
     EXPECT_EQ(LockScreenManager::isLocked(), _lockExpected) << "the input lock at the end of the test";
-    if (qorin::ViewSp && testing::Test::HasFailure())
-        shot(QString("failed/") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto *test = testing::UnitTest::GetInstance()->current_test_info();
+    if (qorin::ViewSp && test && testing::Test::HasFailure())
+        shot(QString("failed/") + test->name());
     qInstallMessageHandler(formerHandler);
 }
 

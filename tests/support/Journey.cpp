@@ -21,11 +21,15 @@ void StudentDriver::logIn(const sample::Account &account) {
     ASSERT_EQ(AccountData::accountID(), account.id) << "The automatic login has failed.";
 }
 
-Journey::Journey() {
+void pointAppAt(const standin::Service &service) {
     EXPECT_EQ(service.error(), "");
     const auto settings = service.settings();
     for (const auto &key : settings.keys())
         Settings::set(key, settings[key]);
+}
+
+StudentRig::StudentRig() {
+    pointAppAt(service);
     // The app's own screens replace these as it starts.
     ProbeView::registerAs({"LessonView",         "NoLoginLessonView",
                            "SearchTeacherView",  "NoLoginSearchTeacherView",
@@ -42,6 +46,6 @@ Journey::Journey() {
                            "MyAppointViewList",  "LikeTeacherView"});
 }
 
-Journey::~Journey() {
+StudentRig::~StudentRig() {
     EXPECT_THAT(service.malformed(), testing::IsEmpty());
 }

@@ -16,13 +16,18 @@ public:
     void logIn(const sample::Account &account);
 };
 
-class Journey : public testing::Test, FrozenTime {
-protected:
-    Journey();
+// Sets the app's settings to those of the service.
+void pointAppAt(const standin::Service &service);
+
+// All that a journey, or a benchmark, works with.
+struct StudentRig : FrozenTime {
+    StudentRig();
     // Fails when the service has refused a request as malformed.
-    ~Journey() override;
+    ~StudentRig();
 
     standin::Service service;
     FakeBrowser browser;
     StudentDriver app{service};
 };
+
+class Journey : public testing::Test, public StudentRig {};

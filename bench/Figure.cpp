@@ -1,0 +1,93 @@
+#include "Figure.h"
+
+#include "platform/display/Tween.h"
+#include "support/Sandbox.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// The figures print themselves.
+class SilentReporter final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context &) override { return true; }
+    void ReportRuns(const std::vector<Run> &) override {}
+};
+
+void handleEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(); // the repaint that those asked for
+}
+
+} // namespace
+
+benchmark::internal::Benchmark *registerFigure(const char *name, void (*measure)()) {
+    const auto runOnce = [measure](benchmark::State &state) {
+        while (state.KeepRunning())
+            measure();
+    };
+    return benchmark::RegisterBenchmark(name, runOnce)->Iterations(1);
+}
+
+void report(const QString &what, double value, const QString &unit, std::optional<double> atMost) {
+    const auto verdict = atMost ? QString("goal %1: %2").arg(*atMost).arg(value <= *atMost ? "met" : "MISSED") : "";
+    std::printf("%-66s %9.2f %-6s %s\n", qPrintable(what), value, qPrintable(unit), qPrintable(verdict));
+    std::fflush(stdout);
+}
+
+double timeOf(const std::function<void()> &work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double Samples::percentile(int percent) const {
+    auto sorted = values;
+    std::ranges::sort(sorted);
+    return sorted.at((sorted.size() * size_t(percent) + 99) / 100 - 1);
+}
+
+Samples measureFrames(int count, const std::function<void(int)> &step) {
+    Samples frames;
+    for (int frame = 0; frame < count; ++frame) {
+        frames.values.push_back(timeOf([&] {
+            if (step)
+                step(frame);
+            Clock::advance(Tween::kFrame);
+            handleEvents();
+        }));
+    }
+    return frames;
+}
+
+Samples measureTurnsUntil(const std::function<bool()> &condition) {
+    Samples turns;
+    QElapsedTimer real;
+    real.start();
+    const auto start = Clock::now();
+    do {
+        if (real.hasExpired(60'000))
+            qFatal("The benchmark's condition never held.");
+        QThread::usleep(50);
+        turns.values.push_back(timeOf([&] {
+            if (const auto behind = start + Duration(real.elapsed()) - Clock::now(); behind > 1ms)
+                Clock::advance(behind);
+            handleEvents();
+        }));
+    } while (!condition());
+    return turns;
+}
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    return runInSandbox(argc, argv, [] {
+        SilentReporter silent;
+        benchmark::RunSpecifiedBenchmarks(&silent);
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+}

@@ -1,0 +1,40 @@
+// A figure is a measured value beside its goal. A benchmark sets up the app as a test does, measures, and reports:
+//
+//     FIGURE(PageTurn) {
+//         StudentRig rig;
+//         rig.app.useDevice(Device::Profile::Android, kFullHd);
+//         ...
+//         report("Page turn, 99 of 100 frames", measureFrames(300, [&] { ... }).percentile(99), "ms", 8);
+//     }
+#pragma once
+
+#include "support/Journey.h"
+
+#include <benchmark/benchmark.h>
+
+#define FIGURE(name)                                                                                                   \
+    static void name();                                                                                                \
+    static const auto *const name##Figure = registerFigure(#name, name);                                               \
+    static void name()
+
+benchmark::internal::Benchmark *registerFigure(const char *name, void (*measure)());
+
+inline constexpr QSize kFullHd{1080, 1920};
+
+// Prints one line of the table. A value without a goal is a floor or an aside.
+void report(const QString &what, double value, const QString &unit, std::optional<double> atMost = std::nullopt);
+
+// Real milliseconds.
+[[nodiscard]] double timeOf(const std::function<void()> &work);
+
+struct Samples {
+    [[nodiscard]] double percentile(int percent) const;
+
+    std::vector<double> values;
+};
+
+// The real time of each frame: `step`, one frame of the frozen clock's timers and tweens, and the repaint.
+[[nodiscard]] Samples measureFrames(int count, const std::function<void(int frame)> &step = {});
+// Runs the loop until the condition holds, and gives the real time of each of its turns. The frozen clock follows the
+// real one meanwhile.
+[[nodiscard]] Samples measureTurnsUntil(const std::function<bool()> &condition);

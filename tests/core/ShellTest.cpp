@@ -1,0 +1,179 @@
+#include "core/base/AccountData.h"
+#include "core/base/BaseBitMap.h"
+#include "core/base/BitMapDataManager.h"
+#include "core/base/ClientDataManager.h"
+#include "core/base/Comm.h"
+#include "core/shell/AlertManager.h"
+#include "core/shell/GuideWindow.h"
+#include "core/shell/LockScreenManager.h"
+#include "platform/device/Settings.h"
+#include "platform/device/Storage.h"
+#include "platform/display/Stage.h"
+#include "platform/media/Images.h"
+#include "support/Journey.h"
+#include "widgets/BaseBtn.h"
+#include "widgets/BitMapBtn.h"
+#include "widgets/GlobalBtn.h"
+#include "widgets/PopMessageManager.h"
+#include "widgets/ScaleBtn.h"
+
+using testing::ElementsAre;
+
+class Shell : public AppTest {
+protected:
+    void ask(const QString &text, AlertType type) {
+        AlertManager::ask(text, type,
+                          {Owner::forever(), [=, this](const Value &data) { log << text + " ok" + data["star"].toText(); }},
+                          {Owner::forever(), [=, this] { log << text + " cancel"; }});
+    }
+
+    QStringList log;
+};
+
+TEST_F(Shell, OneOkAnswersAndClosesEveryOpenAlert) {
+    ask("甲", AlertType::Ok);
+    ask("乙", AlertType::YesNo);
+    AlertManager::Dis.once(AlertManager::OK_CLICK, Owner::forever(), [this] { ask("丙", AlertType::Understood); });
+    app.tap("确定");
+    EXPECT_THAT(log, ElementsAre("甲 ok", "乙 ok"));
+    EXPECT_TRUE(app.shows("丙"));
+
+    AlertManager::HideAlert();
+    ask("123", AlertType::Rating);
+    app.tapNamed("star2");
+    app.shot("core-rating");
+    app.tap("确定");
+    EXPECT_THAT(log, ElementsAre("甲 ok", "乙 ok", "123 ok2"));
+    EXPECT_EQ(qorin::PopSp->childCount(), 0);
+}
+
+TEST_F(Shell, CancellingTheQuitQuestionLeavesAlertsThatOnlyAnOkMayClose) {
+    ask("修复了一些问题", AlertType::ForcedUpdate);
+    ask("网络异常", AlertType::Ok);
+    app.backKey();
+    app.shot("core-quit");
+    app.tap("取消");
+    EXPECT_FALSE(Device::hasExited());
+    app.tap("确定");
+    app.tap("前往更新");
+    app.tap("前往更新");
+    EXPECT_THAT(log, ElementsAre("网络异常 ok", "修复了一些问题 ok"));
+    EXPECT_TRUE(app.shows("更新日志"));
+
+    AccountData::Data = Value::record();
+    app.backKey();
+    app.tap("确定");
+    EXPECT_TRUE(Device::hasExited());
+    EXPECT_FALSE(AccountData::isLoggedIn());
+}
+
+TEST_F(Shell, OneUnlockEndsEveryLockAndLaterAlertsStayWithinReach) {
+    place<BaseBtn>({90, 300}, QSizeF(900, 110), "提交")->on(PointerEvent::Click, &page(), [this] { log << "tap"; });
+    LockScreenManager::Lock(true, LockScreenManager::Caption::UpdateCheck);
+    ask("甲", AlertType::Ok);
+    LockScreenManager::Lock();
+    app.tap("确定");
+    app.shot("core-lock");
+    app.tapAt({540, 350});
+    LockScreenManager::UnLock();
+    app.tapAt({540, 350});
+    EXPECT_THAT(log, ElementsAre("甲 ok", "tap"));
+}
+
+TEST_F(Shell, AToastWrapsAndGoesByItself) {
+    PopMessageManager::addMessage(QString("很长的提示").repeated(6));
+    EXPECT_EQ(qorin::PopSp->width(), 950);
+    app.advance(2s);
+    EXPECT_TRUE(app.shows("很长的提示"));
+    app.advance(600ms);
+    EXPECT_EQ(qorin::PopSp->childCount(), 0);
+}
+
+TEST_F(Shell, ButtonsReportTheTapsThatAreTheirs) {
+    const auto note = [this](const Ref<Node> &button, const QString &type, const QString &as) {
+        button->on(type, button.get(), [this, as] { log << as; });
+    };
+    const auto filled = place<BaseBtn>({0, 0}, QSizeF(200, 100), "实心");
+    const auto outlined = place<GlobalBtn>({0, 200}, QSizeF(200, 100), "空心");
+    const auto choice = place<BitMapBtn>({0, 400}, "/res/global/bt_display_n.png", "/res/global/bt_display_s.png", QSizeF(200, 100));
+    const auto back = place<ScaleBtn>({500, 650}, "/res/global/bt_back_n.png");
+    Comm::drawClickAreaScaleBtn(back);
+    note(filled, PointerEvent::Click, "filled");
+    note(outlined, GlobalBtn::BTN_CLICK, "outlined");
+    note(choice, BitMapBtn::CLICK, "choice");
+    note(back, ScaleBtn::CLICK, "back");
+
+    app.drag({100, 50}, {800, 900});
+    app.drag({100, 250}, {800, 900});
+    outlined->setUnActive();
+    app.tapAt({100, 250});
+    app.tapNode(*choice);
+    app.tapNode(*choice);
+    app.tapAt({back->bounds().right() + 40, 650});
+    app.tapAt({back->bounds().left() - 40, 650});
+    EXPECT_THAT(log, ElementsAre("outlined", "choice", "back"));
+}
+
+TEST_F(Shell, RequestsForOneCoverShareAnAnswerAndAMissingOneGetsTheDefault) {
+    QList<QImage> covers;
+    for (const int subject : {2, 99, 2}) {
+        const auto path = BaseBitMap::getSubjectImgPathById(subject);
+        BaseBitMap::Dis.once(path, Owner::forever(), [&](const Value &data) { covers << data["bmp"].as<QImage>(); });
+        BaseBitMap::getBitMapByLoad(path);
+    }
+    app.settle();
+    ASSERT_EQ(covers.size(), 3);
+    EXPECT_EQ(covers[0], BitMapDataManager::getBitMapData("/res/global/book/default.jpg"));
+    EXPECT_NE(covers[1], covers[0]);
+    EXPECT_EQ(covers[1].cacheKey(), covers[2].cacheKey());
+}
+
+struct Start : Journey {};
+
+TEST_F(Start, LandscapeFillsATallScreenAndLabelsKeepTheirAspect) {
+    app.useDevice(Device::Profile::Android, {1080, 2400});
+    app.startEmpty();
+    const auto label = qorin::PopSp->add<BaseText>("字", 100, 40);
+    EXPECT_DOUBLE_EQ(label->globalTransform().m22(), 1);
+    Comm::Rotate(Orientation::Landscape);
+    EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(2400, 1080));
+    EXPECT_EQ(stage().size(), QSize(2400, 1080));
+    EXPECT_DOUBLE_EQ(label->globalTransform().m11(), 1);
+}
+
+TEST_F(Start, ATestBuildSaysSoInItsSmallWindow) {
+    Settings::set("service/host", "qa.localhost");
+    app.start();
+    EXPECT_TRUE(app.shows("测试版本:1.4.8"));
+    EXPECT_EQ(stage().size(), QSize(420, 630));
+    Comm::Rotate(Orientation::Landscape);
+    EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(630, 420));
+}
+
+TEST_F(Start, TheSplashLoadsWhatIsDueAndStaysForThreeSeconds) {
+    QImage advert(8, 8, QImage::Format_RGB32);
+    advert.fill(Qt::red);
+    Storage::write("adDir/7.jpg", Images::encodeJpeg(advert));
+    Storage::write("adDir/8.jpg", "no picture");
+    ClientDataManager::saveData(ClientDataManager::AdVerId, "{}");
+    GuideWindow::markShown();
+    app.start();
+    app.shot("core-splash");
+    EXPECT_FALSE(BitMapDataManager::getBitMapData("/adDir/7.jpg").isNull());
+    EXPECT_TRUE(BitMapDataManager::getBitMapData(GuideWindow::pictures().first()).isNull());
+    Clock::advance(2900ms);
+    EXPECT_EQ(app.screen(), "");
+    app.advance(100ms);
+    EXPECT_NE(app.screen(), "");
+}
+
+TEST_F(Start, AnAnswerPictureThatIsNoPictureReportsAnError) {
+    app.startEmpty();
+    QStringList log;
+    service.failNext(standin::Fault::garble());
+    for (const auto &name : {sample::answerPhoto, sample::answerPhoto, QString("absent.jpg")}) {
+        BitMapDataManager::loadImage(name, {Owner::forever(), [&] { log << "picture"; }}, {Owner::forever(), [&] { log << "error"; }});
+        app.settle();
+    }
+    EXPECT_THAT(log, ElementsAre("error", "picture", "error"));
+}

@@ -1,0 +1,31 @@
+#include "support/Sandbox.h"
+
+#include "platform/device/Storage.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+// Two faults of the browser engine, for the sanitizers. It deletes an object as a smaller type, and that check cannot
+// be waived for one library (in our code -Wnon-virtual-dtor guards against it). It also leaves a few blocks behind at
+// exit; the app's handlers never run inside the engine, so their leaks still show.
+extern "C" const char *__asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+
+extern "C" const char *__lsan_default_suppressions() {
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libudev.so\n";
+}
+
+int runInSandbox(int argc, char **argv, const std::function<int()> &body) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QORIN_KEYRING", "off");
+    qputenv("TZ", "CST-8");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QApplication application(argc, argv);
+    const QTemporaryDir storage;
+    Storage::setDirectory(storage.path());
+    const int exitCode = body();
+    QThreadPool::globalInstance()->waitForDone();
+    return exitCode;
+}
