@@ -50,8 +50,8 @@ Ref<Node> rowsOfLabels() {
         const auto box = rows->addAt({0, row * kRowHeight});
         box->graphics().fillRect({0, 0, 1080, kRowHeight}, StyleConfig::C0).fillRect({0, 0, 1080, 2}, StyleConfig::C5);
         for (int label = 0; label < 6; ++label)
-            box->addAt<BaseText>({40.0 + label % 2 * 520, 20.0 + label / 2 * 56}, QString("第%1讲 分数的加减法").arg(row),
-                                 480, StyleConfig::F3, StyleConfig::C2);
+            box->addAt<BaseText>({40.0 + label % 2 * 520, 20.0 + label / 2 * 56},
+                                 QString("第%1讲 分数的加减法").arg(row), 480, StyleConfig::F3, StyleConfig::C2);
     }
     return rows;
 }

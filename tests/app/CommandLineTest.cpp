@@ -18,8 +18,13 @@ TEST(CommandLine, WhatCannotStartIsOneLineAndAFailure) {
     Storage::write("broken.ini", "[service\n");
     Storage::write("port.ini", "[service]\nhttp_port=many\n");
     const QList<QStringList> commands{
-        {"--colour"}, {"stray"}, {"--device", "watch"}, {"--screen", "960x540"}, {"--config"},
-        {"--config", Storage::nativePath("absent.ini")}, {"--config", Storage::nativePath("broken.ini")},
+        {"--colour"},
+        {"stray"},
+        {"--device", "watch"},
+        {"--screen", "960x540"},
+        {"--config"},
+        {"--config", Storage::nativePath("absent.ini")},
+        {"--config", Storage::nativePath("broken.ini")},
         {"--config", Storage::nativePath("port.ini")},
     };
     for (const auto &arguments : commands) {

@@ -38,7 +38,8 @@ TEST_F(ScreenStack, ASwapWaitsForItsScreenBehindTheLockThenReplacesTheStack) {
     EXPECT_FALSE(app.shows("C"));
     entering().complate();
     app.settle();
-    EXPECT_THAT(log, ElementsAre("B.init", "B.entered", ADD_COMPLATE, "C.init", "A.destory", "B.destory", "C.entered", SWAP_COMPLATE));
+    EXPECT_THAT(log, ElementsAre("B.init", "B.entered", ADD_COMPLATE, "C.init", "A.destory", "B.destory", "C.entered",
+                                 SWAP_COMPLATE));
 }
 
 TEST_F(ScreenStack, EachKindOfScreenHasItsEntrance) {
@@ -105,7 +106,10 @@ TEST_F(ScreenStack, TabsOpenTheirRootOrItsGuestTwinAndTheBarReturnsAfterAPop) {
     NavManager::ShowNav();
     for (const QString prefix : {"NoLogin", ""}) {
         NavManager::LoginType = prefix.isEmpty() ? NavManager::LoggedIn : NavManager::Guest;
-        for (const auto &[tab, root] : {std::pair{"课程", "LessonView"}, {"老师", "SearchTeacherView"}, {"课堂", "ClassView"}, {"我的", "InfoView"}}) {
+        for (const auto &[tab, root] : {std::pair{"课程", "LessonView"},
+                                        {"老师", "SearchTeacherView"},
+                                        {"课堂", "ClassView"},
+                                        {"我的", "InfoView"}}) {
             app.tap(tab);
             EXPECT_THAT(app.screens(), ElementsAre(prefix + root));
         }

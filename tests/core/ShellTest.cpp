@@ -22,9 +22,10 @@ using testing::ElementsAre;
 class Shell : public AppTest {
 protected:
     void ask(const QString &text, AlertType type) {
-        AlertManager::ask(text, type,
-                          {Owner::forever(), [=, this](const Value &data) { log << text + " ok" + data["star"].toText(); }},
-                          {Owner::forever(), [=, this] { log << text + " cancel"; }});
+        AlertManager::ask(
+            text, type,
+            {Owner::forever(), [=, this](const Value &data) { log << text + " ok" + data["star"].toText(); }},
+            {Owner::forever(), [=, this] { log << text + " cancel"; }});
     }
 
     QStringList log;
@@ -95,7 +96,8 @@ TEST_F(Shell, ButtonsReportTheTapsThatAreTheirs) {
     };
     const auto filled = place<BaseBtn>({0, 0}, QSizeF(200, 100), "实心");
     const auto outlined = place<GlobalBtn>({0, 200}, QSizeF(200, 100), "空心");
-    const auto choice = place<BitMapBtn>({0, 400}, "/res/global/bt_display_n.png", "/res/global/bt_display_s.png", QSizeF(200, 100));
+    const auto choice =
+        place<BitMapBtn>({0, 400}, "/res/global/bt_display_n.png", "/res/global/bt_display_s.png", QSizeF(200, 100));
     const auto back = place<ScaleBtn>({500, 650}, "/res/global/bt_back_n.png");
     Comm::drawClickAreaScaleBtn(back);
     note(filled, PointerEvent::Click, "filled");
@@ -172,7 +174,8 @@ TEST_F(Start, AnAnswerPictureThatIsNoPictureReportsAnError) {
     QStringList log;
     service.failNext(standin::Fault::garble());
     for (const auto &name : {sample::answerPhoto, sample::answerPhoto, QString("absent.jpg")}) {
-        BitMapDataManager::loadImage(name, {Owner::forever(), [&] { log << "picture"; }}, {Owner::forever(), [&] { log << "error"; }});
+        BitMapDataManager::loadImage(name, {Owner::forever(), [&] { log << "picture"; }},
+                                     {Owner::forever(), [&] { log << "error"; }});
         app.settle();
     }
     EXPECT_THAT(log, ElementsAre("error", "picture", "error"));

@@ -34,7 +34,8 @@ protected:
     static QRgb pixel(int x, int y) { return stage().grab().pixel(x, y) & RGB_MASK; }
 
     void note(EventDispatcher &source, const QString &type, const QString &as, ListenOptions options = {}) {
-        source.on(type, Owner::forever(), [this, as] { log << as; }, options);
+        source.on(
+            type, Owner::forever(), [this, as] { log << as; }, options);
     }
 
     QStringList log;
@@ -162,9 +163,13 @@ TEST_F(DisplayTree, RepaintsWhatChangedAndNothingElse) {
     const std::function<void()> changes[] = {
         [] {},
         [&] { first->setX(30); },
-        [&] { second->graphics().fillCircle({70, 70}, 20, 0x0000FF); },
+        [&] {
+            second->graphics().fillCircle({70, 70}, 20, 0x0000FF);
+        },
         [&] { second->removeFromParent(); },
-        [&] { layer->setClipRect({0, 0, 45, 30}); },
+        [&] {
+            layer->setClipRect({0, 0, 45, 30});
+        },
         [&] { first->graphics().clear(); },
     };
     for (const auto &change : changes) {
@@ -184,7 +189,8 @@ TEST_F(DisplayTree, RepaintsWhatChangedAndNothingElse) {
 }
 
 TEST_F(DisplayTree, TweensFollowTheirEaseAndEndOnTheExactValue) {
-    for (const auto &[ease, halfway] : {std::pair{Ease::QuadOut, 75.0}, {Ease::StrongOut, 96.875}, {Ease::ExpoOut, 96.875}}) {
+    for (const auto &[ease, halfway] :
+         {std::pair{Ease::QuadOut, 75.0}, {Ease::StrongOut, 96.875}, {Ease::ExpoOut, 96.875}}) {
         const auto node = make<Node>();
         node->setX(-500);
         Tween::to(node, 320ms).x(100).ease(ease).delay(160ms).then(node.get(), [this] { log << "done"; });
@@ -235,7 +241,8 @@ TEST(Images, DecodeOnlyWholePicturesOfASaneSize) {
     EXPECT_EQ(Images::decode(png, {100, 100}).size(), QSize(100, 50));
     EXPECT_EQ(Images::decode(Images::encodeJpeg(picture)).pixel(5, 5), 0xFFFFFFFF);
 
-    const auto hugeBitmap = QByteArray::fromHex("424d36000000000000003600000028000000007000000070000001001800") + QByteArray(24, 0);
+    const auto hugeBitmap =
+        QByteArray::fromHex("424d36000000000000003600000028000000007000000070000001001800") + QByteArray(24, 0);
     for (const auto &bytes : {QByteArray(), png.left(60), QByteArray("<svg width='9' height='9'/>"), hugeBitmap})
         EXPECT_TRUE(Images::decode(bytes).isNull());
 }

@@ -96,7 +96,8 @@ TEST(Timers, RunOnTheRealClockWithoutCatchingUp) {
     Ear ear;
     Timer timer(2ms, {&ear, &Ear::hear});
     timer.start();
-    for (const auto end = Clock::now() + 200ms; Clock::now() < end;) {} // the app is suspended
+    for (const auto end = Clock::now() + 200ms; Clock::now() < end;) {
+    } // the app is suspended
     ASSERT_TRUE(runUntil([&] { return ear.heard > 0; }));
     EXPECT_LT(ear.heard, 50);
 }
