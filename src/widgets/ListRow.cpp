@@ -2,8 +2,10 @@
 
 #include "widgets/RecycledList.h"
 
-ListRow::ListRow(QSizeF size, Separator separator)
-    : ListBox(size.width(), size.height(), nullptr, {.type = separator}), _separator(separator) {}
+ListRow::ListRow(QSizeF size, Separator separator) : ListRow(size, ListBoxOptions{.type = separator}) {}
+
+ListRow::ListRow(QSizeF size, const ListBoxOptions &options)
+    : ListBox(size.width(), size.height(), nullptr, options), _separator(options.type) {}
 
 void ListRow::showRecord(const Value &record, int index, qreal height) {
     const bool isNewRecord = _data != record;

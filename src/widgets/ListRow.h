@@ -10,6 +10,7 @@ class ListRow : public ListBox {
 public:
     // The first row of a list leaves out a separator along its top.
     explicit ListRow(QSizeF size, Separator separator = Separator::Bottom);
+    ListRow(QSizeF size, const ListBoxOptions &options);
 
     [[nodiscard]] int index() const { return _index; }
 

@@ -20,6 +20,7 @@ void addRoutes(Service &service) {
 
     // The classroom
     addClassroomRoutes(service);
+    addChatRoutes(service);
 
     // Review and replay
 

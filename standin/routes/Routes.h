@@ -24,6 +24,7 @@ void addLessonRoutes(Service &service);
 
 // The classroom
 void addClassroomRoutes(Service &service);
+void addChatRoutes(Service &service);
 
 // Review and replay
 

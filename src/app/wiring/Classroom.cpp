@@ -1,3 +1,8 @@
 #include "app/Wiring.h"
 
-void Wiring::classroom() {}
+#include "classroom/chat/IMImgView.h"
+#include "core/shell/ViewManager.h"
+
+void Wiring::classroom() {
+    ViewManager::registerViews<IMImgView>();
+}

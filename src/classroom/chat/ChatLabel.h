@@ -1,0 +1,12 @@
+// A sender's name with what follows it. Both are plain text, whatever they hold.
+#pragma once
+
+#include "widgets/BaseText.h"
+
+class ChatLabel final : public BaseText {
+public:
+    ChatLabel(qreal width, const TextOptions &options);
+
+    // "name: text", or "name:" alone before a face or a picture.
+    void say(const QString &name, const QString &text = {});
+};

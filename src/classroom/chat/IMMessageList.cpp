@@ -1,0 +1,111 @@
+#include "classroom/chat/IMMessageList.h"
+
+#include "classroom/chat/ChatService.h"
+#include "classroom/chat/Faces.h"
+#include "classroom/chat/IMFaceBox.h"
+#include "classroom/chat/IMMessageData.h"
+#include "core/base/BaseBitMap.h"
+#include "widgets/RecycledList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal kWidth = 1034;
+constexpr qreal kLineRowHeight = 120;
+constexpr qreal kMargin = 25; // above and below
+constexpr qreal kHeadSide = 70;
+constexpr qreal kTextX = 102;
+constexpr qreal kTextWidth = kWidth - 112;
+constexpr qreal kBoxGap = 32;
+constexpr QSizeF kPictureBox{400, 220};
+constexpr qreal kNameWidth = kTextWidth - kBoxGap - kPictureBox.width();
+
+qreal measure(const ChatRecord &record) {
+    if (record.isPicture())
+        return kPictureBox.height() + 2 * kMargin;
+    const auto label = make<ChatLabel>(kTextWidth, TextOptions{.wrap = true});
+    label->say(record.realName(), record.contents());
+    return std::max(kLineRowHeight, std::ceil(label->textHeight()) + 2 * kMargin);
+}
+
+} // namespace
+
+IMMessageList::IMMessageList()
+    : ListRow({kWidth, kLineRowHeight}, ListBoxOptions{.needBg = false}),
+      _head(addAt<HeadPicture>({0, kMargin}, HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false})),
+      _text(addAt<ChatLabel>({kTextX, 0}, kTextWidth, TextOptions{.wrap = true})),
+      _name(addAt<ChatLabel>({kTextX, 0}, kNameWidth, TextOptions{.ellipsis = true})), _box(add()) {
+    _name->centreY(kLineRowHeight);
+    _box->on(PointerEvent::Click, this, [this] {
+        if (const auto picture = record().picture(); !picture.isNull())
+            dispatch(PIC_CLICK, Value::record({{"bmd", Value::object(picture)}}));
+    });
+    on(RemovedFromStage, this, [this] { _hasAsked = false; });
+}
+
+qreal IMMessageList::heightOf(const Value &record) {
+    const ChatRecord message(record);
+    if (message.rowHeight() == 0)
+        message.setRowHeight(measure(message));
+    return message.rowHeight();
+}
+
+void IMMessageList::prepare(bool isNewRecord) {
+    if (!isNewRecord)
+        return;
+    _hasAsked = false;
+    _head->setAccount(record().account(), record().sex());
+}
+
+void IMMessageList::showList() {
+    const auto message = record();
+    const auto face = Faces::pathOf(message.contents());
+    const bool isText = !message.isPicture() && face.isEmpty();
+    _text->setVisible(isText);
+    _name->setVisible(!isText);
+    _box->removeChildren();
+    _box->graphics().clear();
+    if (isText) {
+        _text->say(message.realName(), message.contents());
+        _text->fitHeight();
+        _text->centreY(_mh);
+        return;
+    }
+    _name->say(message.realName());
+    _box->setX(kTextX + std::min(_name->textWidth(), kNameWidth) + kBoxGap);
+    if (message.isPicture())
+        showPicture();
+    else
+        showFace(face);
+}
+
+void IMMessageList::showFace(const QString &path) {
+    _box->setName("chatFace");
+    _box->addChild(BaseBitMap::icon(path, Qt::AlignLeft | Qt::AlignVCenter))->centreY(IMFaceBox::kSize.height());
+}
+
+void IMMessageList::showPicture() {
+    _box->setName("chatPicture");
+    const QRectF area({0, kMargin}, kPictureBox);
+    const auto image = record().picture();
+    _box->graphics().fillRect(area, StyleConfig::C5, image.isNull() ? 1 : 0);
+    if (image.isNull())
+        return;
+    const auto picture = _box->add<Picture>(image);
+    picture->setScale(std::min(area.width() / image.width(), area.height() / image.height()));
+    picture->centreY(area.height(), area.top());
+    picture->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void IMMessageList::loadPictures() {
+    _head->fetch();
+    const auto message = record();
+    if (!message.isPicture() || !message.picture().isNull() || std::exchange(_hasAsked, true))
+        return;
+    ChatService::fetchPicture(message.contents(), {this, [this, index = message.index()](const QImage &picture) {
+                                                       IMMessageData::AddBitmapdata(picture, index);
+                                                       list().redraw(); // the record may be in another row by now
+                                                   }});
+}

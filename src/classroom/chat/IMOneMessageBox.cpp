@@ -1,0 +1,23 @@
+#include "classroom/chat/IMOneMessageBox.h"
+
+#include "classroom/chat/ChatBox.h"
+
+namespace {
+
+constexpr qreal kHeadX = 32;
+constexpr qreal kHeadSide = 70;
+constexpr qreal kLabelX = 134;
+constexpr qreal kLabelInset = 94;
+
+} // namespace
+
+IMOneMessageBox::IMOneMessageBox(qreal width)
+    : _head(addAt<HeadPicture>({kHeadX, (ChatBox::kBarHeight - kHeadSide) / 2}, HeadPictureOptions{.side = kHeadSide})),
+      _label(addAt<ChatLabel>({kLabelX, 0}, width - kLabelInset, TextOptions{.ellipsis = true})) {
+    _label->centreY(ChatBox::kBarHeight);
+}
+
+void IMOneMessageBox::setData(const ChatRecord &record) {
+    _label->say(record.realName(), record.isPicture() ? "[图片]" : record.contents());
+    _head->setAccount(record.account(), record.sex());
+}
