@@ -1,0 +1,48 @@
+#include "ondemand/FastDemandLessonList.h"
+
+#include "core/base/Comm.h"
+#include "core/base/LanguageManager.h"
+#include "core/base/qorin.h"
+#include "lessons/DemandRecord.h"
+
+using namespace StyleConfig;
+
+namespace {
+
+constexpr QSizeF kSize(qorin::AppWidth, 304);
+constexpr qreal kCoverX = 30;
+constexpr qreal kTextX = 388;
+constexpr qreal kTitleY = 46;
+constexpr qreal kTitleWidth = 640;
+constexpr qreal kTeacherWidth = 540;
+constexpr qreal kPriceY = 204;
+constexpr qreal kPlaysGap = 33;
+constexpr TextOptions kOneLine{.ellipsis = true};
+
+} // namespace
+
+FastDemandLessonList::FastDemandLessonList(Separator separator)
+    : ListRow(kSize, separator), _cover(addAt<CoverPicture>({kCoverX, 0})),
+      _title(addAt<BaseText>({kTextX, kTitleY}, " ", kTitleWidth, F3, C2, Align::Left, kOneLine)),
+      _teacher(addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3, Align::Left, kOneLine)) {
+    _cover->centreY(kSize.height());
+    _teacher->centreY(kSize.height());
+
+    const auto priceLine = Comm::scaleToSmallSize(addAt({kTextX, kPriceY}), Qt::AlignLeft | Qt::AlignVCenter);
+    _price = priceLine->add<BaseText>(" ", BaseText::kFit, F4);
+    _plays = priceLine->add<BaseText>(" ", BaseText::kFit, F5);
+    _plays->setY(_price->bottom() - _plays->height() - 2);
+}
+
+void FastDemandLessonList::showList() {
+    const DemandRecord lesson(_data);
+    _cover->setSubject(lesson.subjectId());
+    _title->setText(lesson.name().isEmpty() ? "--" : lesson.name());
+    _teacher->setText(lesson.teacherLine());
+    _price->setText(lesson.priceText());
+    _plays->setText(LanguageManager::getString("LessonSclesSum") + ":" + QString::number(lesson.playCount()));
+    _plays->setX(_price->right() + kPlaysGap);
+
+    for (const auto &[label, color] : {std::pair{_title, C2}, {_teacher, C3}, {_price, C1}, {_plays, C3}})
+        label->setColor(lesson.isRead() ? C4 : color);
+}

@@ -1,0 +1,21 @@
+// The row of an on-demand lesson: the subject's cover, name, teacher, price and play count, all grey once the student
+// has opened the lesson.
+#pragma once
+
+#include "widgets/BaseText.h"
+#include "widgets/CoverPicture.h"
+#include "widgets/ListRow.h"
+
+class FastDemandLessonList : public ListRow {
+public:
+    explicit FastDemandLessonList(Separator separator = Separator::Bottom);
+
+private:
+    void showList() override;
+
+    Ref<CoverPicture> _cover;
+    Ref<BaseText> _title;
+    Ref<BaseText> _teacher;
+    Ref<BaseText> _price;
+    Ref<BaseText> _plays;
+};
