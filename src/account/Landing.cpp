@@ -47,7 +47,7 @@ void resume(View &login, const Step &root, const Step &detail) {
 void Landing::enterTabs(View &login) {
     const auto roots = std::exchange(NoLoginData::noLoginViewName, {});
     const auto wayBack = std::exchange(NoLoginData::cacheData, {});
-    login.setTouchable(false);
+    login.setChildrenTakeInput(false);
     // What was waiting is for a student: a guest starts afresh.
     if (roots.isEmpty() || NavManager::LoginType == NavManager::Guest) {
         NavManager::rebuild();

@@ -138,6 +138,7 @@ void LoginView::onLoginBack(const Attempt &attempt, const LoginReply &reply, con
 
 void LoginView::startSession(SignInRecord record, const LoginReply &reply) {
     LockScreenManager::Lock();
+    setChildrenTakeInput(false); // a failed step lifts the lock, and there is no way back from here
     PayCenter::Dis.once(PayCenter::COIN_CHANGE, this, [this] { Bootstrap::forStudent({this, &LoginView::enterTabs}); });
     record.autoLogin = true;
     LoginSession::begin(reply, record);

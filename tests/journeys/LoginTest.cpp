@@ -110,6 +110,18 @@ TEST_F(Login, TheFormKeepsWhatWasTypedWhenALoginFails) {
     EXPECT_EQ(SignInRecord::load(), recordOf(sample::student));
 }
 
+TEST_F(Login, AnAcceptedLoginCannotBeCancelledHalfWay) {
+    openForm();
+    service.failNext("/pay/balance", Fault::drop());
+    service.failNext("/pay/balance", Fault::hang());
+    logInByForm("xiaoming", "study123");
+    app.tap("确定");
+    app.tapAt(app.positionOf("取消"));
+    EXPECT_EQ(app.screen(), "LoginView");
+    service.release();
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "InfoView"; }));
+}
+
 TEST_F(Login, CancelUncoversTheGuestScreenAndItsWayBackIsNotUsedForAnotherTab) {
     app.startAsGuest();
     NavManager::askForLogin({.tabRoot = "LessonView"});
