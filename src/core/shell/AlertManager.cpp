@@ -43,11 +43,18 @@ Dialogs openExcept(const QList<AlertType> &types) {
     return found;
 }
 
+// The boxes differ in height, so those beneath would show their cut-off edges.
+void showOnlyNewest() {
+    for (const auto &dialog : dialogs)
+        dialog->box->setVisible(dialog == dialogs.back());
+}
+
 void close(const Dialogs &closing) {
     for (const auto &dialog : closing) {
         dialog->box->removeFromParent();
         std::erase(dialogs, dialog);
     }
+    showOnlyNewest();
     if (dialogs.empty() && dim) {
         std::exchange(dim, nullptr)->removeFromParent();
         qorin::stageSpUnLock();
@@ -89,6 +96,7 @@ Dialog &show(const QString &text, AlertType type) {
         box->_cancelBtn->once(PointerEvent::Click, box, answerCancel);
     box->centreIn(Comm::designArea());
     qorin::PopSp->addChild(dialog->box);
+    showOnlyNewest();
     return *dialog;
 }
 
