@@ -12,27 +12,29 @@ namespace {
 constexpr qreal kCoverCorner = 24;
 constexpr qreal kNameY = 238;
 constexpr int kNameSize = 36;
-constexpr qreal kNameHeight = 100; // two lines
-constexpr QRectF kPriceLine(0, 342, DemandFirstItem::kSize.width(), 50);
+constexpr qreal kTwoNameLines = 100;
+constexpr qreal kPriceLineHeight = 60;
 constexpr qreal kCountGap = 6;
 constexpr qreal kTapTolerance = 20;
 
 } // namespace
 
 DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeScroll) {
-    graphics().fillRect({{}, kSize}, C0);
     const auto cover = add<CoverPicture>();
     cover->setMask(roundRectPath({{}, CoverPicture::kShippedSize}, kCoverCorner));
     cover->setSubject(lesson.subjectId());
 
-    addAt<BaseText>({0, kNameY}, lesson.name(), kSize.width(), kNameSize, C2, Align::Left,
-                    TextOptions{.wrap = true, .ellipsis = true, .height = kNameHeight});
+    const auto name = addAt<BaseText>({0, kNameY}, lesson.name(), kWidth, kNameSize, C2, Align::Left,
+                                      TextOptions{.wrap = true, .ellipsis = true, .height = kTwoNameLines});
+    if (name->lineCount() < 2)
+        name->fitHeight();
     const auto price = add<BaseText>(lesson.priceText(), BaseText::kFit, F4, C1);
     const qreal countX = price->right() + kCountGap;
-    const auto count = addAt<BaseText>({countX, 0}, QString("点播次数：%1").arg(lesson.playCount()),
-                                       kSize.width() - countX, F6, C4, Align::Right, TextOptions{.ellipsis = true});
+    const auto count = addAt<BaseText>({countX, 0}, QString("点播次数：%1").arg(lesson.playCount()), kWidth - countX,
+                                       F6, C4, Align::Right, TextOptions{.ellipsis = true});
     for (const auto &label : {price, count})
-        label->centreY(kPriceLine.height(), kPriceLine.y());
+        label->centreY(kPriceLineHeight, name->bottom());
+    graphics().fillRect({0, 0, kWidth, name->bottom() + kPriceLineHeight}, C0);
 
     onSteadyTap(*this, nodeScroll, kTapTolerance, {this, [this, lesson] { dispatch(EVENT_DISTOUTH, lesson.value()); }});
 }

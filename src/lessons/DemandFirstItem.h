@@ -9,7 +9,7 @@ class DemandFirstItem final : public Node {
 public:
     // The cell has been tapped; the payload is its record.
     static constexpr auto EVENT_DISTOUTH = "DemandFirstItem_EVENT_DISTOUTH";
-    static constexpr QSizeF kSize{320, 392};
+    static constexpr qreal kWidth = 320; // its height follows the name
 
     DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeScroll);
 };

@@ -34,7 +34,7 @@ struct Block {
 constexpr std::array kBlocks{Block{"最新", "new"}, Block{"最热", "hot"}};
 constexpr int kLessonsPerBlock = 6;
 constexpr int kColumns = 3;
-constexpr QSizeF kCellPitch(348, DemandFirstItem::kSize.height() + 36);
+constexpr QSizeF kCellGap(28, 32);
 constexpr qreal kTitleHeight = 116;
 constexpr QRectF kTitleMark(kMargin, 39, 8, 38);
 constexpr qreal kTitleGap = 16;
@@ -136,22 +136,23 @@ Ref<Node> DemandPage::makeStageEntries() {
 
 Ref<Node> DemandPage::makeBlock(const QString &title, const QString &name, const Value::Items &lessons) {
     auto block = make<Node>();
-    const auto rows = (lessons.size() + kColumns - 1) / kColumns;
-    block->graphics()
-        .fillRect({0, 0, kWidth, kTitleHeight + qreal(rows) * kCellPitch.height()}, C0)
-        .fillRoundRect(kTitleMark, kTitleMark.width(), C1);
-    block
-        ->addAt<BaseText>({kTitleMark.right() + kTitleGap, 0}, title, kWidth / 2, F3, C3, Align::Left,
-                          TextOptions{.bold = true})
-        ->centreY(kTitleHeight);
+    const auto label = block->addAt<BaseText>({kTitleMark.right() + kTitleGap, 0}, title, kWidth / 2, F3, C3,
+                                              Align::Left, TextOptions{.bold = true});
+    label->centreY(kTitleHeight);
     opensList(*block->addChild(makeMoreLink()), name);
 
+    qreal top = 0;
+    qreal bottom = kTitleHeight;
     for (int index = 0; const auto &lesson : lessons) {
-        const auto [row, column] = std::div(index++, kColumns);
-        const QPointF position(kMargin + column * kCellPitch.width(), kTitleHeight + row * kCellPitch.height());
-        block->addAt<DemandFirstItem>(position, DemandRecord(lesson), *_scroll)
-            ->on(DemandFirstItem::EVENT_DISTOUTH, this, [this](const Value &record) { dispatch(OPEN_LESSON, record); });
+        const int column = index++ % kColumns;
+        if (column == 0)
+            top = bottom;
+        const qreal x = kMargin + column * (DemandFirstItem::kWidth + kCellGap.width());
+        const auto cell = block->addAt<DemandFirstItem>({x, top}, DemandRecord(lesson), *_scroll);
+        cell->on(DemandFirstItem::EVENT_DISTOUTH, this, [this](const Value &record) { dispatch(OPEN_LESSON, record); });
+        bottom = std::max(bottom, cell->bottom() + kCellGap.height());
     }
+    block->graphics().fillRect({0, 0, kWidth, bottom}, C0).fillRoundRect(kTitleMark, kTitleMark.width(), C1);
     return block;
 }
 

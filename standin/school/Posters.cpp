@@ -20,7 +20,7 @@ struct Poster {
 constexpr std::array kPosters{
     Poster{"名师直播周", "边做题边听讲，天天都有免费课", "了解详情", 0x1468f0, 0x4fb4ff},
     Poster{"栎川名师资源", "小学到高中，各科精讲随时看", "去逛一逛", 0xf2702e, 0xffb648},
-    Poster{"错题不过夜", "课后回放老师的讲解，一题一题弄明白", "上完课就能看", 0x0f9d78, 0x52d6a4},
+    Poster{"错题不过夜", "回放老师的讲解，一题题弄明白", "上完课就能看", 0x0f9d78, 0x52d6a4},
 };
 constexpr QSize kSize(1080, 360);
 constexpr int kTextX = 72;

@@ -68,6 +68,8 @@ TEST_F(DemandEntrance, EachEntryOpensItsTarget) {
 }
 
 TEST_F(DemandEntrance, GuestHasNoPartnerBarAndGetsTheGuestScreens) {
+    service.school().demandLesson(sample::paidDemand)->name = "二次函数的图像与性质：从描点画图到中考压轴题";
+    service.school().demandLesson(sample::boughtDemand)->name = "修辞手法全掌握：比喻与拟人";
     app.startAsGuest();
     openPage();
     app.shot("lessons-demand-guest");

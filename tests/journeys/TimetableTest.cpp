@@ -41,6 +41,7 @@ TEST_F(TimetableJourney, GuestScrollsFiltersSearchesAndRefreshes) {
     EXPECT_FALSE(app.showsNamed("backTop"));
 
     app.scrollTo("分数乘除法");
+    app.drag({540, 1200}, {540, 700});
     app.shot("lessons-end");
     app.tapNamed("backTop");
     app.tap("高中");
@@ -99,7 +100,7 @@ TEST_F(TimetableJourney, NothingFoundSaysWhetherTheSearchOrTheFilterIsToBlame) {
     app.type("量子力学"); // the empty search has left the bar open
     app.tapAt({540, 1000});
     EXPECT_TRUE(app.shows("没有符合搜索条件的课程哦!"));
-    app.advance(3s);
+    app.advance(4s);
     app.shot("lessons-empty");
     app.tap("高中");
     EXPECT_TRUE(app.shows("没有符合筛选条件的课程哦!"));
