@@ -1,0 +1,178 @@
+#include "exams/ExamLoader.h"
+
+#include "core/base/LanguageManager.h"
+#include "exams/ExamData.h"
+#include "exams/QuestionPager.h"
+#include "platform/data/Zip.h"
+#include "platform/device/Storage.h"
+#include "standin/school/Clips.h"
+#include "support/Journey.h"
+#include "support/ProbeView.h"
+
+using standin::Fault;
+using enum ExamLoader::Purpose;
+
+namespace {
+
+const QString kService = "/svc/rest/flash_examine/";
+const QString kWebApi = "/rest/flash_examine/";
+const QString kErrorBox = "加载失败";
+const QString kPhoneFile = "examRes/" + sample::fractionsPaper + ".zip";
+
+class PaperLoading : public Journey {
+protected:
+    void SetUp() override {
+        ProbeView::registerAs({"Host"});
+        app.logIn(sample::student);
+    }
+
+    // Opens a screen that loads the fractions paper, unless the options name another.
+    void load(ExamLoader::Options options) {
+        app.push("Host");
+        service.clearLog();
+        auto *const screen = ViewManager::top();
+        options.paperId = options.paperId ? options.paperId : sample::fractionsPaper;
+        options.lessonId = options.lessonId ? options.lessonId : sample::freeLesson.id;
+        options.onLoaded = {screen, [this](const Ref<ExamPaper> &paper) { loaded = paper; }};
+        options.onFailed = {screen, [this] { ++failures; }};
+        loaded = nullptr;
+        loader = screen->add<ExamLoader>(options);
+        loader->start();
+        app.settle();
+    }
+
+    void leave() {
+        ViewManager::removeView(ViewManager::top());
+        app.settle();
+    }
+
+    void confirmAlert() {
+        ASSERT_TRUE(app.shows(LanguageManager::getString("httpManagerNetError")));
+        app.tap("确定");
+    }
+
+    Ref<ExamLoader> loader;
+    Ref<ExamPaper> loaded;
+    int failures = 0;
+};
+
+TEST_F(PaperLoading, LongIdsComeWithAPackageAndShortOnesInOneReply) {
+    service.failNext("/get_mobile_flash", Fault::delay(2s));
+    load({.id = 77});
+    EXPECT_TRUE(app.shows("0%"));
+    app.advance(2s);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(app.shows("载入中"));
+    EXPECT_EQ(service.order(), (QStringList{kService + "get_paper_info", kService + "get_mobile_flash"}));
+    EXPECT_EQ(service.lastBody("/get_mobile_flash")["lesson_id"], 77);
+    EXPECT_EQ(loaded->questions.at(4)->pageClip->width(), 1080);
+
+    load({.purpose = DemandDetail, .paperId = "1234567890"});
+    EXPECT_EQ(service.order(), QStringList{"1207"});
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded, ExamData::Data);
+    EXPECT_DOUBLE_EQ(loaded->questions.at(0)->pageClip1->width(), 0.88 * 1080);
+}
+
+TEST_F(PaperLoading, StoredPackageIsReusedAndItsGapsLeaveOnlyThoseQuestionsEmpty) {
+    const auto clip = standin::questionClip({.stem = "题目"}, 1, standin::Layout::Phone);
+    Storage::write(kPhoneFile, Zip::write({{"0001.png", clip}, {"0003.svg", "no clip"}, {"0004.svg", clip}, {"00050.svg", clip}}));
+    load({});
+    EXPECT_EQ(service.order(), QStringList{kService + "get_paper_info"});
+    ASSERT_TRUE(loaded);
+    std::vector<bool> built;
+    for (const auto &question : loaded->questions)
+        built.push_back(question->pageClip != nullptr);
+    EXPECT_THAT(built, testing::ElementsAre(true, false, false, true, false));
+}
+
+TEST_F(PaperLoading, EmptyAndCorruptPackagesShowTheErrorBoxAndLeaveNoFile) {
+    service.failNext("/get_mobile_flash", Fault::empty(), 2);
+    service.failNext("/get_mobile_flash", Fault::garble());
+    load({});
+    for (const int requests : {2, 3}) {
+        app.advance(2s);
+        EXPECT_EQ(service.count("/get_mobile_flash"), requests);
+        EXPECT_FALSE(Storage::exists(kPhoneFile));
+        EXPECT_FALSE(app.shows("载入中"));
+        app.tap(kErrorBox);
+    }
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(service.order().last(), kWebApi + "get_mobile_flash");
+}
+
+TEST_F(PaperLoading, PaperIdCannotNameAFileElsewhere) {
+    const QString id = "../examRes/other-paper";
+    Storage::write("examRes/other-paper.zip", "kept");
+    service.school().paper(sample::fractionsPaper)->id = id;
+    load({.paperId = id});
+    ExamPackage{id}.remove();
+    EXPECT_TRUE(app.shows(kErrorBox));
+    EXPECT_EQ(service.count("/get_mobile_flash"), 0);
+    EXPECT_TRUE(Storage::exists("examRes/other-paper.zip"));
+}
+
+TEST_F(PaperLoading, AnAbandonedLoadIsNeitherKeptNorMistakenForTheNext) {
+    const auto record = Value::record();
+    service.failNext("/get_mobile_flash", Fault::hang());
+    load({.paperId = sample::longPaper, .keeper = record});
+    leave();
+    EXPECT_FALSE(app.shows("载入中"));
+
+    load({.keeper = record, .reuseKept = true});
+    service.release();
+    app.advance(1s);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->questions.size(), 5u);
+
+    // The clips outlive the screen that showed them.
+    ViewManager::top()->add<QuestionPager>(loaded->questions, PagerOptions{.height = 1000})->show();
+    leave();
+    load({.keeper = record, .reuseKept = true});
+    EXPECT_EQ(service.count(), 0);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->questions[0]->pageClip->width(), 1080);
+}
+
+TEST_F(PaperLoading, WithoutAPaperTheStudentIsToldAndTheLoadEnds) {
+    load({.paperId = "no-such-paper"});
+    EXPECT_EQ(service.order(), (QStringList{kService + "get_paper_info", kWebApi + "get_paper_info"}));
+    EXPECT_TRUE(app.shows("没有找到这份试卷"));
+
+    load({.purpose = DemandDetail, .paperId = "no-such-paper"});
+    EXPECT_EQ(service.count(), 1);
+
+    service.failNext("1207", Fault::answer(Value::record()));
+    load({.paperId = "7001"});
+    EXPECT_EQ(failures, 3);
+    EXPECT_FALSE(ExamData::Data);
+}
+
+TEST_F(PaperLoading, ClassEntryTurnsToTheWebApiHostAfterEachAlert) {
+    service.failNext("/get_paper_info", Fault::drop());
+    service.failNext("/get_paper_flash", Fault::empty(), 2);
+    load({.purpose = ClassEntry});
+    confirmAlert();
+    confirmAlert();
+    app.advance(1s);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(service.order(), (QStringList{kService + "get_paper_info", kWebApi + "get_paper_info",
+                                            kService + "get_mobile_flash", kService + "get_paper_flash",
+                                            kWebApi + "get_paper_flash", kWebApi + "get_paper_flash"}));
+    EXPECT_EQ(Storage::list("examRes"), (QStringList{"1003.zip", "1003_1.zip"}));
+}
+
+TEST_F(PaperLoading, ReviewWaitsAfterThePaperAndGivesUpAtTheSecondHost) {
+    service.failNext("/get_mobile_flash", Fault::refuse(), 2);
+    load({.purpose = Review, .onPaper = {Owner::forever(), [] {}}});
+    EXPECT_EQ(service.count(), 1);
+    loader->proceed();
+    app.settle();
+    confirmAlert();
+    confirmAlert();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(service.count("/get_mobile_flash"), 2);
+    EXPECT_FALSE(app.shows("载入中"));
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+#include "core/base/LanguageManager.h"
+#include "core/net/SocketManager.h"
+#include "core/shell/AlertManager.h"
+#include "exams/ClassData.h"
+#include "exams/ExamLoader.h"
+#include "exams/LiveClass.h"
+#include "platform/data/Zip.h"
+#include "platform/device/Storage.h"
+#include "platform/display/Stage.h"
+#include "platform/media/Images.h"
+#include "standin/school/Pictures.h"
+#include "support/FakePhotos.h"
+#include "support/Journey.h"
+
+using standin::Fault;
+using standin::kMinute;
+
+namespace {
+
+const QString kUpload = "/answerImageServlet";
+const QString kAccepted = "交卷成功";
+constexpr QRgb kChosenFill = 0xDEEDFF;
+
+class Exam : public Journey {
+protected:
+    Exam() {
+        photos.willChoose(Images::decode(standin::answerSheetPicture()));
+        beganAgo(5 * kMinute);
+    }
+
+    standin::Lesson &lesson() { return *service.school().lesson(sample::currentClass); }
+    standin::Student &student() { return *service.school().student(sample::student); }
+
+    // The class takes 45 minutes, the first 15 of them for its paper.
+    void beganAgo(double time) {
+        lesson().start = Clock::wallMs() - time;
+        lesson().end = lesson().start + 45 * kMinute;
+    }
+
+    void enterClass() {
+        app.logIn(sample::student);
+        openWithPaper();
+    }
+
+    // Loads the paper as the class entry does, and opens the screen that comes next.
+    void openWithPaper() {
+        LiveClass::requestStatus({Owner::forever(), ClassData::SetData});
+        app.settle();
+        const auto record = ClassData::Data.value();
+        const auto open = [=] { ViewManager::SwapView(record.isSubmitted() ? "ExamResultView" : "AnswerView"); };
+        ViewManager::top()
+            ->add<ExamLoader>(ExamLoader::Options{.purpose = ExamLoader::Purpose::ClassEntry,
+                                                  .paperId = record.paperId(),
+                                                  .lessonId = record.lessonId(),
+                                                  .onLoaded = {Owner::forever(), open}})
+            ->start();
+        app.advance(3s);
+    }
+
+    void turnTo(int number) { app.tapNamed(QString("question%1").arg(number)); }
+    void swipeLeft(qreal y = 1100) { app.drag({900, y}, {200, y}); }
+    void choose(const QString &option) { app.tapNamed("option" + option); }
+    void write(int blank, const QString &text) {
+        app.tapNamed(QString("blank%1").arg(blank));
+        app.type(text);
+    }
+    void addPhoto() {
+        turnTo(5);
+        app.tapNamed("addPhoto");
+        app.tap("从相册选择");
+    }
+    void confirm() {
+        app.tap("确认交卷");
+        app.advance(1200ms);
+    }
+    void submit() {
+        app.tap("交卷");
+        confirm();
+    }
+    void confirmAlert() {
+        EXPECT_TRUE(app.shows(LanguageManager::getString("httpManagerNetError")));
+        EXPECT_FALSE(app.shows(kAccepted));
+        app.tap("确定");
+    }
+    QString sentAnswers() { return service.lastBody("1203")["answers"].toText(); }
+
+    FakePhotos photos;
+};
+
+TEST_F(Exam, AllFiveKindsOfQuestionAreAnsweredHandedInAndMarked) {
+    enterClass();
+    EXPECT_TRUE(app.shows("00:09:5"));
+    choose("A");
+    choose("C");
+    app.shot("exam-single-choice");
+    swipeLeft();
+    for (const auto *option : {"C", "B", "A", "B"})
+        choose(option);
+    swipeLeft();
+    write(1, "5");
+    app.shot("exam-fill-in");
+    app.tapNamed("nextBlank");
+    EXPECT_TRUE(app.shows("第2/2空"));
+    write(2, "<b>7");
+    turnTo(5);
+    app.shot("exam-photo-question");
+    addPhoto();
+    app.shot("exam-photo-added");
+
+    app.tap("交卷");
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf<QString>({"9", "你还有", "空"}));
+    app.shot("exam-answer-card");
+    app.tapNamed("cell4");
+    choose("错误");
+    app.shot("exam-true-false");
+    turnTo(3);
+    write(1, ""); // an edit that changes nothing
+    turnTo(1);
+    EXPECT_EQ(app.colorAt({590, 1800}), kChosenFill);
+    choose("C");
+    choose("D");
+    app.tap("交卷");
+    EXPECT_TRUE(app.shows("所有题目都已作答"));
+    service.clearLog();
+    confirm();
+
+    EXPECT_TRUE(app.shows(kAccepted));
+    EXPECT_EQ(service.order(), (QStringList{"/svc" + kUpload, "1203", "2013", "1200"}));
+    EXPECT_EQ(sentAnswers(), "1~#D~#1^#2~#A,C~#2^#3~#5#@#<b>7~#3^#4~#N~#4^#5~#50001_1.jpg~#5");
+    EXPECT_EQ(service.lastBody("1203")["score"].toText(), "50");
+    app.advance(3s);
+    for (const auto *text : {"总分：100", "我的得分：50", "错题：2/5", "老师阅卷中", "我的答案：D\n正确答案：B"})
+        EXPECT_TRUE(app.shows(text));
+    EXPECT_EQ(app.colorAt(app.positionOf("1") + QPointF(0, 38)), StyleConfig::C4);
+    app.shot("exam-result");
+    turnTo(3);
+    swipeLeft(1650);
+    EXPECT_TRUE(app.shows("我的答案：<b>7"));
+    EXPECT_TRUE(app.shows("第2/2空"));
+    app.shot("exam-result-fill-in");
+    turnTo(5);
+    EXPECT_TRUE(app.showsNamed("thumbnail"));
+    EXPECT_EQ(service.count("/zizezo_rs/answerImage/"), 0);
+}
+
+TEST_F(Exam, RefusedPaperKeepsItsAnswersAndUploadsAPhotoAgainOnlyWhenItWasChanged) {
+    beganAgo(2.5 * kMinute);
+    enterClass();
+    choose("B");
+    addPhoto();
+    submit();
+    EXPECT_TRUE(app.shows("还需要1分钟才能交卷"));
+    EXPECT_EQ(app.screen(), "AnswerView");
+    app.advance(3s);
+
+    app.tapNamed("thumbnail");
+    app.shot("exam-photo-preview");
+    app.tap("更换");
+    app.tap("更换");
+    EXPECT_FALSE(app.showsNamed("thumbnail"));
+    app.shot("exam-photo-source");
+    app.tap("拍照");
+    submit();
+    EXPECT_EQ(service.count(kUpload), 2);
+
+    app.advance(20s);
+    submit();
+    EXPECT_EQ(app.screen(), "ExamResultView");
+    EXPECT_EQ(service.count(kUpload), 2);
+    EXPECT_EQ(service.count("1203"), 3);
+    EXPECT_EQ(sentAnswers(), "1~#B~#1^#2~#~#2^#3~#~#3^#4~#~#4^#5~#50001_2.jpg~#5");
+}
+
+TEST_F(Exam, EveryFailedSubmissionSaysSoAndTheSameButtonTriesAgain) {
+    enterClass();
+    choose("B");
+    addPhoto();
+    app.tap("交卷");
+    const std::pair<QString, Fault> faults[] = {{kUpload, Fault::drop()},
+                                                {kUpload, Fault::answer(Value::record({{"fileName", ""}}))},
+                                                {"1203", Fault::refuse()},
+                                                {"1203", Fault::answer(Value::record())}};
+    for (const auto &[request, fault] : faults) {
+        service.failNext(request, fault);
+        confirm();
+        confirmAlert();
+    }
+    confirm();
+    EXPECT_TRUE(app.shows(kAccepted));
+    EXPECT_EQ(service.count("1203"), 3);
+    EXPECT_EQ(student().submissions[lesson().id].answers, (QStringList{"B", "", "", "", "50001_1.jpg"}));
+}
+
+TEST_F(Exam, AnswersSurviveALostLinkAndTheDeadlineSendsWhatIsBeingTyped) {
+    beganAgo(14.5 * kMinute);
+    enterClass();
+    choose("B");
+    addPhoto();
+    openWithPaper(); // the road back into the class
+
+    turnTo(3);
+    write(1, "五");
+    ASSERT_TRUE(app.waitFor(kAccepted, 40s));
+    app.advance(2s);
+    EXPECT_EQ(service.count("1203"), 1);
+    EXPECT_EQ(sentAnswers(), "1~#B~#1^#2~#~#2^#3~#五#@#~#3^#4~#~#4^#5~#50001_1.jpg~#5");
+}
+
+TEST_F(Exam, DeadlineWaitsForARunningSubmissionAndFollowsItsFailure) {
+    beganAgo(14.75 * kMinute);
+    enterClass();
+    service.failNext("1203", Fault::hang());
+    submit();
+    app.advance(15s);
+    stage().dispatch(Stage::Activate); // the reply to its request must not let input through
+    app.settle();
+    app.tapAt({60, 75});
+    EXPECT_EQ(app.screen(), "SureSubmitAnswerView");
+    EXPECT_EQ(service.count("1203"), 1);
+
+    lesson().examMinutes = 90; // so the service finds it too early
+    service.release();
+    app.advance(2s);
+    EXPECT_EQ(service.count("1203"), 2);
+    EXPECT_EQ(app.screen(), "AnswerView");
+}
+
+TEST_F(Exam, PaperWithoutQuestionsCanStillBeHandedIn) {
+    service.school().paperOf(lesson()).questions.clear();
+    Storage::write("examRes/1002.zip", Zip::write({{"readme", "nothing"}}));
+    Storage::write("examRes/1002_1.zip", Zip::write({{"readme", "nothing"}}));
+    enterClass();
+    swipeLeft();
+    submit();
+    EXPECT_TRUE(service.lastBody("1203")["answers"] == "");
+    EXPECT_TRUE(app.shows("错题：0/0"));
+}
+
+TEST_F(Exam, LongPaperKeepsTheChosenNumberInView) {
+    lesson().paperId = sample::longPaper;
+    enterClass();
+    app.drag({200, 1100}, {900, 1100}); // there is no question before the first
+    turnTo(6);
+    EXPECT_TRUE(app.showsNamed("question1"));
+    swipeLeft();
+    EXPECT_EQ(qRound(app.positionOf("7").x()), 90);
+
+    app.tap("交卷");
+    app.shot("exam-answer-card-long");
+    app.drag({540, 1600}, {540, 600});
+    app.tapNamed("cell49");
+    EXPECT_EQ(qRound(app.positionOf("50").x()), 990);
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "ClassView");
+    EXPECT_EQ(service.count("1203"), 0);
+}
+
+TEST_F(Exam, AnsweredLessonShowsTheStoredPaperUntilTheTeacherTurnsAPage) {
+    lesson().name = "分数应用题精讲与易错题分析";
+    student().submissions[lesson().id] = {{"B", "A", "5#@#6", "N", sample::answerPhoto}};
+    enterClass();
+    EXPECT_TRUE(app.shows("分数应用题精讲与易错..."));
+    EXPECT_TRUE(app.shows("我的得分：70"));
+    for (const int number : {5, 4, 5})
+        turnTo(number);
+    EXPECT_EQ(service.count("/zizezo_rs/answerImage/"), 1);
+    app.shot("exam-result-photo");
+    app.tapNamed("thumbnail");
+    app.shot("exam-result-photo-full");
+    app.tapNamed("fullScreenPhoto");
+    EXPECT_FALSE(app.showsNamed("fullScreenPhoto"));
+
+    SocketManager::CreateLink();
+    app.settle();
+    service.link().ignore(1209);
+    service.link().send(sample::student, 5050, Value::list({"micStatus=3", "msgStatus=1"}));
+    service.link().send(sample::student, 5311, Value::list({"1", "2"}));
+    ASSERT_TRUE(app.waitUntil([this] { return service.link().count(1209) == 1; }));
+    EXPECT_EQ(service.link().frames(1209)[0].body().toText(), "8,1002");
+    EXPECT_FALSE(ClassData::getIMPower());
+    EXPECT_FALSE(ClassData::getMicPower());
+    service.link().send(sample::student, 5311, Value::list({"1", "2", Value::list()}));
+    EXPECT_TRUE(app.waitUntil([this] { return app.screen() == "ListenView"; }));
+}
+
+TEST_F(Exam, RatingAtTheEndIsForThisLessonThoughTheServiceAlreadyNamesTheNext) {
+    beganAgo(44.75 * kMinute);
+    student().submissions[lesson().id] = {};
+    enterClass();
+    lesson().end = Clock::wallMs();
+    stage().dispatch(Stage::Activate);
+    ASSERT_TRUE(app.waitUntil(AlertManager::isShowing));
+    app.shot("exam-rating");
+    app.tapNamed("star3");
+    app.tap("确定");
+    EXPECT_EQ(student().ratings[lesson().id], 3);
+    EXPECT_EQ(app.screen(), "ClassView");
+}
+
+} // namespace
