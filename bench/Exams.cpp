@@ -71,9 +71,14 @@ FIGURE(LargePhoto) {
     rig.answer(sample::fractionsPaper);
     rig.app.tapNamed("question5");
     rig.app.tapNamed("addPhoto");
-    report("Photo of 12 megapixels, from its file to the thumbnail", timeOf([&] {
-               photos.willChoose(Images::decode(jpeg));
-               rig.app.tap("从相册选择");
-           }), "ms", 500);
-    report("The same photo in the preview, without the slide's wait", timeOf([&] { rig.app.tapNamed("thumbnail"); }), "ms", 500);
+    const double toThumbnail = timeOf([&] {
+        photos.willChoose(Images::decode(jpeg));
+        rig.app.press(rig.app.positionOf("从相册选择"));
+        rig.app.release();
+        std::ignore = measureTurnsUntil([] { return nodeNamed("thumbnail") != nullptr; });
+    });
+    rig.app.settle();
+    const double toPreview = timeOf([&] { rig.app.tapNamed("thumbnail"); });
+    report("Photo of 12 megapixels, from its file to the thumbnail", toThumbnail, "ms", 500);
+    report("The same in the preview, without waiting for the slide", toPreview, "ms", 500);
 }

@@ -31,6 +31,7 @@ ActionSheet::ActionSheet(const Content &content) : _panel(addAt({0, kSlideDistan
     const auto cancelText =
         content.cancelText.isEmpty() ? LanguageManager::getString("global_cancel") : content.cancelText;
     qreal y = cancelY - kCancelGap + kRowGap - kRowStride * qreal(content.rows.size());
+    _panel->graphics().fillRect({0, y, kRowSize.width(), cancelY - y}, StyleConfig::C5); // the gaps between the rows
     if (!content.heading.isEmpty()) {
         const QRectF strip({0, y - kRowStride}, kRowSize);
         _panel->graphics().fillRect(strip, StyleConfig::C6);

@@ -76,7 +76,8 @@ TEST_F(PaperLoading, LongIdsComeWithAPackageAndShortOnesInOneReply) {
 
 TEST_F(PaperLoading, StoredPackageIsReusedAndItsGapsLeaveOnlyThoseQuestionsEmpty) {
     const auto clip = standin::questionClip({.stem = "题目"}, 1, standin::Layout::Phone);
-    Storage::write(kPhoneFile, Zip::write({{"0001.png", clip}, {"0003.svg", "no clip"}, {"0004.svg", clip}, {"00050.svg", clip}}));
+    Storage::write(kPhoneFile,
+                   Zip::write({{"0001.png", clip}, {"0003.svg", "no clip"}, {"0004.svg", clip}, {"00050.svg", clip}}));
     load({});
     EXPECT_EQ(service.order(), QStringList{kService + "get_paper_info"});
     ASSERT_TRUE(loaded);
@@ -156,9 +157,9 @@ TEST_F(PaperLoading, ClassEntryTurnsToTheWebApiHostAfterEachAlert) {
     confirmAlert();
     app.advance(1s);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(service.order(), (QStringList{kService + "get_paper_info", kWebApi + "get_paper_info",
-                                            kService + "get_mobile_flash", kService + "get_paper_flash",
-                                            kWebApi + "get_paper_flash", kWebApi + "get_paper_flash"}));
+    EXPECT_EQ(service.order(),
+              (QStringList{kService + "get_paper_info", kWebApi + "get_paper_info", kService + "get_mobile_flash",
+                           kService + "get_paper_flash", kWebApi + "get_paper_flash", kWebApi + "get_paper_flash"}));
     EXPECT_EQ(Storage::list("examRes"), (QStringList{"1003.zip", "1003_1.zip"}));
 }
 

@@ -11,6 +11,7 @@
 #include "standin/school/Pictures.h"
 #include "support/FakePhotos.h"
 #include "support/Journey.h"
+#include "support/ProbeView.h"
 
 using standin::Fault;
 using standin::kMinute;
@@ -281,6 +282,20 @@ TEST_F(Exam, AnsweredLessonShowsTheStoredPaperUntilTheTeacherTurnsAPage) {
     EXPECT_FALSE(ClassData::getMicPower());
     service.link().send(sample::student, 5311, Value::list({"1", "2", Value::list()}));
     EXPECT_TRUE(app.waitUntil([this] { return app.screen() == "ListenView"; }));
+}
+
+TEST_F(Exam, ResultScreenLeadsBackIntoARunningClassAndOutOfNone) {
+    student().submissions[lesson().id] = {};
+    enterClass();
+    ProbeView::registerAs({"ClassCenterView"});
+    app.swapTo("ExamResultView", Value::record({{"needInterToClass", true}}));
+    app.tap("返回课堂");
+    EXPECT_EQ(app.screen(), "ClassCenterView");
+    EXPECT_EQ(ViewManager::top()->param()["type"], 2);
+
+    ClassData::SetData({});
+    app.swapTo("ExamResultView");
+    EXPECT_EQ(app.screen(), "ClassView");
 }
 
 TEST_F(Exam, RatingAtTheEndIsForThisLessonThoughTheServiceAlreadyNamesTheNext) {
