@@ -45,6 +45,8 @@ public:
 
     [[nodiscard]] double price() const { return number("price"); }
     [[nodiscard]] bool isFree() const { return price() <= 0; }
+    // Whether the record writes out a price, be it "0.00".
+    [[nodiscard]] bool namesPrice() const { return _record["price"] && _record["price"].toText() != "0"; }
 
     [[nodiscard]] int seats() const { return _record["classSize"].toInt(); }
     [[nodiscard]] int seatsLeft() const { return _record["appointSize"].toInt(); }

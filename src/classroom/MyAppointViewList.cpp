@@ -1,0 +1,130 @@
+#include "classroom/MyAppointViewList.h"
+
+#include "classroom/AppointLesson.h"
+#include "classroom/BookedLessons.h"
+#include "classroom/OwnLessonList.h"
+#include "core/base/AccountData.h"
+#include "core/base/ClientDataManager.h"
+#include "core/base/LanguageManager.h"
+#include "core/session/MyOrderedLessonData.h"
+#include "core/shell/NavManager.h"
+#include "lessons/MyAppointData.h"
+#include "widgets/SearchBar.h"
+#include "widgets/TopBar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAllRecords = 9'999'999;
+constexpr auto kWaitTime = 5s;
+
+} // namespace
+
+MyAppointViewList::MyAppointViewList(Value param)
+    : View(ModName, std::move(param)), _accountId(AccountData::accountID()) {}
+
+void MyAppointViewList::init() {
+    View::init();
+    drawBackground();
+    _list = addAt<RecycledList>({0, TopBar::kHeight},
+                                ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
+                                            .makeRow = make<AppointLesson>,
+                                            .tolerantTaps = true});
+    _list->on(RecycledList::LIST_CLICK, this, &MyAppointViewList::openDetail);
+    _list->on(RecycledList::REFRESH, this, &MyAppointViewList::refMyLessonData);
+    add<TopBar>(LanguageManager::getString("MylessonTxt"), TopBarOptions{.onBack = {this, &MyAppointViewList::goBack}})
+        ->addIcon("search", "/res/global/bt_search_n.png", {this, &MyAppointViewList::openSearch});
+    complate();
+}
+
+void MyAppointViewList::entered() {
+    _resData = MyAppointData::dataList;
+    if (_resData.empty())
+        queryPointData();
+    else
+        showData(std::exchange(MyAppointData::postion, 0));
+}
+
+void MyAppointViewList::destory() {
+    if (_list && _accountId == AccountData::accountID()) { // after a logout there is nothing to keep
+        MyAppointData::dataList = _resData;
+        MyAppointData::postion = _list->position();
+    }
+    View::destory();
+}
+
+// Loading.
+
+HttpManager::Request MyAppointViewList::request() {
+    const auto onReply = [this, isWhole = SearchBar::searchTxt.isEmpty()](const Value &reply) {
+        const auto lessons = BookedLessons::fromReply(reply);
+        _resData = lessons.value_or(Value::Items());
+        if (lessons && isWhole)
+            dropStaleMarks();
+        showData(std::max(std::exchange(MyAppointData::postion, 0), _list->position()));
+    };
+    auto request = BookedLessons::request({.recordNum = kAllRecords, .teacher = SearchBar::searchTxt});
+    request.waitTime = kWaitTime;
+    request.onReply = {this, onReply};
+    return request;
+}
+
+void MyAppointViewList::queryPointData() {
+    auto load = request();
+    load.errorCallback = {this, &MyAppointViewList::queryPointData};
+    HttpManager::DoRequest(load);
+}
+
+void MyAppointViewList::refMyLessonData() {
+    auto refresh = request();
+    refresh.needLock = false;
+    refresh.funReplaceAlert = {_list.get(), &RecycledList::refreshFailed};
+    HttpManager::DoRequest(refresh);
+}
+
+// The rows.
+
+Value::Items MyAppointViewList::filterData(const QString &text) const {
+    Value::Items items;
+    std::ranges::copy_if(_resData, std::back_inserter(items), [&](const Value &record) {
+        const LessonRecord lesson(record);
+        return MyOrderedLessonData::isOrdered(lesson.lessonId()) && OwnLessonList::matches(lesson, text);
+    });
+    return items;
+}
+
+void MyAppointViewList::showData(qreal position) {
+    _list->setEmpty(OwnLessonList::emptyPanel(!_resData.empty(), "MyPointLessonViewAddLessonBtnTxt"));
+    _list->setRecords(filterData(SearchBar::searchTxt), position);
+}
+
+// Marks that no row could take away would keep the me tab's badge lit for ever.
+void MyAppointViewList::dropStaleMarks() const {
+    const auto marks = ClientDataManager::getOrderLessonData();
+    const auto isMarked = [&](const Value &record) { return marks.contains(LessonRecord(record).id()); };
+    if (std::ranges::none_of(filterData({}), isMarked))
+        ClientDataManager::saveData(ClientDataManager::KeyAppoint, {});
+}
+
+// What the student does.
+
+void MyAppointViewList::openSearch() {
+    const auto bar = SearchBar::open(this, LanguageManager::getString("searBarLessonDefaultTxt"));
+    bar->on(SearchBar::TXT_CHANGE, this, [this] { showData(); });
+    bar->on(SearchBar::CLOSE, this, [] { SearchBar::searchTxt.clear(); }); // its rows stay until the next load
+}
+
+void MyAppointViewList::openDetail(const Value &record) {
+    LessonRecord(record).prepareDetail({.showType = LessonRecord::SHOW_APPOINTLIST,
+                                        .update = {this, &MyAppointViewList::queryPointData},
+                                        .hideNva = true});
+    NavManager::pushOverBar("LessonDetailsView", record);
+}
+
+void MyAppointViewList::goBack() {
+    param()["update"].call();
+    NavManager::ShowNav();
+    NavManager::showAfterPop();
+    close();
+}

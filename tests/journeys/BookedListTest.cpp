@@ -1,0 +1,119 @@
+#include "core/base/ClearCache.h"
+#include "core/base/ClientDataManager.h"
+#include "core/session/MyOrderedLessonData.h"
+#include "core/shell/NavManager.h"
+#include "lessons/MyAppointData.h"
+#include "support/Journey.h"
+
+using standin::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class BookedList : public Journey {
+protected:
+    BookedList() { app.logIn(sample::student); }
+
+    void open() {
+        NavManager::menu().setChoseNotEvent(Tab::Me);
+        NavManager::pushOverBar("MyAppointViewList");
+        app.settle();
+    }
+    void search(const QString &text) {
+        app.tapNamed("search");
+        app.type(text);
+    }
+    void pull() { app.drag({540, 400}, {540, 1000}); }
+    void book(int lessonId) {
+        service.school().student(sample::student)->bookings.insert(lessonId);
+        MyOrderedLessonData::AddLesson(lessonId);
+    }
+};
+
+} // namespace
+
+TEST_F(BookedList, SearchAndRefreshKeepTheNewMarks) {
+    book(sample::freeLesson);
+    book(sample::paidLesson);
+    open();
+    EXPECT_TRUE(app.shows("上课中"));
+    EXPECT_TRUE(app.shows("免费"));
+    EXPECT_TRUE(app.shows("￥15.00"));
+    EXPECT_TRUE(app.showsNamed("newMark"));
+    app.shot("booked-list");
+
+    search("水循环");
+    EXPECT_FALSE(app.shows(sample::freeLesson.name));
+    app.shot("booked-search");
+    app.key(Qt::Key_Return);
+    EXPECT_TRUE(app.shows(sample::bookedLesson.name));
+    EXPECT_FALSE(app.shows(sample::freeLesson.name));
+    EXPECT_EQ(service.count("2200"), 1);
+
+    pull();
+    EXPECT_EQ(service.lastBody("2200")["teacher"], "");
+    EXPECT_TRUE(app.shows(sample::freeLesson.name));
+    EXPECT_THAT(ClientDataManager::getOrderLessonData(), ElementsAre(sample::freeLesson.id, sample::paidLesson.id));
+
+    app.tap(sample::freeLesson.name);
+    EXPECT_EQ(app.screen(), "LessonDetailsView");
+    EXPECT_THAT(ClientDataManager::getOrderLessonData(), ElementsAre(sample::paidLesson.id));
+}
+
+TEST_F(BookedList, ReopensAtItsPlaceAndAsksOnlyAfterAChange) {
+    for (int id = 1013; id < 1025; ++id)
+        book(id);
+    open();
+    app.drag({540, 1600}, {540, 900}, 2s);
+    const auto seen = app.texts();
+    EXPECT_FALSE(app.shows(sample::currentClass.name));
+    for (const int requests : {1, 2}) {
+        app.tapNamed("back");
+        EXPECT_TRUE(NavManager::isShown());
+        if (requests == 2)
+            MyAppointData::dataList.clear();
+        open();
+        EXPECT_THAT(app.texts(), testing::UnorderedElementsAreArray(seen));
+        EXPECT_EQ(service.count("2200"), requests);
+    }
+
+    ClearCache::clear();
+    app.swapTo("NoLoginInfoView");
+    EXPECT_THAT(MyAppointData::dataList, IsEmpty());
+}
+
+TEST_F(BookedList, EmptyListSaysWhyAndLeadsToTheTimetable) {
+    ClientDataManager::addOrderLessonData(sample::pastLesson);
+    open();
+    EXPECT_THAT(ClientDataManager::getOrderLessonData(), IsEmpty());
+    search("没有这门课");
+    app.key(Qt::Key_Return);
+    EXPECT_TRUE(app.shows("没有找到相关课程"));
+
+    service.school().student(sample::student)->bookings.clear();
+    pull();
+    EXPECT_TRUE(app.shows("这里还没有课程"));
+    app.shot("booked-empty");
+    app.tap("去选课");
+    EXPECT_THAT(app.screens(), ElementsAre("LessonView"));
+    EXPECT_TRUE(NavManager::isShown());
+}
+
+TEST_F(BookedList, SurvivesFailuresAndThinRecords) {
+    service.failNext("2200", Fault::refuse(500));
+    open();
+    app.tap("确定");
+    EXPECT_TRUE(app.shows(sample::bookedLesson.name));
+
+    service.failNext("2200", Fault::refuse(500));
+    pull();
+    EXPECT_TRUE(app.shows("刷新失败，网络不可用！"));
+    EXPECT_TRUE(app.shows(sample::bookedLesson.name));
+
+    const auto thin = Value::record({{"id", sample::bookedLesson.id}, {"price", "0.00"}});
+    service.failNext("2200", Fault::answer(standin::successData({{"list", Value::list({thin, 7})}})));
+    pull();
+    for (const auto *text : {"暂无名字", "老师姓名", "--", "￥0.00"})
+        EXPECT_TRUE(app.shows(text));
+}
