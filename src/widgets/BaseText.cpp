@@ -18,3 +18,11 @@ BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align
     const auto side = align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
     keepAspect(side | (options.wrap ? Qt::AlignTop : Qt::AlignVCenter));
 }
+
+QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped) {
+    const auto lines = TextLayout({.text = text}, format, width, true).lines();
+    if (lines.size() <= 1)
+        return text;
+    const auto characters = lines.front().trimmed().toStdU32String();
+    return QString::fromUcs4(characters.data(), std::max<qsizetype>(0, std::ssize(characters) - dropped)) + "...";
+}

@@ -25,3 +25,7 @@ public:
     // Makes the box as high as the present text.
     void fitHeight() { setHeight(textHeight() + 2); }
 };
+
+// The text itself when it fits one line of this width. Otherwise its first wrapped line, with "..." in place of the
+// last `dropped` characters.
+[[nodiscard]] QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped);

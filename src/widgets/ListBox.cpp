@@ -5,13 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr qreal kTapSidewaysPixels = 50;
-constexpr qreal kTapScrollUnits = 100;
-
-} // namespace
-
 bool mountWhileInWindow(Node &item, qreal itemHeight, Scroll &scroll, qreal windowHeight) {
     const qreal top = scroll.verticalScrollPosition();
     const bool inWindow = item.y() + itemHeight >= top && item.y() <= top + windowHeight;
@@ -83,6 +76,8 @@ void ListBox::draw(bool pressed) {
 
 // A row that a list has placed itself knows no scroll: its own way across the screen tells how far the list has moved.
 qreal ListBox::scrollPosition() const {
+    if (_tapLimits.countsFinger)
+        return stage().pointerPosition().y() / qorin::ScaleY;
     if (const auto scroll = parentNodeScroll())
         return scroll->verticalScrollPosition();
     return globalToLocal({}).y();
@@ -93,7 +88,7 @@ void ListBox::press() {
         return;
     _canClick = true;
     _scrollPos = {scrollPosition(), scrollPosition()};
-    _sideways.reset();
+    _sideways = {stage().pointerPosition().x(), stage().pointerPosition().x()};
     draw(true);
     once(PointerEvent::Out, this, [this] { draw(false); });
     stage().on(PointerEvent::Move, this, &ListBox::move);
@@ -101,16 +96,14 @@ void ListBox::press() {
 }
 
 void ListBox::move(const PointerEvent &event) {
-    const qreal x = event.position.x();
-    _sideways = _sideways.value_or(Range{x, x});
-    _sideways->widen(x);
+    _sideways.widen(event.position.x());
     _scrollPos.widen(scrollPosition());
 }
 
 void ListBox::release(const PointerEvent &event) {
     stopWatching();
-    _canClick = _canClick && (!_sideways || _sideways->isWithin(kTapSidewaysPixels, event.position.x()))
-                && _scrollPos.isWithin(kTapScrollUnits, scrollPosition());
+    _canClick = _canClick && _sideways.isWithin(_tapLimits.sidewaysPixels, event.position.x())
+                && _scrollPos.isWithin(_tapLimits.scrollUnits, scrollPosition());
     if (_canClick)
         tapped();
 }

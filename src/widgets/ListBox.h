@@ -21,6 +21,14 @@ struct ListBoxOptions {
     QRgb baseColor = StyleConfig::C0;
 };
 
+// A press that travels this far is no tap.
+struct TapLimits {
+    qreal sidewaysPixels = 50;
+    qreal scrollUnits = 100;
+    // The finger's way up or down counts as scrolling, for a list that may stand still under a moving finger.
+    bool countsFinger = false;
+};
+
 class ListBox : public Node {
 public:
     static constexpr auto LIST_CLICK = "list_click";
@@ -35,6 +43,7 @@ public:
     [[nodiscard]] bool clickEnable() const { return _clickEnable; }
     void setClickEnable(bool enable) { _clickEnable = enable; }
     void setDownColor(QRgb color) { _downColor = color; }
+    void setTapLimits(const TapLimits &limits) { _tapLimits = limits; }
     void setSeparator(Separator type);
     // Changes `_mh` and draws the row again.
     void setRowHeight(qreal height);
@@ -71,11 +80,12 @@ private:
 
     std::weak_ptr<Scroll> _parentNodeScroll;
     ListBoxOptions _options;
+    TapLimits _tapLimits;
     qreal _windowHeight;
     QRgb _downColor = StyleConfig::C7;
     bool _clickEnable;
     Range _scrollPos{};
-    std::optional<Range> _sideways;
+    Range _sideways{};
 };
 
 // Puts an item of a list into the scroll's content when it touches the window and takes it out otherwise. Gives whether

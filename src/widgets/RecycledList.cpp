@@ -1,5 +1,6 @@
 #include "widgets/RecycledList.h"
 
+#include "core/base/Comm.h"
 #include "core/base/qorin.h"
 #include "platform/display/Stage.h"
 #include "widgets/BitMapBtn.h"
@@ -262,10 +263,13 @@ void RecycledList::showBackTop(bool shown) {
         _backTop = add<BitMapBtn>("/res/global/bt_backtop.png", "/res/global/bt_backtop_pressed.png", kBackTopSize,
                                   BitMapBtn::Mode::Press);
         _backTop->setName("backTop");
-        _backTop->on(PointerEvent::Click, this, [this] { scrollTo(0); });
+        _backTop->on(PointerEvent::Click, this, [this] {
+            scrollTo(0);
+            dispatch(BACK_TOP);
+        });
     }
     _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin,
-                     std::min(kBackTopY - y(), height() - kBackTopSize.height()));
+                     std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height()));
 }
 
 // Editing.

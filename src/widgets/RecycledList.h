@@ -31,6 +31,8 @@ public:
     // The student has scrolled to the end. Answer with `appendRecords`, even of none, or `pageFailed`; until then the
     // footer spins and no further page is asked for. A list that nobody hears this from has no footer.
     static constexpr auto NEXT_PAGE = "next_page";
+    // The back-to-top button has brought the list to its top.
+    static constexpr auto BACK_TOP = "back_top";
     // The edit mode, its ticks, or the records that they lie among have changed.
     static constexpr auto SELECT_CHANGE = "select_change";
 

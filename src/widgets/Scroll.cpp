@@ -3,7 +3,6 @@
 #include "platform/display/Stage.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -12,7 +11,6 @@ constexpr auto kFlickTime = 200ms;
 constexpr auto kReturnTime = 500ms;
 constexpr auto kRecoverTime = 300ms;
 constexpr qreal kLostMargin = 10;
-constexpr int kFirst = std::numeric_limits<int>::max();
 
 // Beyond either edge the content follows the finger at half its rate.
 qreal withRubberBand(qreal raw, qreal overlap) {
@@ -147,7 +145,7 @@ void Scroll::press() {
     _gesture = {.grip = pointer() - here.position, .pressTime = here.time, .older = here, .newer = here};
     for (const auto *type : {PointerEvent::Move, PointerEvent::Release}) {
         for (const bool capture : {true, false})
-            stage().on(type, this, &Scroll::onStageEvent, {.capture = capture, .priority = kFirst});
+            stage().on(type, this, &Scroll::onStageEvent, {.capture = capture, .priority = kDragPriority});
     }
 }
 

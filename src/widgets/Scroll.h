@@ -11,6 +11,9 @@ public:
     static constexpr auto EFFECT_SCROLL = "EFFECT_SCROLL"; // the content has moved
     static constexpr auto EFFECT_END = "EFFECT_END";       // it has come to rest
 
+    // A drag hears the finger on the stage before any other listener, except one of a still higher priority.
+    static constexpr int kDragPriority = 1'000'000;
+
     // The axes on which the content is larger than the window; `Auto` is both.
     enum class State { Auto, Horizontal, Vertical };
 

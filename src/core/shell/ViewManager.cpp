@@ -196,9 +196,12 @@ View *ViewManager::find(const QString &modName) {
     return static_cast<View *>(qorin::ViewSp->childByName(modName).get());
 }
 
+View *ViewManager::below(const View *view) {
+    return static_cast<View *>(qorin::ViewSp->childAt(qorin::ViewSp->indexOf(view) - 1).get());
+}
+
 QString ViewManager::nameBelow(const View *view) {
-    const auto below = qorin::ViewSp->childAt(qorin::ViewSp->indexOf(view) - 1);
-    return below ? below->name() : QString();
+    return below(view) ? below(view)->name() : QString();
 }
 
 View *ViewManager::CurrView() {

@@ -37,7 +37,8 @@ void removeView(View *view, Exit exit = Exit::SlideOut);
 // Null when the stack is empty, or holds no screen of that name.
 [[nodiscard]] View *top();
 [[nodiscard]] View *find(const QString &modName);
-// The name of the screen directly beneath; empty when there is none.
+// The screen directly beneath, and its name; null or empty when there is none.
+[[nodiscard]] View *below(const View *view);
 [[nodiscard]] QString nameBelow(const View *view);
 // The screen of the running or the last swap; null once it is gone.
 [[nodiscard]] View *CurrView();
