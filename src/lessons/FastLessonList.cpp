@@ -46,7 +46,7 @@ Ref<BaseText> addFact(Node &line, qreal x, qreal width, const QString &iconPath)
 
 } // namespace
 
-FastLessonList::FastLessonList() : ListRow(kSize), _head(add<HeadPicture>(HeadPictureOptions{.fetchesAtOnce = false})) {
+FastLessonList::FastLessonList(Separator separator) : ListRow(kSize, separator), _head(add<HeadPicture>(HeadPictureOptions{.fetchesAtOnce = false})) {
     setChildrenTakeInput(false);
     _head->centreIn({0, 0, kTextX, kSize.height()});
     _name = addLabel(*addLine(*this, kNameY), 0, kNameWidth, F3, {.bold = true, .ellipsis = true});
@@ -73,7 +73,12 @@ void FastLessonList::showList() {
     _teacher->setText(lesson.teacherLabel());
     _seats->setText(lesson.seatText());
     _time->setText(Comm::timeToStr(lesson.startTime(), Comm::TimeForm::DayTime));
-    showStatus(Timetable::statusOf(lesson));
+    showStatus(status());
+}
+
+void FastLessonList::setDetailColor(QRgb color) {
+    for (const auto &label : {_teacher, _seats, _time})
+        label->setColor(color);
 }
 
 void FastLessonList::loadPictures() {

@@ -8,12 +8,19 @@
 #include "widgets/ListRow.h"
 #include "widgets/StarBox.h"
 
-class FastLessonList final : public ListRow {
+class FastLessonList : public ListRow {
 public:
-    FastLessonList();
+    explicit FastLessonList(Separator separator = Separator::Bottom);
+
+protected:
+    void showList() override;
+    [[nodiscard]] virtual Timetable::Status status() const { return Timetable::statusOf(LessonRecord(_data)); }
+
+    [[nodiscard]] BaseText &title() const { return *_name; }
+    // Of the teacher's name, the seats and the start.
+    void setDetailColor(QRgb color);
 
 private:
-    void showList() override;
     void loadPictures() override;
     void showStatus(const Timetable::Status &status);
 

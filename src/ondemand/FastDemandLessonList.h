@@ -10,9 +10,11 @@ class FastDemandLessonList : public ListRow {
 public:
     explicit FastDemandLessonList(Separator separator = Separator::Bottom);
 
-private:
+protected:
     void showList() override;
+    [[nodiscard]] BaseText &title() const { return *_title; }
 
+private:
     Ref<CoverPicture> _cover;
     Ref<BaseText> _title;
     Ref<BaseText> _teacher;

@@ -1,6 +1,7 @@
 #include "widgets/BaseBtnGroup.h"
 
 #include "core/base/StyleConfig.h"
+#include "core/base/qorin.h"
 #include "platform/display/Tween.h"
 
 namespace {
@@ -12,8 +13,9 @@ constexpr auto kGlide = 300ms;
 
 BaseBtnGroup::BaseBtnGroup(QSizeF size, bool unLine) : _size(size), _cells(add()), _underline(add()) {
     graphics().fillRect({{}, size}, StyleConfig::C0);
+    const qreal line = std::max(1.0, 1 / qorin::ScaleY); // a whole pixel, or it may vanish
     if (unLine)
-        graphics().fillRect({0, size.height() - 1, size.width(), 1}, StyleConfig::C5);
+        graphics().fillRect({0, size.height() - line, size.width(), line}, StyleConfig::C5);
     _underline->setY(size.height() - kUnderlineHeight);
     _underline->setTouchable(false);
 }
