@@ -46,7 +46,8 @@ Ref<BaseText> addFact(Node &line, qreal x, qreal width, const QString &iconPath)
 
 } // namespace
 
-FastLessonList::FastLessonList(Separator separator) : ListRow(kSize, separator), _head(add<HeadPicture>(HeadPictureOptions{.fetchesAtOnce = false})) {
+FastLessonList::FastLessonList(Separator separator)
+    : ListRow(kSize, separator), _head(add<HeadPicture>(HeadPictureOptions{.fetchesAtOnce = false})) {
     setChildrenTakeInput(false);
     _head->centreIn({0, 0, kTextX, kSize.height()});
     _name = addLabel(*addLine(*this, kNameY), 0, kNameWidth, F3, {.bold = true, .ellipsis = true});

@@ -27,6 +27,7 @@ void addRoutes(Service &service) {
     // On-demand lessons
 
     // Teachers
+    addTeacherRoutes(service);
 
     // The personal centre
     addPersonalRoutes(service);

@@ -31,6 +31,7 @@ void addChatRoutes(Service &service);
 // On-demand lessons
 
 // Teachers
+void addTeacherRoutes(Service &service);
 
 // The personal centre
 void addPersonalRoutes(Service &service);

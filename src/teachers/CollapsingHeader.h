@@ -1,0 +1,36 @@
+// A panel whose header folds away when the list beneath it is dragged upwards, and comes back with a drag downwards.
+// The first movement of a press decides. While the panel slides the list stands still; a finger that is still down
+// afterwards goes on to scroll it.
+#pragma once
+
+#include "widgets/Scroll.h"
+
+struct CollapsingOptions {
+    qreal headerHeight = 0;
+    bool blocksInput = true; // while it slides
+    std::function<Scroll &()> shownList;
+    // Makes the lists so much taller than they are below the unfolded header.
+    std::function<void(qreal extra)> resizeLists;
+};
+
+class CollapsingHeader final : public Node {
+public:
+    // It rests at y 0, so its parent should clip what slides out above.
+    explicit CollapsingHeader(CollapsingOptions options);
+
+    // Drags that begin on this scroll fold and unfold the header.
+    void watch(Scroll &list);
+    void hideTabs(bool hide);
+
+private:
+    void descDownClick(const PointerEvent &press);
+    void stageMoveClick(const PointerEvent &move);
+    void holdList();
+    void enableScroll();
+    void stopWaitingForMove();
+
+    CollapsingOptions _options;
+    bool _collapsed = false;
+    qreal _pressY = 0;     // screen pixels
+    bool _holding = false; // the press that began the slide is still down
+};

@@ -1,0 +1,55 @@
+// The rows of the two lists of teachers. Both show the same card: head picture, name, teaching line and rating.
+#pragma once
+
+#include "teachers/TeacherRating.h"
+#include "teachers/TeacherRecord.h"
+#include "widgets/DeletableRow.h"
+#include "widgets/HeadPicture.h"
+
+inline constexpr qreal kTeacherRowGap = 30;
+
+class TeacherCard final : public Node {
+public:
+    struct Style {
+        int nameSize;
+        int lineSize;
+        QRgb lineColor;
+    };
+
+    explicit TeacherCard(const Style &style);
+
+    void show(const TeacherRecord &teacher);
+    [[nodiscard]] HeadPicture &head() const { return *_head; }
+
+private:
+    QRgb _lineColor;
+    Ref<HeadPicture> _head;
+    Ref<BaseText> _name;
+    Ref<BaseText> _line;
+    Ref<TeacherRating> _rating;
+};
+
+// A row of the teachers tab.
+class FastTeacherList final : public ListRow {
+public:
+    FastTeacherList();
+
+private:
+    void showList() override { _card->show(TeacherRecord(_data)); }
+    void loadPictures() override { _card->head().fetch(); }
+
+    Ref<TeacherCard> _card;
+};
+
+// A row of the followed teachers: it may carry the new mark, and a swipe uncovers the button that unfollows.
+class LikeTeacherList final : public DeletableRow {
+public:
+    LikeTeacherList();
+
+private:
+    void showList() override;
+    void loadPictures() override { _card->head().fetch(); }
+
+    Ref<TeacherCard> _card;
+    Ref<Node> _newMark;
+};

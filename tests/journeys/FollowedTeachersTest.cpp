@@ -1,0 +1,117 @@
+#include "core/base/ClientDataManager.h"
+#include "core/shell/NavManager.h"
+#include "journeys/TeacherJourney.h"
+
+namespace {
+
+using standin::Fault;
+
+const standin::Match kList{"2600", "type", 0};
+const standin::Match kUnfollow{"2600", "type", 2};
+
+class FollowedTeachers : public TeacherJourney {
+protected:
+    void openList() {
+        app.tap("我的");
+        app.push("LikeTeacherView");
+        NavManager::HideNav();
+    }
+
+    void swipe(const QString &name) {
+        const qreal y = app.positionOf(name).y();
+        app.drag({900, y}, {500, y});
+    }
+};
+
+TEST_F(FollowedTeachers, ANewOneComesFirstAndMarkedUntilOpened) {
+    openTeachersTab();
+    app.tap("陈思敏");
+    app.tap("关注");
+    app.tapNamed("back");
+    letToastsFade();
+    openList();
+    EXPECT_LT(app.positionOf("陈思敏").y(), app.positionOf("李文博").y());
+    EXPECT_TRUE(app.showsNamed("newMark"));
+    app.shot("followed-teachers");
+
+    app.tap("陈思敏");
+    EXPECT_TRUE(app.showsNamed("followed"));
+    app.tapNamed("back");
+    EXPECT_FALSE(NavManager::isShown());
+    EXPECT_FALSE(app.showsNamed("newMark"));
+    EXPECT_TRUE(isGrey("陈思敏"));
+    EXPECT_THAT(ClientDataManager::getLikeTeacherData(), testing::IsEmpty());
+
+    app.tap("陈思敏");
+    app.tap("关注");
+    app.tapNamed("back");
+    EXPECT_FALSE(app.shows("陈思敏"));
+    app.tapNamed("back");
+    EXPECT_TRUE(NavManager::isShown());
+}
+
+TEST_F(FollowedTeachers, SearchesAndRefreshes) {
+    app.logIn(sample::student);
+    ClientDataManager::addLikeTeacherData("zhangyaqin");
+    openList();
+    app.tapNamed("search");
+    app.type("王");
+    EXPECT_TRUE(app.shows("关注的老师中没有找到这一位"));
+    app.key(Qt::Key_Backspace);
+    app.type("李");
+    closeSearch();
+    EXPECT_FALSE(app.shows("张雅琴"));
+
+    service.failNext(kList, Fault::answer(standin::success()));
+    pullToRefresh();
+    EXPECT_TRUE(app.shows("刷新失败"));
+    EXPECT_TRUE(app.shows("李文博"));
+    EXPECT_EQ(ClientDataManager::getLikeTeacherData().size(), 1);
+
+    follows() = {sample::teacher, sample::followedTeacher};
+    pullToRefresh();
+    EXPECT_TRUE(app.shows("王晓燕"));
+    EXPECT_THAT(ClientDataManager::getLikeTeacherData(), testing::IsEmpty()); // the marked one has gone
+}
+
+TEST_F(FollowedTeachers, ASwipeUnfollows) {
+    follows() = {sample::followedTeacher};
+    app.logIn(sample::student);
+    openList();
+    swipe("李文博");
+    app.shot("followed-teachers-swiped");
+    service.failNext(kUnfollow, Fault::answer(standin::failure("no")));
+    app.tap("取消关注");
+    EXPECT_FALSE(app.shows("已取消关注"));
+
+    service.failNext(kUnfollow, Fault::refuse());
+    app.tap("取消关注");
+    app.tap("确定");
+    EXPECT_TRUE(app.shows("已取消关注"));
+    EXPECT_TRUE(app.shows("你还没有关注老师"));
+    EXPECT_TRUE(follows().empty());
+    app.shot("followed-teachers-none");
+
+    restart();
+    openList();
+    EXPECT_TRUE(app.shows("你还没有关注老师"));
+}
+
+TEST_F(FollowedTeachers, ReopensWhereItWasLeft) {
+    for (const auto &each : service.school().teachers)
+        follows().insert(each.id);
+    app.logIn(sample::student);
+    openList();
+    app.scrollTo("唐远");
+    const auto place = app.positionOf("唐远");
+    app.tapNamed("back");
+    openList();
+    EXPECT_EQ(app.positionOf("唐远"), place);
+
+    app.tapNamed("backTop");
+    app.tapNamed("back");
+    openList();
+    EXPECT_TRUE(app.shows("王晓燕"));
+}
+
+} // namespace
