@@ -132,7 +132,7 @@ TEST_F(Exam, AllFiveKindsOfQuestionAreAnsweredHandedInAndMarked) {
     app.advance(3s);
     for (const auto *text : {"总分：100", "我的得分：50", "错题：2/5", "老师阅卷中", "我的答案：D\n正确答案：B"})
         EXPECT_TRUE(app.shows(text));
-    EXPECT_EQ(app.colorAt(app.positionOf("1") + QPointF(0, 38)), StyleConfig::C4);
+    EXPECT_EQ(app.colorAt(app.positionOf("1") + QPointF(30, 0)), StyleConfig::C4);
     app.shot("exam-result");
     turnTo(3);
     swipeLeft(1650);
