@@ -123,7 +123,7 @@ void DemandPage::takeBlock(Value::Items gathered, const Value &reply) {
 
 Ref<Node> DemandPage::makeStageEntries() {
     auto entries = make<Node>();
-    entries->setY(kBannerSize.height());
+    entries->setY(bannerSize().height());
     for (const auto *name : kStages) {
         const auto entry = entries->addAt({entries->childCount() * kEntrySize.width(), 0});
         entry->setName(name);

@@ -27,7 +27,7 @@ Ref<NavBtn> addSegment(OrderNavBtns &pageSwitch, const QString &name, const QStr
 
 LessonViewBase::LessonViewBase(QString modName, Value param, Options options)
     : View(std::move(modName), std::move(param)), _options(std::move(options)),
-      _banner(make<AdScroll>(TabPage::kBannerSize)), _adverts(_banner) {}
+      _banner(make<AdScroll>(TabPage::bannerSize())), _adverts(_banner) {}
 
 void LessonViewBase::init() {
     View::init();

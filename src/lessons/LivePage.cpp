@@ -10,7 +10,7 @@
 namespace {
 
 constexpr QSizeF kTabsSize(qorin::AppWidth, 100);
-constexpr qreal kHeaderHeight = TabPage::kBannerSize.height() + kTabsSize.height() + 2;
+constexpr qreal kRowsGap = 2;
 constexpr RefreshOptions kRefresh{.threshold = 250, .stripRoom = 180, .locksInput = false};
 
 constexpr auto kNoSearchMatch = "没有符合搜索条件的课程哦!";
@@ -45,10 +45,10 @@ LivePage::LivePage(const LivePageOptions &options)
     : _options(options),
       _list(add<RecycledList>(ListOptions{
           .size = kSize, .makeRow = make<FastLessonList>, .background = StyleConfig::C0, .refresh = kRefresh})),
-      _header(make<Node>()), _stageTabs(_header->addAt<BaseBtnGroup>({0, kBannerSize.height()}, kTabsSize, true)) {
+      _header(make<Node>()), _stageTabs(_header->addAt<BaseBtnGroup>({0, bannerSize().height()}, kTabsSize, true)) {
     _stageTabs->setBtn(stageLabels());
     _stageTabs->on(BaseBtnGroup::BTN_CLICK, this, &LivePage::onStageTab);
-    _list->setHeader(_header, kHeaderHeight);
+    _list->setHeader(_header, _stageTabs->bottom() + kRowsGap);
     _list->setEmpty({.text = kNoSearchMatch});
     _list->on(RecycledList::LIST_CLICK, this, &LivePage::onRowTap);
     _list->on(RecycledList::REFRESH, this, &LivePage::reQueryLiveLesson);

@@ -5,6 +5,8 @@
 #include "core/shell/NavMenu.h"
 #include "widgets/TopBar.h"
 
+#include <cmath>
+
 class TabPage : public Node {
 public:
     // The student has tapped a lesson; the payload is its record.
@@ -13,7 +15,11 @@ public:
     static constexpr auto LOADED = "loaded";
 
     static constexpr QSizeF kSize{qorin::AppWidth, qorin::AppHeight - TopBar::kHeight - NavMenu::kHeight};
-    static constexpr QSizeF kBannerSize{qorin::AppWidth, 360};
+
+    // Three times as wide as high on the device itself, so that adverts are neither stretched nor cropped.
+    [[nodiscard]] static QSizeF bannerSize() {
+        return {qorin::AppWidth, std::round(qorin::AppWidth / 3 * qorin::ScaleX / qorin::ScaleY)};
+    }
 
     // Takes the banner over from the other page.
     virtual void adoptBanner(const Ref<Node> &banner) = 0;

@@ -137,9 +137,10 @@ TEST_F(TimetableJourney, RowOpensTheDetailAndShowsABookingMadeThere) {
     MyOrderedLessonData::AddLesson(sample::freeLesson);
     lesson.update();
     EXPECT_TRUE(lesson.hasOrderd());
+    MyOrderedLessonData::AddLesson(sample::paidLesson); // unreported, as by a detail that a guest had opened
     ViewManager::removeView(ViewManager::top());
     app.settle();
-    EXPECT_TRUE(app.shows("已预约"));
+    EXPECT_EQ(app.texts().count("已预约"), 2);
     EXPECT_TRUE(NavManager::isShown());
 }
 

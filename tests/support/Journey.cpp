@@ -31,7 +31,7 @@ void pointAppAt(const standin::Service &service) {
 StudentRig::StudentRig() {
     pointAppAt(service);
     // The app's own screens replace these as it starts.
-    ProbeView::registerAs({"LessonView",         "NoLoginLessonView",
+    ProbeView::registerAs({
                            "SearchTeacherView",  "NoLoginSearchTeacherView",
                            "ClassView",          "NoLoginClassView",
                            "InfoView",           "NoLoginInfoView",
