@@ -38,7 +38,8 @@ double residentMiB() {
 FIGURE(LongTimetable) {
     StudentRig rig;
     rig.app.useDevice(Device::Profile::Android, kFullHd);
-    rig.service.pdu(kTimetable, [reply = longTimetable(rig.service.school())](const standin::Request &) { return reply; });
+    rig.service.pdu(kTimetable,
+                    [reply = longTimetable(rig.service.school())](const standin::Request &) { return reply; });
     rig.service.failNext(kTimetable, standin::Fault::hang());
     rig.app.logIn(sample::student);
 
@@ -64,7 +65,7 @@ FIGURE(LongTimetable) {
     const QStringList texts{"的", "王老师", "第1", "量子力学", ""};
     const auto edits = measureFrames(20, [&](int edit) {
         stage().focus()->setText(texts[edit % texts.size()]);
-        stage().focus()->dispatch(InputField::Changed);
+        stage().focus()->dispatch(Event(InputField::Changed, true));
     });
     report("Searching it, the slowest of 20 edits", edits.percentile(100), "ms", 50);
 }

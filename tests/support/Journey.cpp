@@ -31,8 +31,7 @@ void pointAppAt(const standin::Service &service) {
 StudentRig::StudentRig() {
     pointAppAt(service);
     // The app's own screens replace these as it starts.
-    ProbeView::registerAs({
-                           "SearchTeacherView",  "NoLoginSearchTeacherView",
+    ProbeView::registerAs({"SearchTeacherView",  "NoLoginSearchTeacherView",
                            "ClassView",          "NoLoginClassView",
                            "InfoView",           "NoLoginInfoView",
                            "LessonDetailsView",  "NoLoginLessonDetailsView",

@@ -12,7 +12,6 @@ constexpr int kMaxValues = 2'000'000;
 constexpr QStringView kEscapeLetters = u"\"\\bfnrt/";
 constexpr QStringView kEscapedCharacters = u"\"\\\b\f\n\r\t/";
 
-constexpr QStringView kDigits = u"0123456789";
 constexpr QStringView kHexDigits = u"0123456789abcdefABCDEF";
 
 class Parser {
@@ -74,17 +73,16 @@ private:
 
     // What follows an opening quote.
     std::optional<QString> string() {
-        QString result;
-        while (!_rest.isEmpty() && _rest.front() >= u' ') {
-            const QChar next = take(1).front();
-            if (next == u'"')
-                return result;
-            const auto character = next == u'\\' ? escaped() : next;
+        const auto isPlain = [](char16_t next) { return next >= u' ' && next != u'"' && next != u'\\'; };
+        auto result = takeWhile(isPlain).toString();
+        while (!takeAny(u"\"")) {
+            const auto character = takeAny(u"\\") ? escaped() : std::nullopt;
             if (!character)
                 return {};
             result += *character;
+            result += takeWhile(isPlain);
         }
-        return {};
+        return result;
     }
 
     std::optional<QChar> escaped() {
@@ -113,21 +111,25 @@ private:
 
     bool token(QStringView wanted) {
         skipSpace();
-        return _rest.startsWith(wanted) && !take(wanted.size()).isEmpty();
+        return _rest.startsWith(wanted.front()) && _rest.startsWith(wanted) && !take(wanted.size()).isEmpty();
     }
 
-    void skipSpace() { takeRun(u" \t\r\n"); }
-    bool takeDigits() { return takeRun(kDigits); }
+    void skipSpace() {
+        takeWhile([](char16_t next) { return next == u' ' || next == u'\t' || next == u'\r' || next == u'\n'; });
+    }
 
-    bool takeRun(QStringView characters) {
-        const auto before = _rest.size();
-        while (takeAny(characters)) {
-        }
-        return _rest.size() < before;
+    bool takeDigits() {
+        return !takeWhile([](char16_t next) { return next >= u'0' && next <= u'9'; }).isEmpty();
+    }
+
+    template <class Test>
+    QStringView takeWhile(Test test) {
+        const auto *start = _rest.utf16();
+        return take(std::find_if_not(start, start + _rest.size(), test) - start);
     }
 
     bool takeAny(QStringView characters) {
-        return !_rest.isEmpty() && characters.contains(_rest.front()) && !take(1).isEmpty();
+        return !_rest.isEmpty() && std::ranges::count(characters, _rest.front()) > 0 && !take(1).isEmpty();
     }
 
     QStringView take(qsizetype count) { return std::exchange(_rest, _rest.sliced(count)).first(count); }
