@@ -1,12 +1,9 @@
 #include "widgets/HeadPicture.h"
 
-#include "core/base/BitMapDataManager.h"
 #include "platform/display/Tween.h"
 
 namespace {
 
-constexpr auto kBoy = "/res/global/ic_head_boy.png";
-constexpr auto kGirl = "/res/global/ic_head_girl.png";
 constexpr auto kFadeTime = 1000ms;
 
 } // namespace
@@ -30,7 +27,7 @@ void HeadPicture::setAccount(const QString &account, int sex, int role) {
     _picture->setAlpha(1);
     if (showCached())
         return;
-    show(BitMapDataManager::getBitMapData(sex == 0 ? kBoy : kGirl));
+    show(HeadData::defaultHead(sex));
     if (_options.fetchesAtOnce)
         fetch();
 }

@@ -47,10 +47,11 @@ void SetListBox::reSetVal(const QString &value) {
         _value->setText(value);
 }
 
-void SetListBox::changeHeadImg() {
+void SetListBox::changeHeadImg(const QImage &fallback) {
     if (!_head)
         return;
-    _head->setImage(HeadData::getHeadData(*_options.headAccount));
+    const auto cached = HeadData::getHeadData(*_options.headAccount);
+    _head->setImage(cached.isNull() ? fallback : cached);
     placeAtRight(*_head, kHeadMargin);
 }
 

@@ -28,8 +28,8 @@ public:
 
     // Each does nothing on a row of another kind.
     void reSetVal(const QString &value);
-    // Shows the picture that is now cached for the account.
-    void changeHeadImg();
+    // Shows the picture that is now cached for the account, or else the fallback.
+    void changeHeadImg(const QImage &fallback = {});
     void setChose() { setMark(true); }
     void setUnChose() { setMark(false); }
     [[nodiscard]] bool getStauts() const { return _chosen; }

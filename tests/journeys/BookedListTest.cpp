@@ -4,6 +4,7 @@
 #include "core/shell/NavManager.h"
 #include "lessons/MyAppointData.h"
 #include "support/Journey.h"
+#include "support/MeTabTaps.h"
 
 using standin::Fault;
 using testing::ElementsAre;
@@ -15,11 +16,7 @@ class BookedList : public Journey {
 protected:
     BookedList() { app.logIn(sample::student); }
 
-    void open() {
-        NavManager::menu().setChoseNotEvent(Tab::Me);
-        NavManager::pushOverBar("MyAppointViewList");
-        app.settle();
-    }
+    void open() { tapThroughMeTab(app, {"我的课程"}); }
     void search(const QString &text) {
         app.tapNamed("search");
         app.type(text);

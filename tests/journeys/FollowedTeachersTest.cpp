@@ -1,6 +1,7 @@
 #include "core/base/ClientDataManager.h"
 #include "core/shell/NavManager.h"
 #include "journeys/TeacherJourney.h"
+#include "support/MeTabTaps.h"
 
 namespace {
 
@@ -11,11 +12,7 @@ const standin::Match kUnfollow{"2600", "type", 2};
 
 class FollowedTeachers : public TeacherJourney {
 protected:
-    void openList() {
-        app.tap("我的");
-        app.push("LikeTeacherView");
-        NavManager::HideNav();
-    }
+    void openList() { tapThroughMeTab(app, {"关注的老师"}); }
 
     void swipe(const QString &name) {
         const qreal y = app.positionOf(name).y();

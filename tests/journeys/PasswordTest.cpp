@@ -1,6 +1,7 @@
 #include "account/PayCenter.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "journeys/AccountJourney.h"
+#include "support/MeTabTaps.h"
 
 using standin::Fault;
 using testing::ElementsAre;
@@ -63,8 +64,7 @@ class SecurityMenu : public AccountJourney {
 protected:
     void open(const sample::Account &account) {
         app.logIn(account);
-        NavManager::pushOverBar("SecurityView");
-        app.settle();
+        tapThroughMeTab(app, {"个人资料", "账号安全"});
     }
 
     void changePassword(const QString &old, const QString &wanted, const QString &again) {

@@ -3,6 +3,7 @@
 #include "core/shell/NavManager.h"
 #include "platform/device/WebView.h"
 #include "support/Journey.h"
+#include "support/MeTabTaps.h"
 #include "support/WebPages.h"
 
 namespace {
@@ -172,8 +173,7 @@ TEST_F(Pay, RechargeInTheWebPageMakesTheLessonAffordable) {
 
 TEST_F(Pay, CashOutShowsInTheWalletOnceItsPageIsClosed) {
     app.logIn(sample::student);
-    NavManager::pushOverBar("MyCoinView");
-    app.settle();
+    tapThroughMeTab(app, {"余额"});
     app.tap("提现");
     ASSERT_TRUE(WebPages::waitFor("选择提现金额"));
     ASSERT_TRUE(WebPages::click("500元"));
@@ -187,13 +187,22 @@ TEST_F(Pay, CashOutShowsInTheWalletOnceItsPageIsClosed) {
     EXPECT_TRUE(NavManager::isShown());
 }
 
-TEST_F(Pay, StudentWithoutAPayPasswordIsLedToTheMeTab) {
+TEST_F(Pay, StudentWithoutAPayPasswordIsLedToTheSecurityMenu) {
     app.logIn(sample::freshStudent);
     open(sample::paidLesson);
     EXPECT_TRUE(app.shows("你还没有设置支付密码"));
     app.tap("确定");
-    EXPECT_EQ(app.screens().first(), "InfoView");
+    EXPECT_THAT(app.screens(), testing::ElementsAre("InfoView", "SetInfoView", "SecurityView"));
+    EXPECT_FALSE(NavManager::isShown());
+    EXPECT_FALSE(app.shows("我知道啦"));
     EXPECT_EQ(service.count("/pay/key"), 0);
+
+    app.tapNamed("back");
+    EXPECT_TRUE(app.shows("退出登录"));
+    app.tapNamed("back");
+    EXPECT_TRUE(app.shows("我的课程"));
+    EXPECT_TRUE(NavManager::isShown());
+    EXPECT_EQ(NavManager::menu().chosen(), Tab::Me);
 }
 
 } // namespace

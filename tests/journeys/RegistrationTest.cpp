@@ -1,6 +1,7 @@
 #include "core/base/ClientDataManager.h"
 #include "core/session/NoLoginData.h"
 #include "journeys/AccountJourney.h"
+#include "support/MeTabTaps.h"
 
 using standin::Fault;
 using testing::ElementsAre;
@@ -13,9 +14,7 @@ protected:
 
     void openFromMeTab() {
         app.startAsGuest();
-        app.tap("我的");
-        NoLoginData::noLoginViewName = {"InfoView"};
-        app.push("RegView");
+        tapThroughMeTab(app, {"注册"});
     }
 
     void openFromLoginForm() {

@@ -1,6 +1,6 @@
 #include "core/base/AccountData.h"
-#include "core/shell/NavManager.h"
 #include "support/Journey.h"
+#include "support/MeTabTaps.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ class SecuritySteps : public Journey {
 protected:
     void openMenu(const sample::Account &account) {
         app.logIn(account);
-        NavManager::pushOverBar("SecurityView");
-        app.settle();
+        tapThroughMeTab(app, {"个人资料", "账号安全"});
     }
 
     void proveByCode(const QString &phone) {

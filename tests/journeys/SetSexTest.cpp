@@ -1,5 +1,6 @@
 #include "core/base/AccountData.h"
 #include "support/Journey.h"
+#include "support/MeTabTaps.h"
 
 using standin::Fault;
 
@@ -7,7 +8,7 @@ class SexEditor : public Journey {
 protected:
     SexEditor() {
         app.logIn(sample::student);
-        app.push("SetSexView");
+        tapThroughMeTab(app, {"个人资料", "性别"});
     }
 };
 
@@ -22,7 +23,7 @@ TEST_F(SexEditor, SavesTheOtherChoiceOnceTheServiceAnswers) {
     app.tap("确定");
     EXPECT_EQ(service.school().student(sample::student)->sex, 1);
     EXPECT_EQ(AccountData::Sex(), "1");
-    EXPECT_NE(app.screen(), "SetSexView");
+    EXPECT_EQ(app.screen(), "SetInfoView");
 }
 
 TEST_F(SexEditor, RefusalKeepsTheScreenAndTheStoredSex) {

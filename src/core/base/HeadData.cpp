@@ -2,6 +2,7 @@
 
 #include "core/base/AccountData.h"
 #include "core/base/AppConfig.h"
+#include "core/base/BitMapDataManager.h"
 #include "core/base/CommPicture.h"
 #include "platform/data/Json.h"
 #include "platform/events/Timer.h"
@@ -84,6 +85,10 @@ QHash<QString, QImage> pictures;
 
 QImage getHeadData(const QString &account) {
     return pictures.value(account);
+}
+
+QImage defaultHead(int sex) {
+    return BitMapDataManager::getBitMapData(sex == 0 ? "/res/global/ic_head_boy.png" : "/res/global/ic_head_girl.png");
 }
 
 void setHeadData(const QString &account, const QImage &picture, bool def) {

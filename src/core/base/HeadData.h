@@ -24,6 +24,8 @@ extern EventDispatcher Dis;
 
 // `kSide` pixels square, or null when none is cached.
 [[nodiscard]] QImage getHeadData(const QString &account);
+// What stands for an account without a picture; sex 0 is male.
+[[nodiscard]] QImage defaultHead(int sex);
 // Stretches the picture to that square; a null one clears the entry. A default picture (`def`) is not announced.
 void setHeadData(const QString &account, const QImage &picture, bool def = false);
 

@@ -1,0 +1,21 @@
+// What the me tab and its guest twin share: the header picture, and the rows that need no account.
+#pragma once
+
+#include "core/shell/View.h"
+
+class InfoItem;
+
+class MeTab : public View {
+public:
+    void init() override;
+
+protected:
+    static constexpr qreal kHeaderHeight = 400;
+    static constexpr qreal kRowStep = 150;
+
+    using View::View;
+
+    Ref<InfoItem> addRow(qreal y, const char *labelKey, const QString &iconPath, const Callback<> &onTap);
+    // About, feedback and the questionnaire, one under the other.
+    void addPublicRows(qreal top);
+};

@@ -1,0 +1,65 @@
+#include "personal/SetRealNameView.h"
+
+#include "core/base/AccountData.h"
+#include "core/base/LanguageManager.h"
+#include "core/net/HttpManager.h"
+#include "personal/InputRules.h"
+#include "personal/ProfileUpdate.h"
+#include "platform/display/Stage.h"
+#include "widgets/Form.h"
+#include "widgets/PopMessageManager.h"
+#include "widgets/TopBar.h"
+
+using LanguageManager::getString;
+
+namespace {
+
+constexpr QRectF kStrip{0, TopBar::kHeight, qorin::AppWidth, 180};
+constexpr QRectF kInput{40, TopBar::kHeight + 30, 1000, 105};
+
+} // namespace
+
+void SetRealNameView::init() {
+    View::init();
+    drawBackground();
+    graphics().fillRect(kStrip, StyleConfig::C0);
+    add<TopBar>(getString("SetRealNameViewTitleTxt"), TopBarOptions{.onBack = {this, &SetRealNameView::close}})
+        ->addText(getString("SetRealNameViewSaveTxt"), {this, &SetRealNameView::onSaveClick});
+    _input = addAt<BaseInput>(kInput.topLeft(), InputOptions{.size = kInput.size(),
+                                                             .look = InputLook::Underline,
+                                                             .defaultTxt = getString("SetRealNameViewInputTxt"),
+                                                             .maxChars = InputRules::kLongestLatinName});
+    _input->setText(AccountData::RealName());
+    _input->on(BaseInput::ENTER, this, &SetRealNameView::onSaveClick);
+    complate();
+}
+
+void SetRealNameView::entered() {
+    _input->focus();
+}
+
+void SetRealNameView::onSaveClick() {
+    const auto fault = InputRules::nameFault(_input->text(), AccountData::RealName());
+    if (Form::check({{fault.isEmpty(), fault, _input}}))
+        doChangeRealName();
+}
+
+void SetRealNameView::doChangeRealName() {
+    stage().setFocus(nullptr); // the box must go on holding the name that was checked
+    HttpManager::DoRequest({
+        .url = AppConfig::PDU_ADDRESS,
+        .param = profileUpdate("realName", _input->text()),
+        .msgNo = ApiConfig::SET_REALNAME_MESSAGE,
+        .pduId = AppConfig::SET_REALNAME_PDU,
+        .waitTime = 5s,
+        .onReply = {this, &SetRealNameView::onChangeRealNameBack},
+        .errorCallback = {this, &SetRealNameView::doChangeRealName},
+    });
+}
+
+void SetRealNameView::onChangeRealNameBack(const Value &reply) {
+    if (reply["retCode"] != HttpManager::SUCCESS_CODE)
+        return PopMessageManager::addMessage("接口报错");
+    AccountData::setRealName(_input->text());
+    close();
+}
