@@ -1,6 +1,7 @@
 // The stand-in as a program, for trying the app by hand.
 #include "platform/events/Timer.h"
 #include "standin/Service.h"
+#include "standin/classroom/LessonScript.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -75,6 +76,8 @@ int main(int argc, char **argv) {
     printWelcome(service);
     if (parser.isSet(settings) && !writeFile(parser.value(settings), service.settingsFile()))
         return fail("cannot write " + parser.value(settings));
+
+    const standin::LessonScript teachers(service);
 
     // Nobody reads the log here, and it would grow with every upload.
     Timer upkeep(30s, {&service, [&] {

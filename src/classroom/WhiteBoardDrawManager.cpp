@@ -1,5 +1,6 @@
 #include "classroom/WhiteBoardDrawManager.h"
 
+#include "core/net/LinkList.h"
 #include "platform/data/Json.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ void WhiteBoardDrawManager::drawEncoded(const Value &buffer, Whiteboard &board) 
 }
 
 void WhiteBoardDrawManager::drawToWhiteBoardSp(Whiteboard &board, const Value &history) {
-    for (const auto &item : (history.isList() ? history : history["source"]).items()) {
+    for (const auto &item : linkList(history).items()) {
         if (item["type"] == kCommandType)
             drawEncoded(item["data"], board);
     }

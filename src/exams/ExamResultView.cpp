@@ -8,6 +8,7 @@
 #include "exams/AnswerPhoto.h"
 #include "exams/ClassData.h"
 #include "exams/ExamOverInputArea.h"
+#include "exams/LessonInfo.h"
 #include "exams/LiveClass.h"
 #include "exams/MarkedChoicePanel.h"
 #include "exams/Marking.h"
@@ -22,7 +23,6 @@ constexpr int kLongestTitle = 10;
 constexpr QRectF kStatusBand{0, TopBar::kHeight, qorin::AppWidth, 120};
 constexpr qreal kBandMargin = 32;
 constexpr QRectF kStateBar{0, qorin::AppHeight - 140, qorin::AppWidth, 140};
-constexpr int kPageSwitchLength = 2;
 constexpr auto kNothing = "--";
 
 QString titleOf(const QString &lessonName) {
@@ -169,10 +169,11 @@ void ExamResultView::enlargePhoto() {
 // The class goes on.
 
 void ExamResultView::onLessonInfo(const Value &frame) {
-    if (_isQueryOpen) {
+    const LessonInfo info(frame);
+    if (_isQueryOpen && info.isAnswer()) {
         SocketManager::Dis.off(SocketConfig::LESSON_INFO_BACK_PDU, this);
         ViewManager::SwapView("ListenView", frame);
-    } else if (frame.size() == kPageSwitchLength) {
+    } else if (info.isPageSwitch()) {
         _isQueryOpen = true;
         LiveClass::requestLessonInfo(record());
     }

@@ -12,11 +12,6 @@ namespace {
 
 constexpr auto kLessonInfoQuery = "8";
 
-void onRated() {
-    LiveClass::openClassesTab();
-    LiveClass::forgetTimetable();
-}
-
 void sendRating(Owner *screen, const Value &rating) {
     HttpManager::DoRequest(
         {.url = AppConfig::PDU_ADDRESS,
@@ -24,7 +19,7 @@ void sendRating(Owner *screen, const Value &rating) {
              {{"accountID", AccountData::accountID()}, {"lessonId", rating["lessonId"]}, {"feedback", rating["star"]}}),
          .msgNo = ApiConfig::ORDER_LESSON_FEEDBACK_MESSAGE,
          .pduId = AppConfig::ORDER_LESSON_FEEDBACK_PDU,
-         .onReply = {screen, onRated}});
+         .onReply = {screen, LiveClass::finishLesson}});
 }
 
 } // namespace
@@ -76,12 +71,15 @@ void LiveClass::leave(const Callback<> &onLeft, const Callback<> &onFailed) {
          .errorCallback = onFailed});
 }
 
+void LiveClass::finishLesson() {
+    openClassesTab();
+    forgetTimetable();
+}
+
 void LiveClass::askForRating(Owner *screen, const ClassRecord &record, const Callback<> &onDeclined) {
-    const auto onOk = [screen, onDeclined](const Value &rating) {
-        if (rating.has("star"))
+    const auto onOk = [screen](const Value &rating) {
+        if (rating.has("star")) // else the OK of another alert has closed this one too
             sendRating(screen, rating);
-        else
-            onDeclined(); // the OK of another alert has closed this one too
     };
     AlertManager::ask(record.lessonId().toText(), AlertType::EndRating, {screen, onOk}, onDeclined);
 }

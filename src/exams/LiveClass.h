@@ -23,7 +23,9 @@ void hangUp();
 // the record. Without a class it only hangs up, and `onLeft` runs at once. `onFailed` follows the network alert.
 void leave(const Callback<> &onLeft = {}, const Callback<> &onFailed = {});
 
-// Asks for the lesson's rating at its end, and after a rating opens the classes tab. It ends with the screen.
+// After a lesson's end: the classes tab, and a fresh timetable.
+void finishLesson();
+// Asks for the lesson's rating at its end, and after a rating finishes the lesson. It ends with the screen.
 void askForRating(Owner *screen, const ClassRecord &record, const Callback<> &onDeclined = {});
 
 } // namespace LiveClass

@@ -1,4 +1,5 @@
 // A student's own live lessons, and what the classroom link carries besides the chat.
+#include "standin/classroom/Classroom.h"
 #include "standin/Service.h"
 #include "standin/routes/Routes.h"
 #include "standin/school/Records.h"
@@ -38,11 +39,63 @@ Reply listOwnLessons(const Request &request) {
     return successData({{"list", list}});
 }
 
+// The link sends ids as text. Only a student who has booked the lesson gets into its room.
+Classroom &roomAt(const Frame &frame, int position) {
+    frame.text(position);
+    if (!frame.student().bookings.contains(frame.id(position)))
+        refuse("the student has not booked the lesson");
+    return classroomOf(frame.service(), frame.id(position));
+}
+
+bool flagAt(const Frame &frame, int position) {
+    const auto flag = frame.text(position);
+    if (flag != "0" && flag != "1")
+        refuse("a flag is neither \"0\" nor \"1\"");
+    return flag == "1";
+}
+
+void join(const Frame &frame) {
+    roomAt(frame, 0).admit(frame.student().id);
+    frame.reply(5316, Value::list({"1"}));
+}
+
+// A student who has only stepped out to the result asks on a new link without joining again.
+void sendLessonInfo(const Frame &frame) {
+    auto &room = roomAt(frame, 1);
+    room.admit(frame.student().id);
+    frame.reply(5311, room.lessonInfo());
+}
+
+void takeVote(const Frame &frame) {
+    roomAt(frame, 1).votes[frame.student().id] = flagAt(frame, 2);
+}
+
+void takeHand(const Frame &frame) {
+    auto &room = roomAt(frame, 1);
+    const int accountId = frame.student().id;
+    frame.expect(2, QString::number(accountId));
+    if (flagAt(frame, 3))
+        room.raisedHands.insert(accountId);
+    else
+        room.raisedHands.erase(accountId);
+}
+
 } // namespace
 
 void addClassroomRoutes(Service &service) {
     for (const int queryType : {kBooked, kPast})
         service.pdu({"2200", "queryType", queryType}, listOwnLessons);
+
+    auto &link = service.link();
+    link.on(1040, join);
+    link.on(1209, "8", sendLessonInfo);
+    link.on(1209, "3", takeVote);
+    link.on(1209, "12", takeHand);
+    link.on(2024, [](const Frame &frame) { frame.reply(5303, roomAt(frame, 0).memberList()); });
+    link.onLeave([&service](int accountId) {
+        for (auto &[lessonId, room] : service.state<Classrooms>())
+            room.release(accountId);
+    });
 }
 
 } // namespace standin

@@ -1,0 +1,141 @@
+#include "classroom/ClassView.h"
+
+#include "classroom/BookedLessons.h"
+#include "classroom/ClassCenterView.h"
+#include "classroom/LessonAppointItem.h"
+#include "classroom/NextLessonPanel.h"
+#include "core/base/Comm.h"
+#include "core/base/LanguageManager.h"
+#include "core/session/MyOrderedLessonData.h"
+#include "core/session/TimeManager.h"
+#include "core/shell/NavManager.h"
+#include "core/shell/ViewManager.h"
+#include "exams/LiveClass.h"
+#include "platform/display/Stage.h"
+#include "platform/events/Timer.h"
+#include "widgets/PopMessageManager.h"
+#include "widgets/RecycledList.h"
+
+namespace {
+
+constexpr auto kReplyWait = 10s;
+constexpr auto kLastSecondPause = 600ms;
+constexpr QRectF kListArea{0, NextLessonPanel::kHeight, qorin::AppWidth,
+                           qorin::AppHeight - NextLessonPanel::kHeight - NavMenu::kHeight};
+
+} // namespace
+
+void ClassView::init() {
+    ClassTab::init();
+    LiveClass::leave();
+    _list = addAt<RecycledList>(kListArea.topLeft(), ListOptions{.size = kListArea.size(),
+                                                                 .makeRow = make<LessonAppointItem>,
+                                                                 .heightOf = LessonAppointItem::heightOf,
+                                                                 .refresh = std::nullopt,
+                                                                 .backTopAfter = std::nullopt});
+    _list->on(RecycledList::LIST_CLICK, this, &ClassView::openLesson);
+    _list->setVisible(false);
+}
+
+void ClassView::entered() {
+    ClassTab::entered();
+    stage().on(Stage::Activate, this, &ClassView::getClassData);
+    queryPointData();
+}
+
+void ClassView::revealed() {
+    colorStrip();
+}
+
+// What the service says.
+
+void ClassView::queryPointData() {
+    auto request = BookedLessons::request();
+    request.waitTime = kReplyWait;
+    request.onReply = {this, &ClassView::onBookedLessons};
+    request.errorCallback = {this, &ClassView::queryPointData};
+    HttpManager::DoRequest(request);
+}
+
+void ClassView::onBookedLessons(const Value &reply) {
+    const auto lessons = BookedLessons::fromReply(reply);
+    if (!lessons)
+        return PopMessageManager::addMessage(LanguageManager::getString("httpManagerNetError"));
+    _appointList = *lessons;
+    getClassData();
+}
+
+void ClassView::getClassData() {
+    LiveClass::requestStatus({&_statusRequests, [this](const auto &record) { onClassStatus(record); }}, kReplyWait);
+}
+
+void ClassView::onClassStatus(const std::optional<ClassRecord> &record) {
+    _statusRequests.cancelCallbacks(); // of overlapping requests the first reply counts
+    TimeManager::Start();
+    const bool wasLastSecond = std::exchange(_isLastSecond, record && record->secondsToStart() == 1);
+    if (!record)
+        return showNoLesson();
+    showLesson(*record);
+    if (_isLastSecond && wasLastSecond)
+        Timer::after(kLastSecondPause, &_statusRequests, [this] { getClassData(); });
+    else if (_isLastSecond)
+        getClassData();
+    else if (record->secondsToStart() <= 0 && param()["autoInter"])
+        enterClass();
+}
+
+// What the tab shows.
+
+void ClassView::setPanel(Ref<Node> panel) {
+    if (_panel) {
+        Comm::removeAllChild(*_panel);
+        _panel->removeFromParent();
+    }
+    _panel = addChild(std::move(panel));
+}
+
+void ClassView::showNoLesson() {
+    setPanel(invitation("ClassViewNoLessonTxt", "ClassViewAddLessonBtnTxt",
+                        {this, [] { NavManager::menu().tap(Tab::Lessons); }}));
+    _list->setVisible(false);
+    _topStatus = false;
+    colorStrip();
+}
+
+void ClassView::showLesson(const ClassRecord &record) {
+    setPanel(make<NextLessonPanel>(record));
+    _panel->on(NextLessonPanel::ENTER, this, &ClassView::enterClass);
+    _panel->on(NextLessonPanel::OUTDATED, this, &ClassView::getClassData);
+
+    const auto days = ClassSchedule::byDay(_appointList, MyOrderedLessonData::getOrderedLessonIds(),
+                                           record.secondsToStart() <= 0, Clock::wallMs());
+    Value::Items rows;
+    for (const auto &entry : days)
+        rows.push_back(LessonAppointItem::recordOf(entry));
+    _list->setRecords(std::move(rows), _list->position());
+    _list->setVisible(true);
+    _topStatus = Comm::isIos() && !param()["autoInter"];
+    colorStrip();
+}
+
+void ClassView::colorStrip() {
+    if (isOnTop())
+        StripRules::apply({{_topStatus ? StripRules::kLessonPanelColor : StyleConfig::C6, StripChange::AtOnce}});
+}
+
+// Where it leads.
+
+void ClassView::enterClass() {
+    ViewManager::SwapView(ClassCenterView::ModName);
+}
+
+void ClassView::openLesson(const Value &row) {
+    const auto lesson = *LessonAppointItem::entryOf(row).lesson;
+    lesson.prepareDetail(
+        {.showType = LessonRecord::SHOW_APPOINTLIST, .update = {this, &ClassView::cancelLessonUpdate}});
+    NavManager::pushOverBar("LessonDetailsView", lesson.value());
+}
+
+void ClassView::cancelLessonUpdate() {
+    queryPointData();
+}

@@ -1,0 +1,58 @@
+#include "classroom/LessonAppointItem.h"
+
+#include "core/base/Comm.h"
+#include "core/base/qorin.h"
+
+using namespace StyleConfig;
+
+namespace {
+
+constexpr qreal kHeadingHeight = 100;
+constexpr qreal kLessonHeight = 156;
+constexpr qreal kDayLeft = 30;
+constexpr qreal kTimeLeft = 78;
+constexpr qreal kNameLeft = 396;
+constexpr qreal kNameWidth = qorin::AppWidth - kNameLeft - 30;
+constexpr auto kEntryKey = "entry";
+
+} // namespace
+
+LessonAppointItem::LessonAppointItem()
+    : ListRow({qorin::AppWidth, kLessonHeight}, Separator::Top),
+      _time(addAt<BaseText>({kTimeLeft, 0}, "", kNameLeft - kTimeLeft, F2)),
+      _name(addAt<BaseText>({kNameLeft, 0}, "", kNameWidth, F2, C3, Align::Left, TextOptions{.ellipsis = true})),
+      _heading(add()), _day(_heading->addAt<BaseText>({kDayLeft, 0}, "", qorin::AppWidth / 2, F4, C2)) {
+    _heading->graphics().fillRect({0, 0, qorin::AppWidth, kHeadingHeight}, C6);
+    _day->centreY(kHeadingHeight);
+    _time->centreY(kLessonHeight);
+    _name->centreY(kLessonHeight);
+}
+
+Value LessonAppointItem::recordOf(const ClassSchedule::Entry &entry) {
+    return Value::record({{kEntryKey, Value::object(entry)}});
+}
+
+ClassSchedule::Entry LessonAppointItem::entryOf(const Value &record) {
+    return record[kEntryKey].as<ClassSchedule::Entry>();
+}
+
+qreal LessonAppointItem::heightOf(const Value &record) {
+    return entryOf(record).lesson ? kLessonHeight : kHeadingHeight;
+}
+
+void LessonAppointItem::showList() {
+    const auto [day, lesson, opensDay, isRunning] = entryOf(_data);
+    setClickEnable(lesson.has_value());
+    setSeparator(lesson && !opensDay ? Separator::Top : Separator::None);
+    _heading->setVisible(!lesson);
+    _day->setText(day);
+    for (const auto &label : {_time, _name}) {
+        label->setVisible(lesson.has_value());
+        label->setColor(isRunning ? C1 : C3);
+    }
+    if (!lesson)
+        return;
+    _time->setText(Comm::timeToStr(lesson->startTime(), Comm::TimeForm::Clock) + "-"
+                   + Comm::timeToStr(lesson->endTime(), Comm::TimeForm::Clock));
+    _name->setText(lesson->name());
+}
