@@ -24,7 +24,7 @@ constexpr auto kSendStep = 20ms;
 constexpr std::size_t kSamplesInStep = kVoiceRate * kSendStep / 1s;
 
 // A struck note that dies away within its length.
-void addNote(Samples &melody, double pitch, int length) {
+void addNote(SampleBuffer &melody, double pitch, int length) {
     for (int i = 0; i < length; ++i) {
         const double time = double(i) / kVoiceRate;
         const double phase = 2 * std::numbers::pi * pitch * time;
@@ -34,10 +34,10 @@ void addNote(Samples &melody, double pitch, int length) {
 }
 
 // Small steps up and down the scale, each phrase ending on a long note.
-Samples melody(int seconds, unsigned seed) {
+SampleBuffer melody(int seconds, unsigned seed) {
     const auto length = std::size_t(std::max(seconds, 0)) * kVoiceRate;
     std::mt19937 random(seed);
-    Samples samples;
+    SampleBuffer samples;
     int degree = int(random() % kScale.size());
     while (samples.size() < length) {
         const bool endsPhrase = samples.size() / kBeat % kBeatsInPhrase == kBeatsInPhrase - 2;

@@ -6,8 +6,6 @@
 #include "exams/ClassData.h"
 #include "platform/media/Audio.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 Owner connecting;
@@ -23,7 +21,7 @@ void ClassAudio::Init() {
     MicManager::Init();
     Audio::setPlaybackMode(Audio::PlaybackMode::Ambient);
     SocketManager::Dis.on(SocketManager::SOCKET_CLOSE, onLinkClosed);
-    qAddPostRoutine(stop); // the window may be closed in the middle of a class
+    Audio::beforeShutdown(stop); // the window may be closed in the middle of a class
 }
 
 void ClassAudio::listen(const QString &lessonId) {

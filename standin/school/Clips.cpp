@@ -72,7 +72,7 @@ QStringList wrap(const QString &text, double ems) {
 class Page {
 public:
     explicit Page(Layout layout)
-        : _width(layout == Layout::Phone ? 540 : 640), _fontSize(layout == Layout::Phone ? 23 : 17) {}
+        : _layout(layout), _width(layout == Layout::Phone ? 540 : 640), _fontSize(layout == Layout::Phone ? 23 : 17) {}
 
     void addHeading(const QString &text) {
         _bottom += _fontSize;
@@ -91,26 +91,30 @@ public:
     }
 
     void addFigure(const QString &figure) {
-        _bottom += _fontSize;
+        const int top = _bottom + _fontSize;
         _body += QString(R"svg(<g transform="translate(%1 %2)" fill="none" stroke="%3" stroke-width="1.5">%4</g>)svg")
-                     .arg(QString::number((_width - kFigureWidth) / 2), QString::number(_bottom), kInk, figure);
-        _bottom += kFigureHeight;
+                     .arg(QString::number((_width - kFigureWidth) / 2), QString::number(top), kInk, figure);
+        _figureEnd = top + kFigureHeight;
+        if (_layout == Layout::Phone) // the board is wide and low, so there the options stand beside the figure
+            _bottom = _figureEnd;
     }
 
     [[nodiscard]] QByteArray svg() const {
         return QString(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="%1" )"
                        R"(height="%2" viewBox="0 0 %1 %2"><rect width="%1" height="%2" fill="#ffffff"/>)"
                        R"(<g font-family="Noto Sans CJK SC">%3</g></svg>)")
-            .arg(QString::number(_width), QString::number(_bottom + kMargin), _body)
+            .arg(QString::number(_width), QString::number(std::max(_bottom, _figureEnd) + kMargin), _body)
             .toUtf8();
     }
 
 private:
     [[nodiscard]] int lineHeight() const { return _fontSize * 8 / 5; }
 
+    Layout _layout;
     int _width;
     int _fontSize;
     int _bottom = kMargin / 2;
+    int _figureEnd = 0;
     QString _body;
 };
 

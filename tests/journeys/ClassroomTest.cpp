@@ -90,6 +90,17 @@ TEST_F(LiveLesson, EntryJoinsInOrderAndShowsThePageWithItsHistory) {
     EXPECT_FALSE(app.shows("上课中"));
 }
 
+TEST_F(LiveLesson, TabBarIgnoresTouchesWhileThePaperLoads) {
+    service.failNext("/get_paper_flash", Fault::hang());
+    InClass::enter(app);
+    EXPECT_TRUE(app.shows("50%"));
+    app.shot("classroom-entry");
+    app.tapAt({130, 1840});
+    EXPECT_EQ(app.screen(), "ClassCenterView");
+    service.release();
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
+}
+
 TEST_F(LiveLesson, EntryWaitsPastFramesThatAreNotItsAnswer) {
     room.draw(stroke(1));
     service.link().on(1209, "8", [&](const Frame &frame) {

@@ -34,8 +34,8 @@ double amplitude(SampleSpan samples, int hertz, int rate) {
 
 } // namespace
 
-Samples tone(double hertz, std::chrono::milliseconds length, int rate) {
-    Samples samples;
+SampleBuffer tone(double hertz, std::chrono::milliseconds length, int rate) {
+    SampleBuffer samples;
     for (qint64 i = 0; i < length.count() * rate / 1000; ++i)
         samples.push_back(sine(hertz, i, rate));
     return samples;
@@ -77,8 +77,8 @@ public:
     }
     ~Hummer() override { --_state->microphones; }
 
-    Samples take() override {
-        Samples samples;
+    SampleBuffer take() override {
+        SampleBuffer samples;
         for (const auto due = _opened.elapsed() * kVoiceRate / 1000; _taken < due; ++_taken)
             samples.push_back(sine(_state->humming, _taken, kVoiceRate));
         return samples;

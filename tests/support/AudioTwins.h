@@ -6,7 +6,7 @@
 #include <chrono>
 
 // A sine wave.
-[[nodiscard]] Samples tone(double hertz, std::chrono::milliseconds length, int rate = kVoiceRate);
+[[nodiscard]] SampleBuffer tone(double hertz, std::chrono::milliseconds length, int rate = kVoiceRate);
 // The strongest frequency between 100 and 2000 Hz, to the nearest 10; 0 for silence.
 [[nodiscard]] int dominantFrequency(SampleSpan samples, int rate = kPlaybackRate);
 
@@ -16,7 +16,7 @@ public:
     ~AudioTwins() override;
 
     // What the speaker has played since `forget`; of a long time only the last half minute or so.
-    [[nodiscard]] const Samples &heard() const { return _state->heard; }
+    [[nodiscard]] const SampleBuffer &heard() const { return _state->heard; }
     [[nodiscard]] std::chrono::milliseconds heardTime() const;
     // The dominant frequency of the last tenth of a second that was played; 0 for silence.
     [[nodiscard]] int pitch() const;
@@ -42,7 +42,7 @@ private:
 
     // Shared with the open devices, which the app may hold for longer than the test holds the twins.
     struct State {
-        Samples heard;
+        SampleBuffer heard;
         int humming = 440;
         int speakers = 0;
         int microphones = 0;

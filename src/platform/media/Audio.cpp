@@ -2,6 +2,8 @@
 
 #include "platform/device/Module.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 Audio::PlaybackMode currentMode = Audio::PlaybackMode::Media;
@@ -20,6 +22,10 @@ void Audio::setPlaybackMode(PlaybackMode mode) {
 
 Audio::PlaybackMode Audio::playbackMode() {
     return currentMode;
+}
+
+void Audio::beforeShutdown(void (*silence)()) {
+    qAddPostRoutine(silence);
 }
 
 AudioEngine *Audio::engine() {

@@ -12,6 +12,9 @@ enum class PlaybackMode { Media, Ambient };
 void setPlaybackMode(PlaybackMode mode);
 [[nodiscard]] PlaybackMode playbackMode();
 
+// Runs the function as the app ends, while sound that is still going can be stopped in good order.
+void beforeShutdown(void (*silence)());
+
 // Loads the audio module at the first call. Null when it is missing.
 [[nodiscard]] AudioEngine *engine();
 

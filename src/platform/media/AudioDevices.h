@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-using Samples = std::vector<std::int16_t>;
+using SampleBuffer = std::vector<std::int16_t>;
 using SampleSpan = std::span<const std::int16_t>;
 
 inline constexpr int kPlaybackRate = 48'000;
@@ -24,7 +24,7 @@ class AudioInput {
 public:
     virtual ~AudioInput() = default;
     // What was captured since the last call.
-    [[nodiscard]] virtual Samples take() = 0;
+    [[nodiscard]] virtual SampleBuffer take() = 0;
 };
 
 class AudioDevices {

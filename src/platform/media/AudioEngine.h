@@ -29,7 +29,7 @@ public:
     virtual ~LiveReceiver() = default;
     [[nodiscard]] virtual StreamState state() const = 0;
     // What has arrived since the last call, at `kPlaybackRate`.
-    [[nodiscard]] virtual Samples take() = 0;
+    [[nodiscard]] virtual SampleBuffer take() = 0;
 };
 
 struct Microphone {
@@ -61,7 +61,7 @@ public:
     [[nodiscard]] virtual Progress progress() const = 0;
     virtual void seek(std::chrono::milliseconds position) = 0;
     // The next `count` samples at `kPlaybackRate`, or as many of them as have arrived.
-    [[nodiscard]] virtual Samples read(std::size_t count) = 0;
+    [[nodiscard]] virtual SampleBuffer read(std::size_t count) = 0;
 };
 
 class AudioEngine : public AudioDevices {

@@ -20,7 +20,7 @@ int pitchOfSecond(int second) {
 
 // Six seconds of Speex, each with a pitch of its own.
 QByteArray ladderClip() {
-    Samples voice;
+    SampleBuffer voice;
     for (int second = 0; second < 6; ++second)
         std::ranges::copy(tone(pitchOfSecond(second), 1s), std::back_inserter(voice));
     return Audio::engine()->encodeClip(voice);

@@ -99,7 +99,7 @@ TEST_F(LiveAudio, EchoOfTheSpeakerIsTakenOutOfTheVoice) {
     std::ranges::transform(captured, tone(800, 100ms), captured.begin(),
                            [](int echo, int voice) { return std::int16_t(echo + voice / 2); });
     ASSERT_EQ(dominantFrequency(captured, kVoiceRate), 500);
-    EXPECT_TRUE(runUntil([&, heard = Samples()]() mutable {
+    EXPECT_TRUE(runUntil([&, heard = SampleBuffer()]() mutable {
         sender->expectEcho(tone(500, 100ms, kPlaybackRate));
         sender->send(captured);
         std::ranges::copy(receiver->take(), std::back_inserter(heard));

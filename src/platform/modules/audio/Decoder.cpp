@@ -32,7 +32,7 @@ Av::Resampler openResampler(const AVFrame &frame) {
 
 } // namespace
 
-void Decoder::decode(const AudioPacket &packet, Samples &into) {
+void Decoder::decode(const AudioPacket &packet, SampleBuffer &into) {
     if (packet.format != _format) {
         _format = packet.format;
         _codec = openDecoder(*_format);
@@ -44,7 +44,7 @@ void Decoder::decode(const AudioPacket &packet, Samples &into) {
         resample(*frame, into);
 }
 
-void Decoder::resample(const AVFrame &frame, Samples &into) {
+void Decoder::resample(const AVFrame &frame, SampleBuffer &into) {
     if (const Layout layout{frame.sample_rate, frame.ch_layout.nb_channels, frame.format}; layout != _layout) {
         _layout = layout;
         _resampler = openResampler(frame);

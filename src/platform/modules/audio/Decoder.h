@@ -5,10 +5,10 @@
 
 class Decoder {
 public:
-    void decode(const AudioPacket &packet, Samples &into);
+    void decode(const AudioPacket &packet, SampleBuffer &into);
 
 private:
-    void resample(const AVFrame &frame, Samples &into);
+    void resample(const AVFrame &frame, SampleBuffer &into);
 
     struct Layout {
         int rate = 0;

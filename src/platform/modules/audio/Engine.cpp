@@ -16,8 +16,8 @@ public:
 
     [[nodiscard]] StreamState state() const override { return _reader.progress().state; }
 
-    [[nodiscard]] Samples take() override {
-        Samples samples;
+    [[nodiscard]] SampleBuffer take() override {
+        SampleBuffer samples;
         for (const auto &packet : _reader.take())
             _decoder.decode(packet, samples);
         return samples;

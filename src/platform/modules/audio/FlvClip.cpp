@@ -31,13 +31,13 @@ void FlvClip::seek(std::chrono::milliseconds position) {
     _decoder = {};
 }
 
-Samples FlvClip::read(std::size_t count) {
+SampleBuffer FlvClip::read(std::size_t count) {
     collect();
     decodeUntil(_position + std::int64_t(count));
     const auto ahead = std::max<std::int64_t>(_decodedEnd - _position, 0);
     const auto first = _decoded.end() - ahead;
     const auto last = first + std::min(ahead, std::int64_t(count));
-    Samples samples(first, last);
+    SampleBuffer samples(first, last);
     _decoded.erase(_decoded.begin(), last);
     _position += std::ssize(samples);
     return samples;

@@ -9,7 +9,7 @@ public:
 
     [[nodiscard]] Progress progress() const override { return _reader.progress(); }
     void seek(std::chrono::milliseconds position) override;
-    [[nodiscard]] Samples read(std::size_t count) override;
+    [[nodiscard]] SampleBuffer read(std::size_t count) override;
 
 private:
     void collect();
@@ -24,5 +24,5 @@ private:
     std::int64_t _position = 0;
     std::int64_t _decodedEnd = 0;
     std::int64_t _gapEnd = 0;
-    Samples _decoded; // the stretch just before `_decodedEnd`
+    SampleBuffer _decoded; // the stretch just before `_decodedEnd`
 };

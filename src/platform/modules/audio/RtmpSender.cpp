@@ -75,7 +75,7 @@ void RtmpSender::expectEcho(SampleSpan played) {
     if (state() != StreamState::Running)
         return;
     _playedRest.insert(_playedRest.end(), played.begin(), played.end());
-    Samples slowed;
+    SampleBuffer slowed;
     auto group = _playedRest.begin();
     for (; _playedRest.end() - group >= kRateRatio; group += kRateRatio)
         slowed.push_back(std::int16_t(std::accumulate(group, group + kRateRatio, 0) / kRateRatio));

@@ -16,6 +16,6 @@ private:
     struct Shared;
 
     std::shared_ptr<Shared> _shared;
-    Samples _playedRest; // too few to make a sample at the voice's rate
+    SampleBuffer _playedRest; // too few to make a sample at the voice's rate
     Worker _worker;
 };

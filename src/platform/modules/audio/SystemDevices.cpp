@@ -37,7 +37,7 @@ public:
 
 private:
     qint64 readData(char *data, qint64 size) override {
-        Samples samples(std::size_t(size / kSampleSize));
+        SampleBuffer samples(std::size_t(size / kSampleSize));
         queue.pop(samples);
         const auto bytes = std::as_bytes(std::span(samples));
         std::ranges::copy(bytes, reinterpret_cast<std::byte *>(data));
@@ -73,8 +73,8 @@ public:
 
     [[nodiscard]] bool isOpen() const { return _stream && _source->error() != QAudio::OpenError; }
 
-    [[nodiscard]] Samples take() override {
-        Samples samples(kVoiceRate / 2);
+    [[nodiscard]] SampleBuffer take() override {
+        SampleBuffer samples(kVoiceRate / 2);
         const auto size =
             _stream ? _stream->read(reinterpret_cast<char *>(samples.data()), std::ssize(samples) * kSampleSize) : 0;
         samples.resize(std::size_t(std::max<qint64>(size, 0) / kSampleSize));
