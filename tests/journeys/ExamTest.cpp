@@ -1,16 +1,12 @@
 #include "core/base/LanguageManager.h"
-#include "core/net/SocketManager.h"
 #include "core/shell/AlertManager.h"
 #include "exams/ClassData.h"
-#include "exams/ExamLoader.h"
 #include "exams/LiveClass.h"
-#include "platform/data/Zip.h"
-#include "platform/device/Storage.h"
 #include "platform/display/Stage.h"
 #include "platform/media/Images.h"
 #include "standin/school/Pictures.h"
 #include "support/FakePhotos.h"
-#include "support/Journey.h"
+#include "support/InClass.h"
 #include "support/ProbeView.h"
 
 using standin::Fault;
@@ -39,23 +35,8 @@ protected:
     }
 
     void enterClass() {
-        app.logIn(sample::student);
-        openWithPaper();
-    }
-
-    // Loads the paper as the class entry does, and opens the screen that comes next.
-    void openWithPaper() {
-        LiveClass::requestStatus({Owner::forever(), ClassData::SetData});
-        app.settle();
-        const auto record = ClassData::Data.value();
-        const auto open = [=] { ViewManager::SwapView(record.isSubmitted() ? "ExamResultView" : "AnswerView"); };
-        ViewManager::top()
-            ->add<ExamLoader>(ExamLoader::Options{.purpose = ExamLoader::Purpose::ClassEntry,
-                                                  .paperId = record.paperId(),
-                                                  .lessonId = record.lessonId(),
-                                                  .onLoaded = {Owner::forever(), open}})
-            ->start();
-        app.advance(3s);
+        InClass::enter(app);
+        app.advance(1s); // until the countdown has ticked
     }
 
     void turnTo(int number) { app.tapNamed(QString("question%1").arg(number)); }
@@ -197,7 +178,11 @@ TEST_F(Exam, AnswersSurviveALostLinkAndTheDeadlineSendsWhatIsBeingTyped) {
     enterClass();
     choose("B");
     addPhoto();
-    openWithPaper(); // the road back into the class
+    service.link().drop();
+    ASSERT_TRUE(app.waitUntil(AlertManager::isShowing));
+    confirmAlert();
+    app.advance(3s);
+    EXPECT_EQ(service.count("/get_paper_info"), 2);
 
     turnTo(3);
     write(1, "五");
@@ -228,9 +213,10 @@ TEST_F(Exam, DeadlineWaitsForARunningSubmissionAndFollowsItsFailure) {
 
 TEST_F(Exam, PaperWithoutQuestionsCanStillBeHandedIn) {
     service.school().paperOf(lesson()).questions.clear();
-    Storage::write("examRes/1002.zip", Zip::write({{"readme", "nothing"}}));
-    Storage::write("examRes/1002_1.zip", Zip::write({{"readme", "nothing"}}));
-    enterClass();
+    app.logIn(sample::student);
+    LiveClass::requestStatus({Owner::forever(), ClassData::SetData});
+    app.settle();
+    app.swapTo("AnswerView"); // the class entry would turn such a paper away
     swipeLeft();
     submit();
     EXPECT_TRUE(service.lastBody("1203")["answers"] == "");
@@ -271,8 +257,7 @@ TEST_F(Exam, AnsweredLessonShowsTheStoredPaperUntilTheTeacherTurnsAPage) {
     app.tapNamed("fullScreenPhoto");
     EXPECT_FALSE(app.showsNamed("fullScreenPhoto"));
 
-    SocketManager::CreateLink();
-    app.settle();
+    service.link().clearLog();
     service.link().ignore(1209);
     service.link().send(sample::student, 5050, Value::list({"micStatus=3", "msgStatus=1"}));
     service.link().send(sample::student, 5311, Value::list({"1", "2"}));
