@@ -204,6 +204,14 @@ TEST_F(LiveLesson, BoardFollowsStrokesUndoAndQuickPageSwitches) {
     EXPECT_THAT(strokes(), ElementsAre(6));
 }
 
+TEST_F(LiveLesson, BoardIsNotStretchedOnATablet) {
+    app.useDevice(Device::Profile::Ios, {768, 1024});
+    InClass::enter(app);
+    const auto onScreen = InClass::board().globalTransform().mapRect(QRectF(0, 0, 1280, 1280));
+    EXPECT_NEAR(onScreen.width(), 1024, 0.5);
+    EXPECT_NEAR(onScreen.height(), 1024, 0.5);
+}
+
 TEST_F(LiveLesson, HandIsLoweredByAPageSwitchSilentlyAndByTheBackButtonAloud) {
     InClass::enter(app);
     service.link().clearLog();
