@@ -2,6 +2,7 @@
 #include "core/shell/NavManager.h"
 #include "journeys/TeacherJourney.h"
 #include "support/MeTabTaps.h"
+#include "widgets/InfoListBox.h"
 
 namespace {
 
@@ -13,6 +14,13 @@ const standin::Match kUnfollow{"2600", "type", 2};
 class FollowedTeachers : public TeacherJourney {
 protected:
     void openList() { tapThroughMeTab(app, {"关注的老师"}); }
+
+    [[nodiscard]] static bool meTabShowsBadge() {
+        return std::ranges::any_of(ViewManager::find("InfoView")->subtree(), [](const Ref<Node> &node) {
+            const auto *tile = dynamic_cast<const InfoListBox *>(node.get());
+            return tile && tile->name() == "likeTeacher" && tile->isNew();
+        });
+    }
 
     void swipe(const QString &name) {
         const qreal y = app.positionOf(name).y();
@@ -27,6 +35,7 @@ TEST_F(FollowedTeachers, ANewOneComesFirstAndMarkedUntilOpened) {
     app.tapNamed("back");
     letToastsFade();
     openList();
+    EXPECT_TRUE(meTabShowsBadge());
     EXPECT_LT(app.positionOf("陈思敏").y(), app.positionOf("李文博").y());
     EXPECT_TRUE(app.showsNamed("newMark"));
     app.shot("followed-teachers");
@@ -45,6 +54,7 @@ TEST_F(FollowedTeachers, ANewOneComesFirstAndMarkedUntilOpened) {
     EXPECT_FALSE(app.shows("陈思敏"));
     app.tapNamed("back");
     EXPECT_TRUE(NavManager::isShown());
+    EXPECT_FALSE(meTabShowsBadge());
 }
 
 TEST_F(FollowedTeachers, SearchesAndRefreshes) {
