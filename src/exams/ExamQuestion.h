@@ -49,6 +49,7 @@ struct ExamQuestion {
 
     bool right = true;      // until a marking says otherwise
     bool processed = false; // it has a recorded explanation
+    std::optional<Value> actions; // that recording as the service sent it, once a replay has asked
 
     // One text for each blank of a fill-in question. For the other types one text: "B", "A,C", `kTrue` or `kFalse`, or
     // the file name of the uploaded photo. Empty without an answer.

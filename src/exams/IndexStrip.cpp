@@ -32,14 +32,20 @@ void IndexStrip::choose(int position) {
         _buttons[position]->setChose();
 }
 
+void IndexStrip::chooseNone() {
+    for (const auto &button : _buttons)
+        button->unChose();
+}
+
 void IndexStrip::onIndexBoxClick(int position) {
     const qreal left = kStride * position;
     const qreal offset = _scroll->horizontalScrollPosition();
     const qreal lastOffset = kStride * qreal(_buttons.size()) - _scroll->width();
     const bool isHidden = left < offset || left + kStride > offset + _scroll->width();
     if (lastOffset > 0 && (isHidden || _reveal == Reveal::Always)) {
+        const bool alignsRight = _reveal == Reveal::JustEnough && left > offset;
         _scroll->cancelGesture();
-        _scroll->setHorizontalScrollPosition(std::min(left, lastOffset));
+        _scroll->setHorizontalScrollPosition(alignsRight ? left + kStride - _scroll->width() : std::min(left, lastOffset));
     }
     for (const auto &button : _buttons) {
         if (button != _buttons[position])

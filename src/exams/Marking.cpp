@@ -35,14 +35,6 @@ void takeAnswer(ExamQuestion &question, const QString &value) {
     }
 }
 
-Value entryWithId(const Value &entries, int questionId) {
-    for (const auto &entry : entries.items()) {
-        if (entry["questionId"] == questionId)
-            return entry;
-    }
-    return {};
-}
-
 QStringList chosenLetters(const ExamQuestion &question) {
     return question.answerText().isEmpty() ? QStringList() : question.answerText().split(',');
 }
@@ -112,6 +104,14 @@ double Marking::submissionScore(const QuestionList &questions) {
     for (const auto &question : questions)
         score += credit(*question);
     return score;
+}
+
+Value Marking::entryWithId(const Value &entries, int questionId) {
+    for (const auto &entry : entries.items()) {
+        if (entry["questionId"] == questionId)
+            return entry;
+    }
+    return {};
 }
 
 void Marking::takeAnswers(const QuestionList &questions, const Value &entries) {

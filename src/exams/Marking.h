@@ -13,6 +13,8 @@ namespace Marking {
 // Takes the answers that the service holds, [{questionId, answer}], into the questions. A list with an entry for each
 // question goes by position, any other by id.
 void takeAnswers(const QuestionList &questions, const Value &entries);
+// The first of them for a question; undefined when there is none.
+[[nodiscard]] Value entryWithId(const Value &entries, int questionId);
 
 struct Result {
     double total = 0;
