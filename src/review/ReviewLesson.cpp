@@ -1,0 +1,192 @@
+#include "review/ReviewLesson.h"
+
+#include "core/base/BitMapDataManager.h"
+#include "core/base/Comm.h"
+#include "core/base/LanguageManager.h"
+#include "core/base/qorin.h"
+#include "core/shell/ViewManager.h"
+#include "exams/AnswerPhoto.h"
+#include "exams/ExamLoader.h"
+#include "exams/ExamOverInputArea.h"
+#include "exams/MarkedChoicePanel.h"
+#include "exams/QuestionPager.h"
+#include "exams/StoredAnswers.h"
+#include "platform/display/InputEvents.h"
+#include "platform/display/Picture.h"
+#include "review/ReviewLooks.h"
+#include "review/ReviewPlayer.h"
+#include "widgets/GlobalBtn.h"
+#include "widgets/TopBar.h"
+
+using namespace StyleConfig;
+using enum ExamQuestion::Type;
+using LanguageManager::getString;
+using ReviewMarking::Mark;
+
+namespace {
+
+constexpr QRectF kStatistics{0, TopBar::kHeight, qorin::AppWidth, 116};
+constexpr qreal kStatisticsMargin = 44;
+constexpr qreal kPagerHeight = qorin::AppHeight - kStatistics.bottom();
+constexpr QRectF kReplayButton{qorin::AppWidth - 41 - 170, 14, 170, 78};
+constexpr qreal kPhotoPanelHeight = 320;
+constexpr int kPhotoSide = 300;
+
+// Not touchable while there is no photo in it.
+Ref<Node> photoFrame(const QImage &photo) {
+    const auto frame = make<Node>();
+    frame->graphics().fillRect({0, 0, kPhotoSide, kPhotoSide}, C6);
+    frame->setTouchable(!photo.isNull());
+    if (!photo.isNull()) {
+        const auto picture =
+            frame->add<Picture>(photo.scaled(kPhotoSide, kPhotoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        picture->centreIn({0, 0, kPhotoSide, kPhotoSide});
+        frame->setName("thumbnail");
+    }
+    return Comm::scaleToSmallSize(frame);
+}
+
+Ref<AnswerPanel> fillInPanel(const Mark &mark) {
+    const auto panel = make<ExamOverInputArea>(int(mark.anwser0.size()));
+    panel->setData(mark.anwser0, mark.anwser1);
+    return panel;
+}
+
+} // namespace
+
+ReviewLesson::ReviewLesson(Value param) : View(ModName, param), _lesson(param) {}
+
+void ReviewLesson::init() {
+    View::init();
+    drawBackground(C0);
+    add<TopBar>(_lesson.name(), TopBarOptions{.onBack = {this, &ReviewLesson::leave}})
+        ->addItem(ReviewLooks::scoreLabel(Comm::ScoreWithOnePoint(_lesson.score())));
+    _loader = add<ExamLoader>(ExamLoader::Options{.purpose = ExamLoader::Purpose::Review,
+                                                  .paperId = param()["examId"],
+                                                  .lessonId = _lesson.id(),
+                                                  .onPaper = {this, &ReviewLesson::onPaper},
+                                                  .onLoaded = {this, [this] { fetchPhotosFrom(0); }}});
+    complate();
+}
+
+void ReviewLesson::entered() {
+    _loader->start();
+}
+
+void ReviewLesson::leave() {
+    _loader->cancel();
+    close();
+}
+
+// Loading.
+
+void ReviewLesson::onPaper(const Ref<ExamPaper> &paper) {
+    _paper = paper;
+    if (paper->questions.empty())
+        return;
+    paper->setExplainedQuestions(_lesson.explainedQuestions());
+    if (paper->isLegacy)
+        takeAnswers(paper->legacyAnswers);
+    else
+        StoredAnswers::fetch(_lesson.id(), {_loader.get(), [this](const Value &answers) { takeAnswers(answers); }});
+}
+
+void ReviewLesson::takeAnswers(const Value &answers) {
+    _marks = ReviewMarking::markPaper(*_paper, answers);
+    _loader->proceed();
+}
+
+void ReviewLesson::fetchPhotosFrom(size_t index) {
+    const auto &questions = _paper->questions;
+    while (index < questions.size() && !(questions[index]->question_type == Photo && _marks[index].isAnswered))
+        ++index;
+    if (index == questions.size()) {
+        addStatistics();
+        return addPager();
+    }
+    const auto store = [this, index](const QImage &photo) {
+        _paper->questions[index]->photoBitMapData = photo;
+        fetchPhotosFrom(index + 1);
+    };
+    BitMapDataManager::loadImage(_marks[index].answerShow, {this, store}, {this, [store] { store({}); }});
+}
+
+// The paper.
+
+void ReviewLesson::addStatistics() {
+    const auto addCount = [this](const QString &key, qsizetype count, Align align) {
+        const auto text = getString(key) + QString(":%1/%2").arg(count).arg(_marks.size());
+        add<BaseText>(text, kStatistics.width() - 2 * kStatisticsMargin, F3, C3, align)->centreIn(kStatistics);
+    };
+    graphics().fillRect(kStatistics, C6);
+    addCount("AnswerSum", std::ranges::count(_marks, true, &Mark::isAnswered), Align::Left);
+    addCount("AnserFalse", std::ranges::count(_marks, false, &Mark::right), Align::Center);
+    addCount("Anserclass", _paper->explainedQuestions.size(), Align::Right);
+}
+
+void ReviewLesson::addPager() {
+    const auto decorate = [this](Node &page, const ExamQuestion &question) {
+        if (question.processed)
+            addReplayButton(page);
+    };
+    _pager = addAt<QuestionPager>(kStatistics.bottomLeft(), _paper->questions,
+                                  PagerOptions{.height = kPagerHeight,
+                                               .reveal = IndexStrip::Reveal::Always,
+                                               .colorOf = ReviewLooks::numberColor,
+                                               .decorate = decorate});
+    _pager->on(QuestionPager::TURNING, this, &ReviewLesson::removePanel);
+    _pager->on(QuestionPager::SHOWN, this, &ReviewLesson::showPanel);
+    _pager->show();
+}
+
+void ReviewLesson::addReplayButton(Node &page) {
+    const auto ground = page.addAt(kReplayButton.topLeft());
+    ground->graphics().fillRoundRect({{}, kReplayButton.size()}, GlobalBtn::Style().corner, C0);
+    ground->add<GlobalBtn>(kReplayButton.size(), getString("play"), GlobalBtn::Style{.fontSize = F3})
+        ->on(GlobalBtn::BTN_CLICK, this, &ReviewLesson::openReplay);
+}
+
+void ReviewLesson::openReplay() {
+    const ReviewPlayer::Options options{.selectIndex = _pager->index(),
+                                        .examName = _lesson.name(),
+                                        .score = _lesson.score(),
+                                        .lessonId = _lesson.id(),
+                                        .explainedQuestions = _paper->explainedQuestions};
+    ViewManager::AddView(ReviewPlayer::ModName, options.toParam());
+}
+
+// The answer under a question.
+
+void ReviewLesson::removePanel() {
+    if (_panel)
+        std::exchange(_panel, nullptr)->removeFromParent();
+}
+
+void ReviewLesson::showPanel() {
+    _panel = makePanel();
+    _pager->setHeight(kPagerHeight - (_panel ? _panel->height() : 0));
+    if (_panel)
+        addChild(_panel)->setY(_pager->bottom());
+}
+
+Ref<AnswerPanel> ReviewLesson::makePanel() {
+    const auto &mark = _marks[_pager->index()];
+    switch (_pager->question()->question_type) {
+    case Single:
+    case Multiple:
+    case TrueFalse:
+        return make<MarkedChoicePanel>(getString("YouAnswerStr") + ':' + mark.answerShow,
+                                       getString("RightAnswer") + ':' + mark.rightAnswer);
+    case FillIn: return fillInPanel(mark);
+    case Photo: return makePhotoPanel(_pager->question()->photoBitMapData);
+    }
+    return nullptr;
+}
+
+Ref<AnswerPanel> ReviewLesson::makePhotoPanel(const QImage &photo) {
+    const auto panel = make<AnswerPanel>(kPhotoPanelHeight, C0);
+    const auto frame = panel->addChild(photoFrame(photo));
+    frame->centreIn(panel->area());
+    frame->on(PointerEvent::Click, this, [this, photo] { AnswerPhoto::showFullScreen(*this, photo, C0); });
+    return panel;
+}
