@@ -1,6 +1,5 @@
 #include "exams/ExamResultView.h"
 
-#include "core/base/AccountData.h"
 #include "core/base/Comm.h"
 #include "core/base/LanguageManager.h"
 #include "core/net/SocketManager.h"
@@ -12,6 +11,7 @@
 #include "exams/LiveClass.h"
 #include "exams/MarkedChoicePanel.h"
 #include "exams/Marking.h"
+#include "exams/StoredAnswers.h"
 #include "widgets/TopBar.h"
 
 using namespace StyleConfig;
@@ -85,17 +85,11 @@ void ExamResultView::showScores(const QString &total, const QString &score, cons
 }
 
 void ExamResultView::begin() {
-    HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
-                            .param = Value::record({{"lessonId", record().lessonId()},
-                                                    {"studentId", AccountData::studentID()},
-                                                    {"accountID", AccountData::accountID()}}),
-                            .msgNo = ApiConfig::CLASS_GET_EXAM_ANSWER_MESSAGE,
-                            .pduId = AppConfig::CLASS_GET_EXAM_ANSWER_PDU,
-                            .onReply = {this, &ExamResultView::onAnswersBack}});
+    StoredAnswers::fetch(record().lessonId(), {this, &ExamResultView::onAnswersBack});
 }
 
-void ExamResultView::onAnswersBack(const Value &reply) {
-    Marking::takeAnswers(questions(), reply["jsonData"]["list"]);
+void ExamResultView::onAnswersBack(const Value &answers) {
+    Marking::takeAnswers(questions(), answers);
     const auto result = Marking::countScore(questions());
     showScores(Marking::scoreText(result.total), Marking::scoreText(result.score),
                QString("%1/%2").arg(result.wrong.size()).arg(questions().size()));

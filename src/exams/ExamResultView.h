@@ -21,7 +21,7 @@ private:
     [[nodiscard]] Ref<AnswerPanel> makePanel(const Ref<ExamQuestion> &question) override;
 
     void showScores(const QString &total, const QString &score, const QString &wrong);
-    void onAnswersBack(const Value &reply);
+    void onAnswersBack(const Value &answers);
     void addStateBar();
 
     [[nodiscard]] Ref<AnswerPanel> makePhotoPanel(const Ref<ExamQuestion> &question);

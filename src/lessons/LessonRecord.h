@@ -34,6 +34,9 @@ public:
     [[nodiscard]] int gradeId() const { return _record["lessonGradeId"].toInt(); }
     [[nodiscard]] int subjectId() const { return _record["lessonSubjectId"].toInt(); }
     [[nodiscard]] int stars() const { return _record["rateStars"].toInt(); }
+    // Of a past lesson: the student's score as the service wrote it, and the JSON list of the explained questions' ids.
+    [[nodiscard]] QString score() const { return _record["score"] ? _record["score"].toText() : "0"; }
+    [[nodiscard]] QString explainedQuestions() const { return _record["explainedQuestions"].toText(); }
 
     // A time that is missing reads as 0.
     [[nodiscard]] double startTime() const { return number("startTime"); }

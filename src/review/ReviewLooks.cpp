@@ -6,10 +6,6 @@
 using namespace StyleConfig;
 using LanguageManager::getString;
 
-QString ReviewLooks::scoreOf(const Value &score) {
-    return score ? score.toText() : "0";
-}
-
 Ref<BaseText> ReviewLooks::scoreLabel(const QString &score) {
     return make<BaseText>(getString("ReviewLessonScroe") + ':' + score + getString("unitScore"), BaseText::kFit, F2, C2,
                           Align::Right);

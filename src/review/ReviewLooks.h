@@ -6,8 +6,6 @@
 
 namespace ReviewLooks {
 
-// A lesson's score as the service wrote it; "0" when it has none.
-[[nodiscard]] QString scoreOf(const Value &score);
 // "得分:87.5分", for a top bar.
 [[nodiscard]] Ref<BaseText> scoreLabel(const QString &score);
 // Blue for a right answer, else grey.

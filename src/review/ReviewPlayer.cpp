@@ -76,8 +76,8 @@ void ReviewPlayer::addHeader() {
     const auto bar =
         add<TopBar>(param()["examName"].toText(),
                     TopBarOptions{.onBack = {this, &ReviewPlayer::leave}, .size = {kScreen.width(), TopBar::kHeight}});
-    if (const auto score = param()["score"]; score != kNoScore)
-        bar->addItem(ReviewLooks::scoreLabel(ReviewLooks::scoreOf(score)));
+    if (const auto score = param()["score"]; !score.isNil() && score != kNoScore)
+        bar->addItem(ReviewLooks::scoreLabel(score.toText()));
 }
 
 void ReviewPlayer::addBoard() {

@@ -23,6 +23,7 @@ void addRoutes(Service &service) {
     addChatRoutes(service);
 
     // Review and replay
+    addReviewRoutes(service);
 
     // On-demand lessons
 

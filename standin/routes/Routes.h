@@ -27,6 +27,7 @@ void addClassroomRoutes(Service &service);
 void addChatRoutes(Service &service);
 
 // Review and replay
+void addReviewRoutes(Service &service);
 
 // On-demand lessons
 

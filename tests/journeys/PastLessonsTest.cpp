@@ -1,0 +1,147 @@
+#include "core/base/AccountData.h"
+#include "core/shell/NavManager.h"
+#include "review/MyReviewData.h"
+#include "support/Journey.h"
+
+using standin::Fault;
+
+namespace {
+
+constexpr auto kDeletion = "/rest/lesson/deleteLiveLessonBySidAndLid";
+const standin::Match kPast{"2200", "queryType", 2};
+const auto &kFirst = sample::pastLesson.name;
+const auto &kSecond = sample::legacyPastLesson.name;
+
+} // namespace
+
+class PastLessons : public Journey {
+protected:
+    PastLessons() {
+        app.logIn(sample::student);
+        open();
+    }
+
+    void open() {
+        service.clearLog();
+        NavManager::pushOverBar("MyReviewList");
+        app.settle();
+    }
+
+    void reopen() {
+        app.tapNamed("back");
+        open();
+    }
+
+    void pull() { app.drag({540, 400}, {540, 1000}); }
+
+    // Any other touch would only end the search mode.
+    void search(const QString &text) {
+        app.tapAt({540, 205});
+        app.key(Qt::Key_A, Qt::ControlModifier);
+        app.key(Qt::Key_Backspace);
+        app.type(text);
+        app.tapAt({540, 1700});
+    }
+
+    [[nodiscard]] QString queries() const {
+        QString types;
+        for (const auto &request : service.requests("2200"))
+            types += request.body()["queryType"].toText();
+        return types;
+    }
+};
+
+TEST_F(PastLessons, AreSearchedFilteredAndKeptUntilAPull) {
+    EXPECT_EQ(queries(), "12");
+    EXPECT_TRUE(app.shows("3月14日 19:00 得分40"));
+    app.shot("review-list");
+
+    app.tapNamed("filter");
+    app.tap("语文");
+    app.shot("review-filter");
+    app.tapNamed("filter");
+    EXPECT_TRUE(app.shows(kSecond));
+    EXPECT_FALSE(app.shows(kFirst));
+
+    search("分数");
+    EXPECT_TRUE(app.shows(kFirst)) << "a search looks at all subjects again";
+    EXPECT_FALSE(app.shows(kSecond));
+    search("没有这门课");
+    EXPECT_TRUE(app.shows("没有找到相关课程"));
+    EXPECT_TRUE(app.showsNamed("filter"));
+    EXPECT_FALSE(app.showsNamed("edit"));
+
+    reopen();
+    EXPECT_TRUE(app.shows(kFirst));
+    EXPECT_EQ(queries(), "");
+    service.failNext(kPast, Fault::drop());
+    pull();
+    EXPECT_TRUE(app.shows("刷新失败"));
+    pull();
+    EXPECT_EQ(queries(), "1212");
+
+    app.tapNamed("back");
+    AccountData::setAccountID(sample::secondStudent);
+    EXPECT_THAT(MyReviewData::dataList(), testing::IsEmpty());
+}
+
+TEST_F(PastLessons, ARowLeadsToTheReviewAndTurnsGrey) {
+    app.tap(kFirst);
+    EXPECT_EQ(app.screen(), "LessonDetailsView");
+}
+
+TEST_F(PastLessons, ASwipeUncoversTheDeletionAndOnlyATapSendsIt) {
+    app.press({1060, 385});
+    app.moveTo({900, 385});
+    app.advance(600ms);
+    app.release();
+    app.settle();
+    EXPECT_EQ(service.count(kDeletion), 0);
+    app.shot("review-list-swiped");
+
+    service.failNext(kDeletion, Fault::drop());
+    app.tap("删除");
+    app.tap("确定");
+    EXPECT_EQ(service.lastBody(kDeletion)["lessonIds"], "2001");
+    EXPECT_FALSE(app.shows(kFirst));
+    EXPECT_TRUE(app.shows(kSecond));
+}
+
+TEST_F(PastLessons, EditModeDeletesWhatIsTickedOnceTheServiceAgrees) {
+    app.tapNamed("edit");
+    app.tap(kSecond);
+    app.shot("review-list-editing");
+    search("分数");
+    app.tap("取消");
+    search("");
+    app.tapNamed("edit");
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("没有选择需要删除的课程！")) << "a tick that the search hid has gone too";
+    EXPECT_EQ(service.count(kDeletion), 0);
+
+    app.advance(5s);
+    app.tap("全选");
+    service.failNext(kDeletion, Fault::answer(standin::failure("")));
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    EXPECT_TRUE(app.shows(kFirst));
+
+    app.advance(5s);
+    app.tap("删除");
+    EXPECT_EQ(service.lastBody(kDeletion)["lessonIds"], "2001,2002,2003,2004,2005");
+    EXPECT_TRUE(app.shows("这里还没有课程"));
+    app.shot("review-list-empty");
+    app.tap("去选课");
+    EXPECT_EQ(app.screens(), QStringList{"LessonView"});
+}
+
+TEST_F(PastLessons, AFailedReloadAfterADeletionKeepsNoCache) {
+    app.tapNamed("edit");
+    app.tap(kFirst);
+    service.failNext(kPast, Fault::drop());
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    reopen();
+    EXPECT_EQ(queries(), "12");
+    EXPECT_FALSE(app.shows(kFirst));
+}

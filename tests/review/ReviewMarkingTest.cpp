@@ -1,0 +1,78 @@
+#include "review/ReviewMarking.h"
+
+#include "support/Loop.h"
+
+#include <gmock/gmock.h>
+
+using enum ExamQuestion::Type;
+
+namespace {
+
+enum Verdict { Unanswered, Wrong, Right };
+
+struct Case {
+    ExamQuestion question;
+    QString answer;
+    Verdict verdict;
+    QString shown; // the student's answer, "|", and the right one
+};
+
+ExamQuestion choice(ExamQuestion::Type type, const QString &right) {
+    ExamQuestion question{.question_type = type};
+    for (const auto *letter : {"A", "B", "C", "D"})
+        question.answers.push_back({letter, "", right.contains(letter)});
+    return question;
+}
+
+ExamQuestion legacy(int type, std::optional<QString> correct) {
+    return {.question_type = ExamQuestion::Type(type), .answerCorrect = std::move(correct)};
+}
+
+void check(const std::vector<Case> &cases, ReviewMarking::Mark (*mark)(const ExamQuestion &, const QString &)) {
+    for (int row = 0; const auto &[question, answer, verdict, shown] : cases) {
+        SCOPED_TRACE(row++);
+        const auto got = mark(question, answer);
+        EXPECT_EQ(got.isAnswered, verdict != Unanswered);
+        EXPECT_EQ(got.right, verdict == Right);
+        EXPECT_EQ(got.answerShow + got.anwser1.join('/') + '|' + got.rightAnswer + got.anwser0.join('/'), shown);
+    }
+}
+
+} // namespace
+
+TEST(ReviewMarking, AQuestionIsRightOnlyAsAWhole) {
+    const ExamQuestion blanks{.question_type = FillIn, .answers = {{"", "a&nbsp;1"}, {"", "b"}}};
+    const ExamQuestion isTrue{.question_type = TrueFalse, .answers = {{"A", "对", true}, {"B", "错"}}};
+    check({{choice(Single, "C"), "C", Right, "C|C"},
+           {choice(Single, "C"), "", Unanswered, "|C"},
+           {choice(Single, "BC"), "B", Right, "B|B"},
+           {choice(Single, "BC"), "A", Wrong, "A|BC"},
+           {choice(Multiple, "BD"), "D,B", Right, "D,B|B,D"},
+           {choice(Multiple, "BD"), "B", Wrong, "B|B,D"},
+           {choice(Multiple, "BD"), "B,D,E", Wrong, "B,D,E|B,D"},
+           {blanks, "a 1#@#b#@#c", Right, "a 1/b|a 1/b"},
+           {blanks, "b#@#a 1", Wrong, "b/a 1|a 1/b"},
+           {blanks, "a 1#@#b\n", Wrong, "a 1/b|a 1/b"},
+           {blanks, "a 1", Wrong, "a 1/|a 1/b"},
+           {blanks, "#@#", Unanswered, "/|a 1/b"},
+           {isTrue, "Y", Right, "对|对"},
+           {isTrue, "N", Wrong, "错|对"},
+           {{.question_type = Photo}, "p.jpg", Right, "p.jpg|"},
+           {{.question_type = Photo}, "", Unanswered, "|"},
+           {{.question_type = ExamQuestion::Type(9)}, "A", Wrong, "|"}},
+          ReviewMarking::mark);
+}
+
+TEST(ReviewMarking, LegacyPapersHaveTheirOwnTypesAndRules) {
+    check({{legacy(1, "N"), "N", Right, "错|错"},
+           {legacy(1, "N"), "Y", Wrong, "对|错"},
+           {legacy(1, "Y;N"), "Y", Right, "对|对"},
+           {legacy(2, "B"), "B", Right, "B|B"},
+           {legacy(2, std::nullopt), "", Unanswered, "|"},
+           {legacy(4, "A,C"), "C,A", Wrong, "C,A|A,C"},
+           {legacy(3, "x;y"), "y#@#x", Right, "y/x|x/y"},
+           {legacy(3, "x;y"), "x#@#x", Wrong, "x/x|x/y"},
+           {legacy(5, std::nullopt), "p.jpg", Right, "p.jpg|"},
+           {legacy(6, "A"), "A", Wrong, "|"}},
+          ReviewMarking::markLegacy);
+}
