@@ -36,12 +36,9 @@ FIGURE(ReplaySeek) {
 }
 
 FIGURE(ReplayDrift) {
-    Recordings::Listener ear;
     ReviewRig rig;
     rig.play(620, 620);
-    rig.app.advance(601500ms);
-    const int drawn = int(Recordings::board().strokes().outlines().size()) - 1;
-    report("Strokes against sound after ten minutes", std::abs(ear.secondHeard(drawn) - drawn), "s", 1);
+    report("Strokes against sound after ten minutes", Recordings::driftAfter(rig.app, 610500ms), "s", 1);
 }
 
 FIGURE(PastLessonsScrolling) {

@@ -16,10 +16,7 @@ LecturePane::LecturePane(QuestionList questions) : _questions(std::move(question
     const auto content = make<Node>();
     content->graphics().fillRect({0, 0, kSize.width(), kBoardTop}, StyleConfig::C0);
     _board = content->addAt<Whiteboard>({0, kBoardTop});
-    // The board scrolls, so its height can make up for the screen's uneven stretch, and a circle stays a circle.
-    const qreal scale = kSize.width() / Whiteboard::kSize.width();
-    const auto [vertical, horizontal] = qorin::ScaleFullArr;
-    _board->setScale(scale, scale * horizontal / vertical);
+    _board->fitLandscapeWidth();
     _scroll->setSize(kSize.width(), kSize.height());
     _scroll->_canScrollToX = false;
     _scroll->setViewPort(content);

@@ -10,6 +10,8 @@ public:
 
     Whiteboard();
 
+    // Scales the board to the width of the screen in landscape.
+    void fitLandscapeWidth();
     // Puts a page under the strokes, in place of the former one. Null leaves the board white.
     void setPage(Ref<Node> page);
     [[nodiscard]] Sketch &strokes() const { return *_strokes; }

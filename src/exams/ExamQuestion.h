@@ -47,8 +47,8 @@ struct ExamQuestion {
     Ref<Clip> pageClip1;   // tablet layout, for the replay's board
     Ref<Clip> pageClipPad; // tablet layout, for the classroom's board
 
-    bool right = true;      // until a marking says otherwise
-    bool processed = false; // it has a recorded explanation
+    bool right = true;            // until a marking says otherwise
+    bool processed = false;       // it has a recorded explanation
     std::optional<Value> actions; // that recording as the service sent it, once a replay has asked
 
     // One text for each blank of a fill-in question. For the other types one text: "B", "A,C", `kTrue` or `kFalse`, or

@@ -45,7 +45,8 @@ void IndexStrip::onIndexBoxClick(int position) {
     if (lastOffset > 0 && (isHidden || _reveal == Reveal::Always)) {
         const bool alignsRight = _reveal == Reveal::JustEnough && left > offset;
         _scroll->cancelGesture();
-        _scroll->setHorizontalScrollPosition(alignsRight ? left + kStride - _scroll->width() : std::min(left, lastOffset));
+        _scroll->setHorizontalScrollPosition(alignsRight ? left + kStride - _scroll->width()
+                                                         : std::min(left, lastOffset));
     }
     for (const auto &button : _buttons) {
         if (button != _buttons[position])

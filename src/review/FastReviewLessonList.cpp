@@ -5,7 +5,8 @@
 #include "core/base/StyleConfig.h"
 
 FastReviewLessonList::FastReviewLessonList()
-    : DeletableRow(OwnLessonCard::kSize, {.deleteKey = "MyMessageViewListDelTxt"}), _card(body().add<OwnLessonCard>()) {}
+    : DeletableRow(OwnLessonCard::kSize, {.deleteKey = "MyMessageViewListDelTxt"}), _card(body().add<OwnLessonCard>()) {
+}
 
 void FastReviewLessonList::showList() {
     const LessonRecord lesson(_data);

@@ -31,7 +31,8 @@ Mark settled(Mark mark, bool isAnswered) {
 
 Mark singleChoice(const QStringList &right, const QString &answer) {
     const auto found = right.indexOf(answer);
-    return {.right = found >= 0, .answerShow = answer, .rightAnswer = right.mid(0, found < 0 ? -1 : found + 1).join("")};
+    return {
+        .right = found >= 0, .answerShow = answer, .rightAnswer = right.mid(0, found < 0 ? -1 : found + 1).join("")};
 }
 
 Mark multipleChoice(const QStringList &right, const QString &answer) {

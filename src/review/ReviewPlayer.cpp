@@ -83,7 +83,7 @@ void ReviewPlayer::addHeader() {
 void ReviewPlayer::addBoard() {
     const auto content = make<Node>();
     _board = content->add<Whiteboard>();
-    _board->setScale(kScreen.width() / Whiteboard::kSize.width());
+    _board->fitLandscapeWidth();
 
     _window = make<Scroll>();
     _window->setSize(kScreen.width(), kScreen.height() - TopBar::kHeight);
@@ -91,7 +91,7 @@ void ReviewPlayer::addBoard() {
     _window->_canScrollToX = false;
     _window->setViewPort(content);
     addChild(_window);
-    onSteadyTap(*_window, *_window, kTapTolerance,
+    onSteadyTap(*_board, *_window, kTapTolerance,
                 {this, [this] { _questionBar->setVisible(!_questionBar->isVisible()); }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "standin/Service.h"
 #include "standin/classroom/Handwriting.h"
+#include "standin/classroom/Solution.h"
 
 namespace standin {
 namespace {
@@ -9,43 +10,9 @@ namespace {
 constexpr auto kTick = 100ms;
 constexpr auto kStrokeTime = 300ms;
 constexpr auto kSpeakingTime = 12s;
-constexpr QRgb kRed = 0xE5392B;
-constexpr QRgb kBlue = 0x1257C4;
-
-// Clear of the stem, the figure and the options, and above the chat.
-constexpr QPointF kWorkingCorner{830, 250};
-constexpr double kLineHeight = 66;
 
 const QStringList kRemarks{"这道题我做对啦", "原来是这样！", "老师，可以再讲慢一点吗？", "我刚才看错题了",
                            "明白了，谢谢老师"};
-
-// What the sample class's teacher writes before each answer.
-const std::vector<QStringList> kFractionsWorking{{"1/8 × 3 = 3/8"},
-                                                 {"1/4+1/4 = 1/2", "5/6-2/6 = 1/2"},
-                                                 {"1/2 + 1/3", "= 3/6 + 2/6", "= 5/6"},
-                                                 {"1/2+1/3 = 5/6 √", "1/2+1/3 = 2/5 ×"},
-                                                 {"1 - 1/4 - 2/5", "= 15/20 - 8/20", "= 7/20"}};
-
-QString writtenAnswer(const Question &question) {
-    if (question.type == QuestionType::TrueFalse)
-        return question.answer == "Y" ? "√" : "×";
-    return QString(question.answer).replace("#@#", ", ");
-}
-
-Value::Items solution(const Paper &paper, int page) {
-    auto lines = paper.id == sample::fractionsPaper ? kFractionsWorking.at(page - 1) : QStringList();
-    lines << writtenAnswer(paper.questions.at(page - 1));
-    Value::Items strokes{lineCommand({48, 138}, {420, 140}, kRed)};
-    auto corner = kWorkingCorner;
-    for (const auto &line : lines) {
-        const auto written = handwriting(line, corner, &line == &lines.constLast() ? kRed : kBlue);
-        strokes.insert(strokes.end(), written.begin(), written.end());
-        corner.ry() += kLineHeight;
-    }
-    if (lines.constLast().size() == 1)
-        strokes.push_back(circleCommand(corner + QPointF(7, 18 - kLineHeight), 30, kRed));
-    return strokes;
-}
 
 QString conclusion(const Question &question) {
     return question.answer.isEmpty() ? "解答题要把每一步都写清楚" : "所以这道题的答案是 " + writtenAnswer(question);
@@ -98,7 +65,9 @@ std::deque<LessonScript::Step> LessonScript::explainNextPage(Classroom &room) co
                                 room.wipeBoard();
                             }},
                            {2s, teacherSays(QString("我们来看第 %1 题，有问题可以举手").arg(page))}};
-    for (const auto &stroke : solution(paper, page))
+    auto strokes = solution(paper, page);
+    strokes.insert(strokes.begin(), lineCommand({48, 138}, {420, 140}, kRedInk)); // under the stem
+    for (const auto &stroke : strokes)
         steps.push_back({kStrokeTime, [&room, stroke] { room.draw(stroke); }});
     steps.push_back({1s, teacherSays(conclusion(paper.questions[page - 1]))});
     steps.push_back({3s, [&room, &classmate, page] { room.say(classmate, kRemarks[page % kRemarks.size()]); }});

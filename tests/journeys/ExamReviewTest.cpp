@@ -48,7 +48,7 @@ TEST_F(ExamReview, ALegacyPaperNeedsNoDownload) {
     Recordings::openReview(*this, sample::legacyPastLesson,
                            {{"examId", "1234567890"}, {"explainedQuestions", "[1,"}, {"score", nullptr}});
     EXPECT_EQ(service.count("1207"), 1);
-    EXPECT_EQ(service.count("2013") + service.count("get_mobile_flash"), 0);
+    EXPECT_EQ(service.count("2013") + service.count("/get_mobile_flash"), 0);
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({"得分:0分", "错题:2/5", "讲解:0/5"}));
     EXPECT_EQ(marks(), "-+-++");
     app.tapNamed("question5");
@@ -68,13 +68,13 @@ TEST_F(ExamReview, WithoutAPaperToShowOnlyTheHeaderStays) {
     const auto paper = [](Value questions) {
         return Fault::answer(standin::success({{"data", Value::record({{"questions", questions}})}}));
     };
-    service.failNext("get_paper_info", paper(Value::list()));
+    service.failNext("/get_paper_info", paper(Value::list()));
     Recordings::openReview(*this, sample::pastLesson);
     expectHeaderOnly();
 
-    service.failNext("get_paper_info", paper(Value::list({Value::record({{"question_id", 101}})})));
+    service.failNext("/get_paper_info", paper(Value::list({Value::record({{"question_id", 101}})})));
     Recordings::openReview(*this, sample::pastLesson, {{"examId", "../../elsewhere"}});
     app.tap("确定");
-    EXPECT_EQ(service.count("get_mobile_flash"), 0);
+    EXPECT_EQ(service.count("/get_mobile_flash"), 0);
     expectHeaderOnly();
 }

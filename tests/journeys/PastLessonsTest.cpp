@@ -1,5 +1,4 @@
 #include "core/base/AccountData.h"
-#include "core/shell/NavManager.h"
 #include "review/MyReviewData.h"
 #include "support/Journey.h"
 
@@ -18,13 +17,14 @@ class PastLessons : public Journey {
 protected:
     PastLessons() {
         app.logIn(sample::student);
+        app.tap("我的");
+        app.tap("我知道啦");
         open();
     }
 
     void open() {
         service.clearLog();
-        NavManager::pushOverBar("MyReviewList");
-        app.settle();
+        app.tap("课程回顾");
     }
 
     void reopen() {
@@ -92,7 +92,7 @@ TEST_F(PastLessons, ARowLeadsToTheReviewAndTurnsGrey) {
 
 TEST_F(PastLessons, ASwipeUncoversTheDeletionAndOnlyATapSendsIt) {
     app.press({1060, 385});
-    app.moveTo({900, 385});
+    app.moveTo({845, 385});
     app.advance(600ms);
     app.release();
     app.settle();

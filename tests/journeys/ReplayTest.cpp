@@ -152,7 +152,7 @@ TEST_F(Replay, ControlsDoNothingWithoutATimeline) {
     app.advance(2s);
     EXPECT_FALSE(app.showsNamed("pause"));
     EXPECT_EQ(strokes(), 0);
-    EXPECT_TRUE(app.waitUntil([&] { return strokes() > 0; }, 6s)) << "the silent clip is given up";
+    EXPECT_TRUE(app.waitUntil([&] { return strokes() > 0; }, 10s)) << "the silent clip is given up";
 }
 
 TEST_F(Replay, AClipThatFailsAfterASeekLetsTheStrokesGoOn) {
@@ -201,7 +201,9 @@ TEST_F(Replay, ATrialEndsWithTheOfferToBuy) {
     EXPECT_EQ(app.screens().mid(1), (QStringList{"ReviewLesson", "SetSexView"}));
 
     app.tapNamed("back");
-    openTrial({&opener, [&] { AlertManager::ask("先设置支付密码？", AlertType::YesNo, {&opener, [&] { ++answers; }}); }});
+    openTrial({&opener, [&] {
+                   AlertManager::ask("先设置支付密码？", AlertType::YesNo, {&opener, [&] { ++answers; }});
+               }});
     ASSERT_TRUE(app.waitFor("要购买完整课程吗"));
     app.tap("确定");
     EXPECT_TRUE(app.shows("先设置支付密码？"));

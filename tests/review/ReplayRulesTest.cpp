@@ -59,8 +59,8 @@ TEST(ReplayRules, TimelineCountsWholeSecondsWithoutIdleTime) {
 TEST(ReplayRules, SeekRedrawsWhatIsPastAndResumesTheClipUnderWay) {
     auto actions = actionsOf({{Voice, 0, 10}, {Pen, 4}, {Voice, 12}, {Voice, 15, 5}});
     ReplayRules::buildTimeline(actions);
-    const std::pair<int, const char *> cases[] = {
-        {0, "0+0"}, {4, "0+4 1"}, {8, "0+8 1"}, {9, "1"}, {13, "1 2"}, {17, "1 2 3+2"}};
+    const std::pair<int, const char *> cases[] = {{0, "0+0"}, {4, "0+4 1"}, {8, "0+8 1"},
+                                                  {9, "1"},   {13, "1 2"},  {17, "1 2 3+2"}};
     for (const auto &[second, expected] : cases) {
         QStringList cues;
         for (const auto &[action, offset] : ReplayRules::cuesUpTo(actions, second))

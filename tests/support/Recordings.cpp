@@ -11,7 +11,8 @@
 namespace {
 
 Value action(int id, int type, double ms, const QString &data = {}) {
-    return Value::record({{"id", id}, {"actionType", type}, {"actionTime", standin::timeRecord(ms)}, {"actionData", data}});
+    return Value::record(
+        {{"id", id}, {"actionType", type}, {"actionTime", standin::timeRecord(ms)}, {"actionData", data}});
 }
 
 // A scribble of twelve points; neighbours fill the top of the board row by row.
@@ -32,7 +33,7 @@ int Recordings::pitchAt(int second) {
 }
 
 void Recordings::serve(standin::Service &service, int seconds, int strokes) {
-    Samples voice;
+    SampleBuffer voice;
     for (int second = 0; second < seconds; ++second)
         std::ranges::copy(tone(pitchAt(second), 1s), std::back_inserter(voice));
     const auto clip = standin::Reply::bytes(Audio::engine()->encodeClip(voice));
@@ -60,4 +61,11 @@ Whiteboard &Recordings::board() {
             return *found;
     }
     qFatal("The screen on show has no whiteboard.");
+}
+
+double Recordings::driftAfter(AppDriver &app, Duration time) {
+    const AudioTwins sound;
+    app.advance(time);
+    const int drawn = int(board().strokes().outlines().size()) - 1;
+    return std::abs(sound.pitch() - pitchAt(drawn)) / double(pitchAt(1) - pitchAt(0));
 }

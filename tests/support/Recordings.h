@@ -17,4 +17,8 @@ void openReview(StudentRig &rig, int lessonId, standin::Members changes = {});
 // The board of the screen on show.
 [[nodiscard]] Whiteboard &board();
 
+// Lets a replay with a stroke a second, which has made no sound yet, play on. Gives the seconds that then lie between
+// its latest stroke and its sound.
+[[nodiscard]] double driftAfter(AppDriver &app, Duration time);
+
 } // namespace Recordings
