@@ -12,16 +12,6 @@ namespace {
 
 constexpr auto kLessonInfoQuery = "8";
 
-void sendRating(Owner *screen, const Value &rating) {
-    HttpManager::DoRequest(
-        {.url = AppConfig::PDU_ADDRESS,
-         .param = Value::record(
-             {{"accountID", AccountData::accountID()}, {"lessonId", rating["lessonId"]}, {"feedback", rating["star"]}}),
-         .msgNo = ApiConfig::ORDER_LESSON_FEEDBACK_MESSAGE,
-         .pduId = AppConfig::ORDER_LESSON_FEEDBACK_PDU,
-         .onReply = {screen, LiveClass::finishLesson}});
-}
-
 } // namespace
 
 void LiveClass::requestStatus(const Callback<const std::optional<ClassRecord> &> &onStatus, Duration waitTime) {
@@ -71,6 +61,17 @@ void LiveClass::leave(const Callback<> &onLeft, const Callback<> &onFailed) {
          .errorCallback = onFailed});
 }
 
+void LiveClass::sendRating(const Value &rating, const Callback<> &onSent, const Callback<> &onFailed) {
+    HttpManager::DoRequest(
+        {.url = AppConfig::PDU_ADDRESS,
+         .param = Value::record(
+             {{"accountID", AccountData::accountID()}, {"lessonId", rating["lessonId"]}, {"feedback", rating["star"]}}),
+         .msgNo = ApiConfig::ORDER_LESSON_FEEDBACK_MESSAGE,
+         .pduId = AppConfig::ORDER_LESSON_FEEDBACK_PDU,
+         .onReply = {onSent.owner(), [onSent] { onSent(); }},
+         .errorCallback = onFailed});
+}
+
 void LiveClass::finishLesson() {
     openClassesTab();
     forgetTimetable();
@@ -79,7 +80,7 @@ void LiveClass::finishLesson() {
 void LiveClass::askForRating(Owner *screen, const ClassRecord &record, const Callback<> &onDeclined) {
     const auto onOk = [screen](const Value &rating) {
         if (rating.has("star")) // else the OK of another alert has closed this one too
-            sendRating(screen, rating);
+            sendRating(rating, {screen, finishLesson});
     };
     AlertManager::ask(record.lessonId().toText(), AlertType::EndRating, {screen, onOk}, onDeclined);
 }

@@ -23,6 +23,8 @@ void hangUp();
 // the record. Without a class it only hangs up, and `onLeft` runs at once. `onFailed` follows the network alert.
 void leave(const Callback<> &onLeft = {}, const Callback<> &onFailed = {});
 
+// Sends the answer of a rating alert. `onFailed` follows the network alert.
+void sendRating(const Value &rating, const Callback<> &onSent, const Callback<> &onFailed = {});
 // After a lesson's end: the classes tab, and a fresh timetable.
 void finishLesson();
 // Asks for the lesson's rating at its end, and after a rating finishes the lesson. It ends with the screen.

@@ -13,7 +13,7 @@ public:
         QString unit; // in small print after the value
     };
     struct Content {
-        TeacherCard teacher;
+        TeacherSummary teacher;
         std::vector<Fact> facts; // two to a row
         QString introduction;
     };

@@ -83,6 +83,12 @@ public:
     void prepareDetail(const Opening &opening) const;
     [[nodiscard]] QString showType() const { return _record["showType"].toText(); }
     [[nodiscard]] bool hideNva() const { return _record["hideNva"].toBool(); }
+    void setHideNva() const { _record.set("hideNva", true); }
+    // For the teacher's page, which is opened with this record: the tab bar stays hidden when that closes.
+    void setHideNav() const { _record.set("hideNav", true); }
+    // Whether the student has cancelled the booking on the detail.
+    [[nodiscard]] bool cancelSign() const { return _record["cancelSign"].toBool(); }
+    void setCancelSign() const { _record.set("cancelSign", true); }
     // Tells the opener, if it asked and is still there.
     void update() const { _record["update"].call(); }
 

@@ -16,7 +16,7 @@ constexpr qreal kTextWidth = 730;
 constexpr qreal kLineGap = 16;
 constexpr qreal kGenderGap = 14;
 
-Ref<Node> makeNameLine(const TeacherCard &teacher) {
+Ref<Node> makeNameLine(const TeacherSummary &teacher) {
     auto line = make<Node>();
     line->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
     const auto name = line->add<BaseText>(teacher.nameLine, kTextWidth, StyleConfig::F3, StyleConfig::C2, Align::Left,
@@ -33,7 +33,7 @@ Ref<Node> makeNameLine(const TeacherCard &teacher) {
 
 } // namespace
 
-TeacherStrip::TeacherStrip(const TeacherCard &teacher) {
+TeacherStrip::TeacherStrip(const TeacherSummary &teacher) {
     setName("teacher");
     setChildrenTakeInput(false);
     draw(false);
@@ -50,7 +50,7 @@ TeacherStrip::TeacherStrip(const TeacherCard &teacher) {
     on(PointerEvent::Click, this, [onTap = teacher.onTap] { onTap(); });
 }
 
-void TeacherStrip::addLines(const TeacherCard &teacher) {
+void TeacherStrip::addLines(const TeacherSummary &teacher) {
     const auto lines = addAt({kTextLeft, 0});
     const auto name = lines->addChild(makeNameLine(teacher));
     const auto info =

@@ -3,7 +3,7 @@
 
 #include "platform/display/Node.h"
 
-struct TeacherCard {
+struct TeacherSummary {
     QString account;
     int sex = 0; // 0 is male
     QString nameLine;
@@ -18,9 +18,9 @@ public:
     static constexpr qreal kHeight = 260;
 
     // It is named "teacher".
-    explicit TeacherStrip(const TeacherCard &teacher);
+    explicit TeacherStrip(const TeacherSummary &teacher);
 
 private:
-    void addLines(const TeacherCard &teacher);
+    void addLines(const TeacherSummary &teacher);
     void draw(bool pressed);
 };

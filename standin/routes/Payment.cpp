@@ -50,6 +50,7 @@ Reply takePayment(const Request &request) {
     if (student.coins < course.price)
         return failure("余额不足", "ERROR");
     addCoins(student, -course.price);
+    request.service().state<Till>().paid.insert({student.id, course.id});
     return success({{"sn", order.text("sn")}});
 }
 

@@ -17,6 +17,7 @@ void addRoutes(Service &service) {
 
     // Lessons and booking
     addLessonRoutes(service);
+    addBookingRoutes(service);
 
     // The classroom
     addClassroomRoutes(service);

@@ -21,6 +21,7 @@ void addExamRoutes(Service &service);
 
 // Lessons and booking
 void addLessonRoutes(Service &service);
+void addBookingRoutes(Service &service);
 
 // The classroom
 void addClassroomRoutes(Service &service);

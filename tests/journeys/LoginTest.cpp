@@ -8,7 +8,6 @@
 #include "journeys/AccountJourney.h"
 #include "platform/device/Storage.h"
 #include "platform/device/WebView.h"
-#include "standin/school/Records.h"
 
 #include <QDirIterator>
 
@@ -31,11 +30,8 @@ bool anyStoredFileHolds(const QString &text) {
 class Login : public AccountJourney {
 protected:
     void askFromLessonDetail() {
-        const auto lesson = standin::lessonRecord(service.school(), *service.school().lesson(sample::freeLesson));
-        NavManager::pushOverBar("NoLoginLessonDetailsView", lesson);
-        app.settle();
-        NavManager::askForLogin({.tabRoot = "LessonView", .screen = "LessonDetailsView", .screenParam = lesson});
-        app.settle();
+        app.tap(sample::freeLesson.name);
+        app.tap("立即预约");
     }
 
     void logOut() {
@@ -60,7 +56,8 @@ TEST_F(Login, GuestReturnsToTheLessonAndIsRememberedAtTheNextStart) {
     app.key(Qt::Key_Return);
     EXPECT_TRUE(app.shows("登录成功"));
     EXPECT_THAT(app.screens(), ElementsAre("LessonView", "LessonDetailsView"));
-    EXPECT_EQ(ViewManager::top()->param()["showType"], "SHOW_APPOINTFRIST");
+    EXPECT_TRUE(app.shows(sample::freeLesson.name));
+    EXPECT_TRUE(app.shows("分享"));
     EXPECT_FALSE(NavManager::isShown());
     EXPECT_THAT(service.order().mid(0, 5),
                 ElementsAre("/svc/loginServlet", "/pay/balance", "/svc/updateModels", "2600", "2401"));

@@ -1,0 +1,71 @@
+#include "lessons/LessonDetailBase.h"
+
+#include "core/base/LanguageManager.h"
+#include "core/shell/NavManager.h"
+#include "core/shell/ViewManager.h"
+#include "exams/ExamData.h"
+#include "lessons/LessonSheet.h"
+#include "widgets/TopBar.h"
+
+LessonDetailBase::LessonDetailBase(QString modName, Value param, Options options)
+    : View(std::move(modName), param), _options(std::move(options)), _lesson(std::move(param)) {}
+
+void LessonDetailBase::init() {
+    View::init();
+    drawBackground(StyleConfig::C0);
+    add<TopBar>(LanguageManager::getString("OrderLessonInfoViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &LessonDetailBase::goBack}});
+    _loader = add<ExamLoader>(ExamLoader::Options{.asGuest = _options.asGuest,
+                                                  .paperId = param()["examId"],
+                                                  .lessonId = param()["lessonId"],
+                                                  .id = param()["id"],
+                                                  .keeper = param(),
+                                                  .reuseKept = _lesson.showType() == LessonRecord::SHOW_REVIEW,
+                                                  .onLoaded = {this, &LessonDetailBase::buildBody},
+                                                  .onFailed = {this, [this] { buildBody(nullptr); }}});
+    complate();
+}
+
+void LessonDetailBase::entered() {
+    _loader->start();
+}
+
+// Another detail may have been opened on top, from the teacher's page.
+void LessonDetailBase::revealed() {
+    if (_paper)
+        ExamData::setData(_paper);
+}
+
+void LessonDetailBase::destory() {
+    const auto mode = _lesson.showType();
+    if (mode == LessonRecord::SHOW_APPOINTFRIST || mode == LessonRecord::SHOW_APPOINTLIST)
+        ExamPackage{_lesson.examId()}.remove();
+    View::destory();
+}
+
+void LessonDetailBase::buildBody(const Ref<ExamPaper> &paper) {
+    _paper = paper;
+    addAt<LessonSheet>({0, TopBar::kHeight}, _lesson, paper ? paper->questions : QuestionList(),
+                       DetailBar::kTop - TopBar::kHeight, Callback<>(this, &LessonDetailBase::openTeacher));
+    fillBar(*add<DetailBar>());
+}
+
+void LessonDetailBase::openTeacher() {
+    if (ViewManager::nameBelow(this) == _options.teacherPage) {
+        _lesson.update();
+        return close();
+    }
+    _lesson.setHideNav();
+    NavManager::pushOverBar(_options.teacherPage, param());
+}
+
+void LessonDetailBase::goBack() {
+    if (_lesson.showType() != LessonRecord::SHOW_APPOINTLIST)
+        _lesson.update();
+    _loader->cancel();
+    if (!_lesson.hideNva()) {
+        NavManager::ShowNav();
+        NavManager::showAfterPop();
+    }
+    close();
+}

@@ -1,0 +1,37 @@
+// The student's seat in one live lesson: takes it, through a clash with another booking if need be, and gives it back.
+// It keeps the booked lessons up to date, and is a child of its screen, so that it ends with it.
+#pragma once
+
+#include "platform/display/Node.h"
+
+class SeatBooking final : public Node {
+public:
+    enum class Outcome { NoSeat, Booked, Swapped };
+
+    explicit SeatBooking(int lessonId) : _lessonId(lessonId) {}
+
+    // Ends in exactly one call of `done`. Without a seat, the student has been told why, or has declined.
+    void take(Callback<Outcome> done);
+    // `onCancelled` runs on success alone; a refusal is told to the student.
+    void cancel(const Callback<> &onCancelled);
+    // Undoes `take` for a seat that was not paid for: insists until the service answers, and books again the lesson that
+    // a swap has dropped. `onReleased` runs once the seat is free.
+    void undo(const Callback<> &onReleased) { sendUndo(onReleased, false); }
+
+private:
+    void onBookBack(const Value &data);
+    void askForRating(int otherLessonId);
+    void sendRating(const Value &rating);
+    void sendSwap();
+    void onSwapBack(const Value &data);
+    void succeed(Outcome outcome, const Value &data);
+    void refuse(const QString &message);
+    void giveUp() { _done(Outcome::NoSeat); }
+
+    void sendUndo(const Callback<> &onReleased, bool isRepeat);
+    void bookAgain(int lessonId);
+
+    int _lessonId;
+    int _droppedId = 0; // the booking that the latest swap has cost
+    Callback<Outcome> _done;
+};

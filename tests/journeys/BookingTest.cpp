@@ -1,0 +1,165 @@
+#include "core/base/ClientDataManager.h"
+#include "journeys/BookingJourney.h"
+#include "lessons/MyAppointData.h"
+#include "support/ProbeView.h"
+
+using standin::Fault;
+using standin::kMinute;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Booking = BookingJourney;
+
+TEST_F(Booking, GuestLogsInBooksAndFindsTheRowMarked) {
+    app.startAsGuest();
+    open(sample::freeLesson);
+    EXPECT_EQ(service.lastBody("/get_paper_info")["account"], -1);
+    EXPECT_EQ(service.lastBody("/get_mobile_flash")["token"], sample::guestToken);
+    EXPECT_FALSE(app.shows("分享"));
+    app.shot("lesson-guest");
+    app.tapNamed("teacher");
+    EXPECT_EQ(app.screen(), "NoLoginTeacherDetailsView");
+    app.tapNamed("back");
+
+    app.tap("立即预约");
+    logInByForm(sample::freshStudent.account, sample::freshStudent.password);
+    EXPECT_THAT(app.screens(), ElementsAre("LessonView", "LessonDetailsView"));
+    letToastsFade();
+    MyAppointData::dataList = {Value::record()};
+    app.tap("立即预约");
+    EXPECT_TRUE(app.shows("预约成功!"));
+    app.shot("lesson-booked");
+    EXPECT_THAT(steps(), ElementsAre("book"));
+    EXPECT_TRUE(holds(sample::freeLesson));
+    EXPECT_THAT(MyAppointData::dataList, IsEmpty());
+
+    app.tapNamed("back");
+    EXPECT_EQ(app.texts().count("已预约"), 1);
+    EXPECT_TRUE(NavManager::isShown());
+}
+
+TEST_F(Booking, CancelFreesTheSeatAndFailuresChangeNothing) {
+    moveLesson(sample::freeLesson, Clock::wallMs() + standin::kDay + 3.01 * standin::kHour);
+    app.logIn(sample::student);
+    open(sample::freeLesson);
+    service.failNext(kBook, sayNothing());
+    app.tap("立即预约");
+    EXPECT_TRUE(app.shows(kRefused));
+    app.tap("立即预约");
+    EXPECT_THAT(ClientDataManager::getOrderLessonData(), ElementsAre(sample::freeLesson.id));
+    letToastsFade();
+
+    app.tap("已预约");
+    EXPECT_TRUE(app.shows("距离课程开始还剩:1天3小时"));
+    app.shot("lesson-cancel-sheet");
+    service.failNext(kCancel, Fault::drop());
+    app.tap("取消预约");
+    app.tap("确定");
+    service.failNext(kCancel, sayNothing());
+    app.tap("取消预约");
+    EXPECT_TRUE(app.shows("取消失败"));
+    EXPECT_TRUE(holds(sample::freeLesson));
+
+    app.tap("取消预约");
+    EXPECT_TRUE(app.shows("取消成功!"));
+    EXPECT_TRUE(app.shows("立即预约"));
+    EXPECT_FALSE(holds(sample::freeLesson));
+    EXPECT_THAT(ClientDataManager::getOrderLessonData(), IsEmpty());
+}
+
+TEST_F(Booking, FromTheOwnListAPaidSeatWaitsAndACancelClosesTheDetail) {
+    app.logIn(sample::student);
+    Owner opener;
+    const LessonRecord::Opening opening{.showType = LessonRecord::SHOW_APPOINTLIST,
+                                        .update = {&opener, [] { ViewManager::SwapView("InfoView"); }}};
+    push(recordFor(sample::bookedPaidLesson, opening));
+    app.tap("等待上课");
+    app.shot("lesson-waiting");
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "LessonView");
+
+    const auto record = recordFor(sample::bookedLesson, opening);
+    push(record);
+    app.tap("已预约");
+    app.tap("取消预约");
+    EXPECT_THAT(app.screens(), ElementsAre("InfoView"));
+    EXPECT_TRUE(record.cancelSign());
+    EXPECT_THAT(steps(), ElementsAre("cancel"));
+}
+
+TEST_F(Booking, ClashIsSwappedOnlyWhenTheStudentAndTheServiceAgree) {
+    app.logIn(sample::student);
+    open(sample::conflictingLesson);
+    app.tap("立即预约");
+    app.shot("lesson-clash");
+    app.tap("取消");
+    app.tap("立即预约");
+    service.failNext(kSwap, sayNothing());
+    app.tap("确定");
+    EXPECT_TRUE(app.shows(kRefused));
+    EXPECT_TRUE(holds(sample::bookedLesson));
+    letToastsFade();
+
+    app.tap("立即预约");
+    app.tap("确定");
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf({"预约成功!", "已为你换到这节课", "已预约"}));
+    app.shot("lesson-swapped");
+    EXPECT_THAT(steps(), ElementsAre("book", "book", "swap", "book", "swap"));
+    EXPECT_TRUE(holds(sample::conflictingLesson));
+    EXPECT_FALSE(holds(sample::bookedLesson));
+}
+
+TEST_F(Booking, StartedLessonIsJoinedAfterRatingTheOneItReplaces) {
+    app.logIn(sample::student);
+    ProbeView::registerAs({"ClassView"});
+    open(sample::startedLesson);
+    app.tap("立即加入");
+    EXPECT_TRUE(app.shows("这节课已经开始"));
+    app.tap("确定");
+    app.tapNamed("star3");
+    app.shot("lesson-rate-clash");
+    app.tap("确定");
+
+    EXPECT_THAT(steps(), ElementsAre("book", "rate", "swap"));
+    EXPECT_EQ(service.school().student(sample::student)->ratings[sample::currentClass], 3);
+    EXPECT_TRUE(holds(sample::startedLesson));
+    EXPECT_FALSE(holds(sample::currentClass));
+    EXPECT_THAT(app.screens(), ElementsAre("ClassView"));
+    EXPECT_TRUE(ViewManager::top()->param()["autoInter"].toBool());
+    EXPECT_FALSE(app.shows("预约成功!"));
+}
+
+TEST_F(Booking, FullLessonSendsNothing) {
+    app.logIn(sample::student);
+    open(sample::fullLesson);
+    app.tap("立即预约");
+    EXPECT_TRUE(app.shows("名额已满"));
+    EXPECT_THAT(steps(), IsEmpty());
+}
+
+TEST_F(Booking, TheButtonFollowsAStartWithinTheHour) {
+    app.logIn(sample::student);
+    ProbeView::registerAs({"ClassView"});
+    moveLesson(sample::freeLesson, Clock::wallMs() + 61 * kMinute);
+    push(recordFor(sample::freeLesson));
+    Clock::advance(62min);
+    EXPECT_TRUE(app.shows("立即预约"));
+    app.tapNamed("back");
+
+    moveLesson(sample::bookedLesson, Clock::wallMs() + kMinute / 2);
+    push(recordFor(sample::bookedLesson));
+    app.tap("已预约");
+    EXPECT_TRUE(app.shows("还剩:小于1分钟"));
+    app.tap("关闭");
+    Clock::shiftWall(-5s);
+    app.advance(31s);
+    EXPECT_TRUE(app.shows("已预约"));
+    app.advance(5s);
+    app.tap("进入课堂");
+    EXPECT_THAT(app.screens(), ElementsAre("ClassView"));
+    EXPECT_TRUE(NavManager::isShown());
+}
+
+} // namespace

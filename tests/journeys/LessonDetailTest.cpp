@@ -1,0 +1,141 @@
+#include "core/base/AppConfig.h"
+#include "exams/ExamData.h"
+#include "exams/ExamPackage.h"
+#include "journeys/BookingJourney.h"
+#include "platform/device/ShareKit.h"
+#include "platform/device/Storage.h"
+#include "support/ProbeView.h"
+
+using standin::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using LessonDetail = BookingJourney;
+
+TEST_F(LessonDetail, ShowsTheLessonAndPreviewsItsPaperInEitherForm) {
+    app.logIn(sample::student);
+    service.clearLog();
+    service.failNext("/get_mobile_flash", Fault::hang());
+    open(sample::freeLesson);
+    EXPECT_TRUE(app.shows("0%"));
+    EXPECT_FALSE(app.shows("立即预约"));
+    app.shot("lesson-loading");
+    service.release();
+    app.settle();
+    for (const auto *text : {"/40", "3月16日", " 45分钟", "￥0.00", "王晓燕  ", "小学 数学 ", "五年级", "2027年3月"})
+        EXPECT_TRUE(app.shows(text));
+    app.shot("lesson-detail");
+    EXPECT_EQ(service.count("/get_paper_info") + service.count("/get_mobile_flash"), 2);
+
+    app.tap("目录");
+    const auto questions = ExamData::getQuestionList();
+    app.drag({900, 1200}, {200, 1200});
+    EXPECT_TRUE(questions[1]->pageClip->onStage());
+    EXPECT_NEAR(questions[1]->pageClip->width(), 1080, 1);
+    app.shot("lesson-catalogue");
+    EXPECT_TRUE(ExamPackage{sample::fractionsPaper}.isStored());
+    app.tapNamed("back");
+    EXPECT_FALSE(ExamPackage{sample::fractionsPaper}.isStored());
+    EXPECT_TRUE(NavManager::isShown());
+
+    service.clearLog();
+    open(sample::legacyLesson);
+    app.tap("目录");
+    EXPECT_NEAR(ExamData::getQuestionList()[0]->pageClip->width(), 1080, 1);
+    EXPECT_EQ(service.count("1207"), 1);
+    EXPECT_EQ(service.count("/get_paper_info") + service.count("/get_mobile_flash"), 0);
+}
+
+TEST_F(LessonDetail, DragsFoldTheHeaderAwayAndGoOnScrolling) {
+    lesson(sample::freeLesson).introduction = QString("先通分，再把分子相加减，最后约成最简分数。").repeated(40);
+    app.logIn(sample::student);
+    const auto record = recordFor(sample::freeLesson);
+    record.value().set("examName", QString("从顶点式到实际问题中的最值：二次函数，").repeated(4));
+    record.value().set("teacherName", QString("欧阳").repeated(12));
+    push(record);
+    app.shot("lesson-long-texts");
+    const auto headingBelowTabs = [this] { return app.positionOf("课程介绍").y() - app.positionOf("简介").y(); };
+    const qreal atRest = headingBelowTabs();
+
+    app.drag({540, 700}, {540, 400}, 800ms); // it begins on the teacher, and is no tap
+    EXPECT_FALSE(app.shows("￥0.00"));
+    EXPECT_NEAR(app.positionOf("简介").y(), 200, 10);
+    EXPECT_LT(headingBelowTabs(), atRest - 150);
+    app.shot("lesson-folded");
+
+    app.tap("目录");
+    app.drag({540, 900}, {540, 1300});
+    EXPECT_TRUE(app.shows("￥0.00"));
+    app.drag({540, 1300}, {540, 900});
+    EXPECT_FALSE(app.shows("￥0.00"));
+    app.tap("简介");
+    app.drag({540, 900}, {540, 1000});
+    EXPECT_TRUE(app.shows("￥0.00"));
+}
+
+TEST_F(LessonDetail, SharesAndKeepsItsOwnPaperAfterAVisitToTheTeacher) {
+    app.useDevice(Device::Profile::Android, {540, 960});
+    app.logIn(sample::student);
+    open(sample::freeLesson);
+    const auto questions = ExamData::getQuestionList();
+
+    app.tapNamed("teacher");
+    ASSERT_EQ(app.screen(), "TeacherDetailsView");
+    open(sample::longLesson);
+    app.tapNamed("teacher");
+    EXPECT_THAT(app.screens(), ElementsAre("LessonView", "LessonDetailsView", "TeacherDetailsView"));
+    app.tapNamed("back");
+    EXPECT_FALSE(NavManager::isShown());
+    app.tap("目录");
+    app.tapNamed("question3");
+    EXPECT_TRUE(questions[2]->pageClip->onStage());
+    EXPECT_EQ(ExamData::getQuestionList(), questions);
+
+    app.tap("分享");
+    EXPECT_EQ(ShareKit::lastContent().title, "分数的加减法\n发现了一个好玩的应用，一起加入吧！");
+    EXPECT_EQ(ShareKit::lastContent().imageUrl, AppConfig::SHARE_IMG_URL + "?account=wangxiaoyan&role=0&sex=1");
+}
+
+TEST_F(LessonDetail, FailedLoadIsRetriedAndAMissingPaperBlocksBooking) {
+    app.logIn(sample::student);
+    service.failNext("/get_paper_info", Fault::drop());
+    service.failNext("/get_paper_info", Fault::answer(standin::failure("试卷不存在")), 2);
+    open(sample::freeLesson);
+    app.shot("lesson-load-failed");
+    app.tapAt({540, 1000});
+    EXPECT_TRUE(app.shows("试卷不存在"));
+    app.tap("目录");
+    app.tap("立即预约");
+    EXPECT_TRUE(app.shows("加载习题出错!"));
+    EXPECT_THAT(steps(), IsEmpty());
+}
+
+TEST_F(LessonDetail, PaperIdCannotNameAnotherFileToDelete) {
+    app.logIn(sample::student);
+    ASSERT_TRUE(Storage::write("examRes/other.zip", "a") && Storage::write("keep.zip", "b"));
+    const auto record = recordFor(sample::legacyLesson);
+    record.value().set("examId", "../keep");
+    push(record);
+    app.tapNamed("back");
+    EXPECT_TRUE(Storage::exists("keep.zip"));
+}
+
+TEST_F(LessonDetail, PastLessonKeepsItsPaperAndLeadsToTheReview) {
+    app.logIn(sample::student);
+    ProbeView::registerAs({"ReviewLesson"});
+    const auto record = recordFor(sample::pastLesson, {.showType = LessonRecord::SHOW_REVIEW, .hideNva = true});
+    push(record);
+    app.tapNamed("back");
+    EXPECT_TRUE(ExamPackage{sample::fractionsPaper}.isStored());
+
+    service.clearLog();
+    push(record);
+    EXPECT_EQ(service.count("/get_paper_info"), 0);
+    app.tap("回顾课程");
+    EXPECT_EQ(app.screen(), "ReviewLesson");
+    EXPECT_EQ(ViewManager::top()->param(), record.value());
+}
+
+} // namespace
