@@ -97,7 +97,8 @@ void LessonSheet::addDescription(const LessonRecord &lesson, const Callback<> &o
     const auto introduction = lesson.introduction();
     const CourseDescription::Content content{.teacher = teacherOf(lesson, onTeacher),
                                              .facts = factsOf(lesson),
-                                             .introduction = introduction.isEmpty() ? "该课程暂无简介。" : introduction};
+                                             .introduction =
+                                                 introduction.isEmpty() ? "该课程暂无简介。" : introduction};
     _description = _panel->addAt<CourseDescription>({0, tabTop()}, content, tabHeight());
     _description->window().viewPort()->on(PointerEvent::Press, this, &LessonSheet::beginDescriptionDrag);
 }

@@ -14,8 +14,8 @@ public:
     void take(Callback<Outcome> done);
     // `onCancelled` runs on success alone; a refusal is told to the student.
     void cancel(const Callback<> &onCancelled);
-    // Undoes `take` for a seat that was not paid for: insists until the service answers, and books again the lesson that
-    // a swap has dropped. `onReleased` runs once the seat is free.
+    // Undoes `take` for a seat that was not paid for: insists until the service answers, and books again the lesson
+    // that a swap has dropped. `onReleased` runs once the seat is free.
     void undo(const Callback<> &onReleased) { sendUndo(onReleased, false); }
 
 private:

@@ -20,7 +20,7 @@ struct Till {
 
     int lastKeyId = 0;
     std::map<int, Key> unusedKeys;
-    std::vector<Value> opened; // the content of every envelope, oldest first
+    std::vector<Value> opened;          // the content of every envelope, oldest first
     std::set<std::pair<int, int>> paid; // account id and lesson id
 };
 

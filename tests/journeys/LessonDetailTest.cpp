@@ -83,6 +83,7 @@ TEST_F(LessonDetail, SharesAndKeepsItsOwnPaperAfterAVisitToTheTeacher) {
 
     app.tapNamed("teacher");
     ASSERT_EQ(app.screen(), "TeacherDetailsView");
+    app.tap("直播");
     open(sample::longLesson);
     app.tapNamed("teacher");
     EXPECT_THAT(app.screens(), ElementsAre("LessonView", "LessonDetailsView", "TeacherDetailsView"));

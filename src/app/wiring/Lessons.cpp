@@ -12,7 +12,8 @@
 #include "lessons/ScreenView.h"
 
 void Wiring::lessons() {
-    ViewManager::registerViews<LessonView, NoLoginLessonView, ScreenView, LessonDetailsView, NoLoginLessonDetailsView>();
+    ViewManager::registerViews<LessonView, NoLoginLessonView, ScreenView, LessonDetailsView,
+                               NoLoginLessonDetailsView>();
     ClearCache::add(DemandLessonData::cearCache);
     ClearCache::add(OrderLessonListData::cearCache);
     LiveClass::forgetTimetable = [] { OrderLessonListData::setData(std::nullopt); };
