@@ -3,7 +3,6 @@
 
 #include "platform/data/Value.h"
 
-#include <optional>
 #include <vector>
 
 struct LessonAction {
@@ -13,13 +12,11 @@ struct LessonAction {
     [[nodiscard]] static LessonAction from(const Value &record);
 
     [[nodiscard]] QString clipAddress() const;
-    // A stroke's whiteboard command, which is recorded with a closing 0; nothing without that.
-    [[nodiscard]] std::optional<Value> command() const;
 
     int id = 0;
     int lessonId = 0;
     int questionId = 0;
-    QString data;
+    Value command; // of a stroke, for the whiteboard; undefined when there is nothing to draw
     double actionTime = 0; // epoch milliseconds
     Type type = Type::Idle;
 

@@ -96,12 +96,10 @@ void Playback::tick() {
 }
 
 void Playback::playAction(const LessonAction &action, int offset) {
-    if (action.type == Type::Clip) {
+    if (action.type == Type::Clip)
         _sound.playAudio(action.clipAddress(), offset);
-    } else if (action.type == Type::Stroke) {
-        if (const auto command = action.command())
-            WhiteBoardDrawManager::replayDraw(*command, *_board);
-    }
+    else if (action.type == Type::Stroke)
+        WhiteBoardDrawManager::replayDraw(action.command, *_board);
 }
 
 // To an empty board and silence, with the clock stopped.

@@ -145,3 +145,15 @@ TEST_F(PastLessons, AFailedReloadAfterADeletionKeepsNoCache) {
     EXPECT_EQ(queries(), "12");
     EXPECT_FALSE(app.shows(kFirst));
 }
+
+TEST_F(PastLessons, TicksOutliveARefreshThatWasOnItsWay) {
+    service.failNext(kPast, Fault::hang());
+    pull();
+    app.tapNamed("edit");
+    app.tap("全选");
+    service.release();
+    app.settle();
+    EXPECT_FALSE(app.shows("免费"));
+    app.tap("删除");
+    EXPECT_EQ(service.count(kDeletion), 1);
+}

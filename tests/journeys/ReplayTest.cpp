@@ -41,11 +41,11 @@ protected:
     }
 
     void openTrial(Callback<> pay) {
-        Recordings::serve(service, 2, 2);
-        app.push(ReviewPlayer::ModName, ReviewPlayer::Options{.lessonId = sample::pastLesson,
+        app.push(ReviewPlayer::ModName, ReviewPlayer::Options{.examName = sample::pastLesson.name, .lessonId = sample::pastLesson,
                                                               .explainedQuestions = Value::list({"103"}),
                                                               .payFunction = std::move(pay)}
                                             .toParam());
+        app.advance(22s);
     }
 
     AudioTwins sound;
@@ -186,16 +186,19 @@ TEST_F(Replay, ATrialEndsWithTheOfferToBuy) {
     int payments = 0;
     int answers = 0;
     Owner opener;
-    openTrial({&opener, [&] { ViewManager::AddView("SetSexView"), ++payments; }});
+    const Callback<> pay{&opener, [&] {
+                             ++payments;
+                             ViewManager::AddView("SetSexView");
+                         }};
+    openTrial(pay);
     EXPECT_FALSE(app.shows("得分"));
-    ASSERT_TRUE(app.waitFor("要购买完整课程吗"));
+    ASSERT_TRUE(app.shows("要购买完整课程吗"));
     app.shot("review-trial-end");
     app.tap("取消");
     EXPECT_EQ(app.screen(), "ReviewLesson");
     EXPECT_EQ(Device::orientation(), Orientation::Portrait);
 
-    openTrial({&opener, [&] { ViewManager::AddView("SetSexView"), ++payments; }});
-    ASSERT_TRUE(app.waitFor("要购买完整课程吗"));
+    openTrial(pay);
     app.tap("确定");
     EXPECT_EQ(payments, 1);
     EXPECT_EQ(app.screens().mid(1), (QStringList{"ReviewLesson", "SetSexView"}));
@@ -204,7 +207,6 @@ TEST_F(Replay, ATrialEndsWithTheOfferToBuy) {
     openTrial({&opener, [&] {
                    AlertManager::ask("先设置支付密码？", AlertType::YesNo, {&opener, [&] { ++answers; }});
                }});
-    ASSERT_TRUE(app.waitFor("要购买完整课程吗"));
     app.tap("确定");
     EXPECT_TRUE(app.shows("先设置支付密码？"));
     EXPECT_EQ(answers, 0);

@@ -70,9 +70,10 @@ TEST(ReplayRules, SeekRedrawsWhatIsPastAndResumesTheClipUnderWay) {
 }
 
 TEST(ReplayRules, OnlyCommandsThatEndInZeroAreDrawn) {
-    EXPECT_EQ(Json::text(LessonAction{.data = R"(["draw",1,0])"}.command().value()), R"(["draw",1])");
+    const auto commandOf = [](const char *data) { return LessonAction::from(Value::record({{"actionData", data}})).command; };
+    EXPECT_EQ(Json::text(commandOf(R"(["draw",1,0])")), R"(["draw",1])");
     for (const auto *data : {R"(["draw",1])", R"(["draw",null])", "[]", "0", R"({"0":0})", "[0", ""})
-        EXPECT_FALSE(LessonAction{.data = data}.command().has_value()) << data;
+        EXPECT_TRUE(commandOf(data).isUndefined()) << data;
 }
 
 TEST(ReplayRules, PlaylistFollowsThePaper) {
