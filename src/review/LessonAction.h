@@ -16,7 +16,7 @@ struct LessonAction {
     int id = 0;
     int lessonId = 0;
     int questionId = 0;
-    Value command; // of a stroke, for the whiteboard; undefined when there is nothing to draw
+    Value command;         // of a stroke, for the whiteboard; undefined when there is nothing to draw
     double actionTime = 0; // epoch milliseconds
     Type type = Type::Idle;
 

@@ -140,7 +140,7 @@ void ReviewLesson::addPager() {
 }
 
 void ReviewLesson::addReplayButton(Node &page) {
-    const auto ground = page.addAt(kReplayButton.topLeft());
+    const auto ground = Comm::scaleToSmallSize(page.addAt(kReplayButton.topLeft()), Qt::AlignRight | Qt::AlignTop);
     ground->graphics().fillRoundRect({{}, kReplayButton.size()}, GlobalBtn::Style().corner, C0);
     ground->add<GlobalBtn>(kReplayButton.size(), getString("play"), GlobalBtn::Style{.fontSize = F3})
         ->on(GlobalBtn::BTN_CLICK, this, &ReviewLesson::openReplay);

@@ -41,7 +41,8 @@ protected:
     }
 
     void openTrial(Callback<> pay) {
-        app.push(ReviewPlayer::ModName, ReviewPlayer::Options{.examName = sample::pastLesson.name, .lessonId = sample::pastLesson,
+        app.push(ReviewPlayer::ModName, ReviewPlayer::Options{.examName = sample::pastLesson.name,
+                                                              .lessonId = sample::pastLesson,
                                                               .explainedQuestions = Value::list({"103"}),
                                                               .payFunction = std::move(pay)}
                                             .toParam());

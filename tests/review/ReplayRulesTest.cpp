@@ -70,7 +70,9 @@ TEST(ReplayRules, SeekRedrawsWhatIsPastAndResumesTheClipUnderWay) {
 }
 
 TEST(ReplayRules, OnlyCommandsThatEndInZeroAreDrawn) {
-    const auto commandOf = [](const char *data) { return LessonAction::from(Value::record({{"actionData", data}})).command; };
+    const auto commandOf = [](const char *data) {
+        return LessonAction::from(Value::record({{"actionData", data}})).command;
+    };
     EXPECT_EQ(Json::text(commandOf(R"(["draw",1,0])")), R"(["draw",1])");
     for (const auto *data : {R"(["draw",1])", R"(["draw",null])", "[]", "0", R"({"0":0})", "[0", ""})
         EXPECT_TRUE(commandOf(data).isUndefined()) << data;
