@@ -1,4 +1,7 @@
 #include "core/base/AccountData.h"
+#include "core/shell/NavManager.h"
+#include "core/shell/ViewManager.h"
+#include "platform/display/TextField.h"
 #include "review/MyReviewData.h"
 #include "support/Journey.h"
 
@@ -10,6 +13,14 @@ constexpr auto kDeletion = "/rest/lesson/deleteLiveLessonBySidAndLid";
 const standin::Match kPast{"2200", "queryType", 2};
 const auto &kFirst = sample::pastLesson.name;
 const auto &kSecond = sample::legacyPastLesson.name;
+
+QRgb colorOf(const QString &text) {
+    for (const auto &node : ViewManager::top()->subtree()) {
+        if (const auto label = std::dynamic_pointer_cast<TextField>(node); label && label->text() == text)
+            return label->format().color;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -87,7 +98,18 @@ TEST_F(PastLessons, AreSearchedFilteredAndKeptUntilAPull) {
 
 TEST_F(PastLessons, ARowLeadsToTheReviewAndTurnsGrey) {
     app.tap(kFirst);
+    app.tap("回顾课程");
+    EXPECT_TRUE(app.shows("错题:2/5"));
+    app.tap("播放");
+    EXPECT_TRUE(app.shows("00:20"));
+
+    app.tapNamed("back");
+    app.tapNamed("back");
     EXPECT_EQ(app.screen(), "LessonDetailsView");
+    app.tapNamed("back");
+    EXPECT_FALSE(NavManager::isShown());
+    EXPECT_EQ(colorOf(kFirst), StyleConfig::C4);
+    EXPECT_EQ(colorOf(kSecond), StyleConfig::C2);
 }
 
 TEST_F(PastLessons, ASwipeUncoversTheDeletionAndOnlyATapSendsIt) {
