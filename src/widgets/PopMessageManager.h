@@ -1,4 +1,4 @@
-// Toasts: a short text near the bottom of the screen that fades by itself. They are not queued and may overlap.
+// Toasts: a short text near the bottom of the screen that fades by itself. They are not queued: older ones move up.
 #pragma once
 
 #include <QString>
