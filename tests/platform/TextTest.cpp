@@ -129,6 +129,9 @@ TEST_F(Text, EndsWhatDoesNotFitWithAnEllipsis) {
     EXPECT_EQ(field->shownText().text, "分数的加减法");
     field->setText("分数的加减法和乘除法");
     EXPECT_EQ(field->shownText().text, "分数的加减法和…");
+    field->setWordWrap(false);
+    field->setText("分数👨‍👩‍👧‍👦加减法");
+    EXPECT_THAT(field->shownText().text, testing::AnyOf("分数…", "分数👨‍👩‍👧‍👦…"));
 }
 
 TEST_F(Text, LetsTouchesThrough) {

@@ -1,5 +1,7 @@
 #include "platform/display/TextField.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <ranges>
 
@@ -73,8 +75,10 @@ StyledText TextField::shownText() const {
         return _styled;
 
     const auto cutAt = [this](int length) {
-        const bool splitsPair = length > 0 && text().at(length - 1).isHighSurrogate();
-        return StyledText{text().left(length - splitsPair) + "…", _styled.ranges};
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text());
+        characters.setPosition(length);
+        const auto end = characters.isAtBoundary() ? length : characters.toPreviousBoundary();
+        return StyledText{text().left(end) + "…", _styled.ranges};
     };
     const auto lengths = std::views::iota(1, int(text().size()) + 1);
     const auto tooLong = std::ranges::partition_point(lengths, [&](int n) { return fits(layOut(cutAt(n)).size()); });
