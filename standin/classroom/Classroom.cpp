@@ -12,6 +12,7 @@ constexpr int kRightsPdu = 5050;
 constexpr int kActionPdu = 5304;
 constexpr int kLessonStatePdu = 5311;
 constexpr int kTextAction = 2;
+constexpr int kPictureAction = 3;
 constexpr int kBoardAction = 8;
 
 Value seatOf(const Person &person, bool isPresent) {
@@ -52,7 +53,7 @@ void Classroom::turnTo(int page) {
 void Classroom::draw(const Value &command) {
     const auto json = Json::write(command);
     _histories[_page].push_back(Value::record({{"type", kBoardAction}, {"data", Value::bytes(json)}}));
-    sendAction(teacher(), kBoardAction, json);
+    sendAction(teacher(), kBoardAction, Value::bytes(json));
 }
 
 void Classroom::wipeBoard() {
@@ -61,9 +62,13 @@ void Classroom::wipeBoard() {
 }
 
 void Classroom::say(const Person &speaker, const QString &text) {
-    sendAction(speaker, kTextAction,
-               Amf3::encode(Value::record(
-                   {{"timeId", Clock::wallMs()}, {"duration", 0}, {"msgContent", Value::bytes(text.toUtf8())}})));
+    const auto message =
+        Value::record({{"timeId", Clock::wallMs()}, {"duration", 0}, {"msgContent", Value::bytes(text.toUtf8())}});
+    sendAction(speaker, kTextAction, Value::bytes(Amf3::encode(message)));
+}
+
+void Classroom::show(const Person &speaker, const QString &picturePath) {
+    sendAction(speaker, kPictureAction, picturePath);
 }
 
 void Classroom::askVote() {
@@ -128,10 +133,15 @@ void Classroom::broadcast(int pdu, const Value &data) {
         _service.link().send(accountId, pdu, data);
 }
 
-void Classroom::sendAction(const Person &sender, int type, const QByteArray &content) {
+// The sender does not hear of it: the app shows its own messages by itself.
+void Classroom::sendAction(const Person &sender, int type, const Value &content) {
     const int role = sender.id == teacher().id ? 0 : 1;
-    broadcast(kActionPdu, Value::list({_lesson.id, sender.id, _page, type, Value::bytes(content), sender.name,
-                                       sender.account, role, sender.sex}));
+    const auto action =
+        Value::list({_lesson.id, sender.id, _page, type, content, sender.name, sender.account, role, sender.sex});
+    for (const int accountId : _present) {
+        if (accountId != sender.id)
+            _service.link().send(accountId, kActionPdu, action);
+    }
 }
 
 void Classroom::sendRight(int accountId, const QString &right) {

@@ -27,6 +27,7 @@ public:
     void draw(const Value &command);
     void wipeBoard();
     void say(const Person &speaker, const QString &text);
+    void show(const Person &speaker, const QString &picturePath);
     void askVote();
     void mute(int accountId, bool isMuted = true);
     // The teacher's own stream rests while a student has the word, since a stream takes one publisher.
@@ -47,7 +48,7 @@ public:
 
 private:
     void broadcast(int pdu, const Value &data);
-    void sendAction(const Person &sender, int type, const QByteArray &content);
+    void sendAction(const Person &sender, int type, const Value &content);
     void sendRight(int accountId, const QString &right);
     void updateVoice();
 

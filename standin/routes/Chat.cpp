@@ -4,6 +4,7 @@
 #include "platform/data/Json.h"
 #include "platform/media/Images.h"
 #include "standin/Service.h"
+#include "standin/classroom/Classroom.h"
 #include "standin/routes/Routes.h"
 
 namespace standin {
@@ -11,26 +12,14 @@ namespace {
 
 const QString kFolder = "zizezo_rs/imImage/";
 
-enum MessageType { kText = 2, kPicture };
-
 struct ChatPictures {
     QHash<QString, QByteArray> byName;
 };
 
-void relay(Service &service, int lessonId, const Person &sender, MessageType type, const Value &contents) {
-    const int role = service.school().teacher(sender.id) ? 0 : 1;
-    const auto message =
-        Value::list({lessonId, sender.id, 1, int(type), contents, sender.name, sender.account, role, sender.sex});
-    for (const auto &student : service.school().students) {
-        if (student.id != sender.id && student.bookings.contains(lessonId))
-            service.link().send(student.id, 5304, message);
-    }
-}
-
-int lessonOf(const Student &student, int lessonId) {
+Classroom &roomOf(Service &service, const Student &student, int lessonId) {
     if (!student.bookings.contains(lessonId))
         refuse("the student has not booked that lesson");
-    return lessonId;
+    return classroomOf(service, lessonId);
 }
 
 void receiveText(const Frame &frame) {
@@ -38,7 +27,7 @@ void receiveText(const Frame &frame) {
     frame.text(0);
     frame.text(1);
     frame.expect(2, "2");
-    const int lessonId = lessonOf(student, frame.id(0));
+    auto &room = roomOf(frame.service(), student, frame.id(0));
     const Fields message(Amf3::decode(frame.value(3).toBytes()).value_or(Value()));
     message.number("timeId");
     message.expect("duration", 0);
@@ -46,7 +35,7 @@ void receiveText(const Frame &frame) {
     if (text.isEmpty())
         refuse("the message has no bytes");
     if (!student.isMuted)
-        sayInClass(frame.service(), lessonId, student, QString::fromUtf8(text));
+        room.say(student, QString::fromUtf8(text));
 }
 
 Reply receivePicture(const Request &request) {
@@ -54,12 +43,14 @@ Reply receivePicture(const Request &request) {
     subject.expect(0, 1210);
     subject.integer(3);
     const auto &student = known(request.school().student(subject.integer(2)));
-    const int lessonId = lessonOf(student, subject.integer(1));
+    auto &room = roomOf(request.service(), student, subject.integer(1));
     if (!request.bytes().startsWith("\xFF\xD8") || Images::decode(request.bytes()).isNull())
         refuse("the body is no JPEG");
     if (student.isMuted)
         return failure("你已被禁言");
-    return success({{"message", showInClass(request.service(), lessonId, student, request.bytes())}});
+    const auto path = storeChatPicture(request.service(), request.bytes());
+    room.show(student, path);
+    return success({{"message", path}});
 }
 
 Reply downloadPicture(const Request &request) {
@@ -69,17 +60,10 @@ Reply downloadPicture(const Request &request) {
 
 } // namespace
 
-void sayInClass(Service &service, int lessonId, const Person &sender, const QString &text) {
-    const auto message =
-        Value::record({{"timeId", Clock::wallMs()}, {"duration", 0}, {"msgContent", Value::bytes(text.toUtf8())}});
-    relay(service, lessonId, sender, kText, Value::bytes(Amf3::encode(message)));
-}
-
-QString showInClass(Service &service, int lessonId, const Person &sender, const QByteArray &jpeg) {
+QString storeChatPicture(Service &service, const QByteArray &jpeg) {
     auto &pictures = service.state<ChatPictures>().byName;
-    const auto name = QString("%1_%2.jpg").arg(lessonId).arg(pictures.size() + 1);
+    const auto name = QString("%1.jpg").arg(pictures.size() + 1);
     pictures[name] = jpeg;
-    relay(service, lessonId, sender, kPicture, kFolder + name);
     return kFolder + name;
 }
 

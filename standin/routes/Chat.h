@@ -1,16 +1,13 @@
-// The chat of the live classes, for the routes, the scripted class and tests.
+// The chat-picture folder, for tests that let a classmate show a picture.
 #pragma once
 
-#include "platform/data/Value.h"
-#include "standin/school/School.h"
+#include <QString>
 
 namespace standin {
 
 class Service;
 
-// Both reach everyone who has booked the lesson and is online, except the sender.
-void sayInClass(Service &service, int lessonId, const Person &sender, const QString &text);
-// Stores the picture, and gives its path in the chat-picture folder.
-QString showInClass(Service &service, int lessonId, const Person &sender, const QByteArray &jpeg);
+// Gives the picture's path, as a message carries it.
+QString storeChatPicture(Service &service, const QByteArray &jpeg);
 
 } // namespace standin

@@ -232,6 +232,14 @@ void AppDriver::tapAt(QPointF position) {
     settle();
 }
 
+void AppDriver::doubleTapAt(QPointF position) {
+    press(position);
+    release();
+    sendMouse(QEvent::MouseButtonDblClick, toPixels(position));
+    release();
+    settle();
+}
+
 void AppDriver::drag(QPointF from, QPointF to, Duration time) {
     press(from);
     moveTo(to, time);

@@ -44,6 +44,7 @@ public:
     void tapNamed(const QString &name, int nth = 0, Caller caller = Caller::current());
     void tapNode(const Node &node, Caller caller = Caller::current());
     void tapAt(QPointF position);
+    void doubleTapAt(QPointF position);
 
     // A whole gesture, and its steps. The steps do not wait for the app.
     void drag(QPointF from, QPointF to, Duration time = 400ms);
