@@ -3,12 +3,14 @@
 #include "core/base/BaseBitMap.h"
 #include "core/base/ClientDataManager.h"
 #include "core/base/Comm.h"
+#include "core/base/qorin.h"
 
 using namespace StyleConfig;
 
 namespace {
 
 constexpr qreal kMarkInset = 4; // of its centre, from the head's upper right corner
+constexpr TapLimits kTapLimits{.sidewaysPixels = qorin::AppWidth, .scrollUnits = 50};
 
 QString orElse(const QString &text, const QString &fallback) {
     return text.isEmpty() ? fallback : text;
@@ -17,6 +19,7 @@ QString orElse(const QString &text, const QString &fallback) {
 } // namespace
 
 AppointLesson::AppointLesson() : ListRow(OwnLessonCard::kSize, Separator::Top), _card(add<OwnLessonCard>()) {
+    setTapLimits(kTapLimits);
     // The frame is centred on the head, so that counter-scaling keeps the mark on the head's corner.
     const auto frame = Comm::scaleToSmallSize(_card->add());
     const auto head = _card->head->bounds();

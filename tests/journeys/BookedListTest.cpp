@@ -56,6 +56,11 @@ TEST_F(BookedList, SearchAndRefreshKeepTheNewMarks) {
     app.tap(sample::freeLesson.name);
     EXPECT_EQ(app.screen(), "LessonDetailsView");
     EXPECT_THAT(ClientDataManager::getOrderLessonData(), ElementsAre(sample::paidLesson.id));
+    app.tap("已预约");
+    app.tap("取消预约");
+    EXPECT_EQ(app.screen(), "MyAppointViewList");
+    EXPECT_FALSE(app.shows(sample::freeLesson.name));
+    EXPECT_TRUE(app.showsNamed("newMark"));
 }
 
 TEST_F(BookedList, ReopensAtItsPlaceAndAsksOnlyAfterAChange) {

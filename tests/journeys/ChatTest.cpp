@@ -1,3 +1,4 @@
+#include "standin/routes/Chat.h"
 #include "classroom/chat/IMMessageData.h"
 #include "core/net/SocketManager.h"
 #include "core/shell/AlertManager.h"
@@ -6,7 +7,6 @@
 #include "platform/device/Storage.h"
 #include "platform/display/Stage.h"
 #include "platform/media/Images.h"
-#include "standin/routes/Chat.h"
 #include "standin/school/Pictures.h"
 #include "support/FakePhotos.h"
 #include "support/InClass.h"
