@@ -1,5 +1,4 @@
 #include "core/base/ClientDataManager.h"
-#include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
 #include "journeys/TeacherJourney.h"
 #include "platform/device/ShareKit.h"
@@ -121,11 +120,25 @@ TEST_F(TeacherPage, ALessonBookedFromThePageShowsAsJoined) {
     EXPECT_EQ(app.texts().count("已预约"), 0);
     app.tap(sample::freeLesson.name);
     EXPECT_EQ(app.screen(), "LessonDetailsView");
-    MyOrderedLessonData::AddLesson(sample::freeLesson);
-    ViewManager::top()->param()["update"].call();
+    app.tap("立即预约");
+    letToastsFade();
     app.tapNamed("back");
     EXPECT_EQ(app.texts().count("已预约"), 1);
     EXPECT_TRUE(isGrey(sample::freeLesson.name));
+    EXPECT_FALSE(NavManager::isShown());
+}
+
+TEST_F(TeacherPage, TheLessonItWasOpenedFromLeadsBack) {
+    app.logIn(sample::student);
+    app.tap(sample::freeLesson.name);
+    app.tapNamed("teacher");
+    app.tap("直播");
+    app.tap(sample::longLesson.name);
+    EXPECT_THAT(app.screens(),
+                ElementsAre("LessonView", "LessonDetailsView", "TeacherDetailsView", "LessonDetailsView"));
+    app.tapNamed("back");
+    app.tap(sample::freeLesson.name);
+    EXPECT_THAT(app.screens(), ElementsAre("LessonView", "LessonDetailsView"));
     EXPECT_FALSE(NavManager::isShown());
 }
 
