@@ -181,7 +181,7 @@ TEST_F(Login, TheSignOnPageClosesItselfAndOpensOnlyWebAddresses) {
     service.school().hasSignOnPage = true;
     app.logIn(sample::student);
     EXPECT_TRUE(runUntil([] { return !WebView::topmost(); }));
-    EXPECT_EQ(service.count("/web/signedOn"), 1);
+    EXPECT_EQ(service.count("/web/signOn"), 1);
 
     const auto visit = [&](const Reply &answer) {
         service.failNext("/web/signOn", Fault::answer(answer));

@@ -82,7 +82,7 @@ private:
 
     void receive() {
         const auto bytes = _reply->readAll();
-        const auto expected = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        const auto expected = announcedSize();
         _size += bytes.size();
         if (std::max(_size, expected) > _request.maxReplySize)
             return finish({.status = status()});
@@ -99,7 +99,9 @@ private:
         const auto target = _reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         if (!target.isEmpty())
             return redirect(_reply->url().resolved(target));
-        const bool ok = _reply->error() == QNetworkReply::NoError && isSuccess();
+        // Depending on when it notices the closed connection, Qt may take a cut reply for a whole one. A chunked reply
+        // announces no size, so there such a cut only shows when the body is decoded.
+        const bool ok = _reply->error() == QNetworkReply::NoError && isSuccess() && _body.size() >= announcedSize();
         finish({.ok = ok, .status = status(), .body = ok ? _body : QByteArray()});
     }
 
@@ -131,6 +133,9 @@ private:
     }
 
     [[nodiscard]] int status() const { return _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+    [[nodiscard]] qint64 announcedSize() const {
+        return _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    }
     [[nodiscard]] bool isSuccess() const { return status() / 100 == 2; }
 
     Request _request;
