@@ -2,11 +2,19 @@
 
 #include "core/base/AppConfig.h"
 #include "core/base/Comm.h"
+#include "core/net/HttpManager.h"
 #include "platform/data/Xml.h"
 #include "platform/device/Storage.h"
 
-QString VersionFile::address() {
-    return Comm::isIos() ? AppConfig::GET_VERSION_UPDATE_IOS_ADDRESS : AppConfig::GET_VERSION_UPDATE_ANDROID_ADDRESS;
+void VersionFile::fetch(const Callback<const std::optional<VersionFile> &> &onFile) {
+    const bool ios = Comm::isIos();
+    HttpManager::DoRequest({
+        .url = ios ? AppConfig::GET_VERSION_UPDATE_IOS_ADDRESS : AppConfig::GET_VERSION_UPDATE_ANDROID_ADDRESS,
+        .msgNo = ApiConfig::VERSION_MESSAGE,
+        .waitTime = ios ? 10s : 15s,
+        .onReply = {onFile.owner(), [onFile](const Value &reply) { onFile(parse(reply.toText())); }},
+        .errorCallback = {onFile.owner(), [onFile] { fetch(onFile); }},
+    });
 }
 
 std::optional<VersionFile> VersionFile::parse(const QString &xml) {

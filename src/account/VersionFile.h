@@ -1,6 +1,8 @@
 // The XML file in which the service names the app version it expects. There is one for each system.
 #pragma once
 
+#include "platform/events/Owner.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,8 +12,8 @@ struct VersionFile {
     QString description; // the change log
     QString downloadURL; // the package on Android, the download page on iOS
 
-    // Where this system's file is; ask for it under `ApiConfig::VERSION_MESSAGE`.
-    [[nodiscard]] static QString address();
+    // Fetches this system's file, again after each network failure that the student confirms.
+    static void fetch(const Callback<const std::optional<VersionFile> &> &onFile);
     // Nothing for a text that is not XML. The texts are trimmed, and a missing element reads as empty.
     [[nodiscard]] static std::optional<VersionFile> parse(const QString &xml);
 

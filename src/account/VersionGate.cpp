@@ -2,7 +2,6 @@
 
 #include "account/VersionFile.h"
 #include "core/base/Comm.h"
-#include "core/net/HttpManager.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
 #include "core/shell/PelmoExtensionHelper.h"
@@ -48,8 +47,7 @@ void forceUpdate(const VersionFile &file, VersionGate::Update update, Owner *own
 void VersionGate::check(Update update, const Callback<> &onPassed) {
     auto *const owner = onPassed.owner();
     const auto again = [=] { check(update, onPassed); };
-    const auto judge = [=](const Value &reply) {
-        const auto file = VersionFile::parse(reply.toText());
+    const auto judge = [=](const std::optional<VersionFile> &file) {
         if (file && file->matchesApp())
             onPassed();
         else if (file && offersUpdate(*file))
@@ -57,11 +55,5 @@ void VersionGate::check(Update update, const Callback<> &onPassed) {
         else
             AlertManager::showNetworkError({owner, again});
     };
-    HttpManager::DoRequest({
-        .url = VersionFile::address(),
-        .msgNo = ApiConfig::VERSION_MESSAGE,
-        .waitTime = Comm::isIos() ? 10s : 15s,
-        .onReply = {owner, judge},
-        .errorCallback = {owner, again},
-    });
+    VersionFile::fetch({owner, judge});
 }

@@ -73,11 +73,11 @@ void SetListBox::addValue() {
     const QRgb color = _options.style == SetListStyle::Editable ? StyleConfig::C2 : StyleConfig::C4;
     _value = add<BaseText>(*_options.value, qorin::AppWidth - kValueMargin - left, StyleConfig::F3, color, Align::Right,
                            TextOptions{.ellipsis = true, .height = StyleConfig::F3 * 1.25 + 2});
-    placeAtRight(*_value, kValueMargin);
+    placeAtRight(*_value, _options.arrow ? kValueMargin : kMarkMargin);
 }
 
 void SetListBox::respondToTaps() {
-    if (_options.style != SetListStyle::Radio)
+    if (_options.arrow && _options.style != SetListStyle::Radio)
         addAtRight(kArrow, kArrowMargin);
     onPressAndRelease(*this, [this](bool pressed) { draw(pressed); });
     on(PointerEvent::Out, this, [this] { draw(false); });

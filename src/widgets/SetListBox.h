@@ -15,7 +15,8 @@ enum class SetListStyle {
 struct SetListOptions {
     std::optional<QString> value;
     bool topLine = false;
-    Callback<> onTap; // gives the row its arrow and its press colour
+    Callback<> onTap;  // gives the row its arrow and its press colour
+    bool arrow = true; // off: the tap leads to no other screen
     SetListStyle style = SetListStyle::Plain;
     qreal height = 150;
     std::optional<QString> headAccount; // shows this account's cached head picture

@@ -72,7 +72,10 @@ TEST_F(MeTabJourney, EachEntryOpensItsScreenAndBackRestoresTheTabBar) {
     visit("余额", "MyCoinView");
     visit("我的课程", "MyAppointViewList");
     visit("关注的老师", "LikeTeacherView");
+    visit("消息", "MyMessageView");
     visit("个人资料", "SetInfoView");
+    visit("关于", "AboutApp");
+    visit("意见反馈", "FeedBackView");
 }
 
 TEST_F(MeTabJourney, BadgesFollowTheMarksAndOutlastAFailedCount) {

@@ -1,4 +1,5 @@
 #include "account/PayCenter.h"
+#include "core/base/AppConfig.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "journeys/AccountJourney.h"
 #include "support/MeTabTaps.h"
@@ -89,7 +90,10 @@ TEST_F(SecurityMenu, ShowsAndFollowsTheStateOfTheAccount) {
     EXPECT_TRUE(app.shows("已经开启"));
     app.shot("security-menu");
     app.tap("安全小贴士");
-    EXPECT_EQ(app.screen(), "TipsView");
+    app.shot("security-tips");
+    app.tap("拨打客服热线");
+    app.tap("呼叫");
+    EXPECT_THAT(browser.opened, testing::ElementsAre("tel:" + AppConfig::FIND_PASSWORD_TEL));
 }
 
 TEST_F(SecurityMenu, APasswordChangeIsCheckedBeforeItIsSent) {

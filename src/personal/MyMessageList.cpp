@@ -1,0 +1,108 @@
+#include "personal/MyMessageList.h"
+
+#include "core/base/BaseBitMap.h"
+#include "core/base/CommText.h"
+#include "core/base/qorin.h"
+#include "personal/MessageRecord.h"
+#include "widgets/BaseText.h"
+#include "widgets/RecycledList.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+using namespace StyleConfig;
+
+namespace {
+
+constexpr qreal kHeight = 240;
+constexpr QPointF kTitlePos{44, 52};
+constexpr qreal kTitleWidth = 620;
+constexpr qreal kTitleHeight = 46;
+constexpr qreal kNewSignGap = 20;
+constexpr QRectF kDate{725, 56, 200, 38};
+constexpr QPointF kContentPos{44, 126};
+constexpr qreal kContentWidth = 880;
+constexpr qreal kBottomMargin = 58;
+constexpr qreal kArrowColumn = 125;
+constexpr TextFormat kContentFormat{.size = F3, .color = C2, .leading = 14};
+constexpr auto kDots = "...";
+constexpr int kLongestLine = 400; // more UTF-16 units than any line has room for
+
+TextLayout layOut(const QString &text) {
+    return {{.text = text}, kContentFormat, kContentWidth, true};
+}
+
+} // namespace
+
+MyMessageList::MyMessageList()
+    : DeletableRow({qorin::AppWidth, kHeight},
+                   {.deleteKey = "MyMessageViewListDelTxt", .closesOnPress = true, .wholeRowTicks = false}) {
+    const auto heading = body().addAt(kTitlePos);
+    heading->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
+    _title = heading->add<BaseText>("", kTitleWidth, F4, C3, Align::Left,
+                                    TextOptions{.ellipsis = true, .height = kTitleHeight});
+    _newSign = heading->addChild(BaseBitMap::getBitMap("/res/global/ic_Tips.png"));
+    _newSign->setName("newMark");
+    _newSign->centreY(kTitleHeight);
+    _date = body().addAt<BaseText>(kDate.topLeft(), "", kDate.width(), F5, C4, Align::Right,
+                                   TextOptions{.height = kDate.height()});
+    _content = body().addAt<BaseText>(kContentPos, "", kContentWidth, kContentFormat.size, kContentFormat.color,
+                                      Align::Left, TextOptions{.wrap = true, .leading = kContentFormat.leading});
+    _content->keepAspect(Qt::AlignLeft | Qt::AlignTop);
+    addArrow();
+}
+
+void MyMessageList::addArrow() {
+    QPainterPath chevron({-20, -10});
+    chevron.lineTo(0, 10);
+    chevron.lineTo(20, -10);
+    _arrow = body().addAt({_mw - kArrowColumn / 2, kHeight / 2});
+    _arrow->graphics().strokePath(chevron, {C9, 3});
+    _arrow->keepAspect();
+}
+
+qreal MyMessageList::heightOf(const Value &record) {
+    return std::max<qreal>(kHeight, MessageRecord(record).openHeight());
+}
+
+QString MyMessageList::summaryOf(const QString &content) {
+    const auto beginning = content.left(kLongestLine);
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, beginning);
+    while (characters.toNextBoundary() > 0)
+        ends.push_back(characters.position());
+    const auto firstTooLong = std::ranges::partition_point(
+        ends, [&](qsizetype end) { return layOut(beginning.left(end) + kDots).lines().size() == 1; });
+    return firstTooLong == ends.begin() ? QString() : beginning.left(*std::prev(firstTooLong));
+}
+
+void MyMessageList::showList() {
+    const MessageRecord message(_data);
+    _title->setText(message.title());
+    _newSign->setVisible(message.isNew());
+    _newSign->setX(std::min(_title->textWidth(), kTitleWidth) + kNewSignGap);
+    _date->setText(Comm::timeToStr(message.sendTime(), Comm::TimeForm::ShortDate));
+
+    if (message.shortContents().isEmpty())
+        message.setShortContents(summaryOf(message.content()));
+    _content->setText(message.isExpanded() ? message.content() : message.shortContents() + kDots);
+    _content->fitHeight();
+
+    _arrow->setVisible(!isEditing());
+    _arrow->setRotation(message.isExpanded() ? 180 : 0);
+    _arrow->setName(message.isExpanded() ? "close" : "open");
+}
+
+void MyMessageList::activated() {
+    const MessageRecord message(_data);
+    message.setRead();
+    const bool isOnArrow = pointer().x() >= _mw - kArrowColumn && pointer().y() <= kHeight;
+    if (!message.isExpanded())
+        message.expandTo(int(kContentPos.y() + layOut(message.content()).size().height() + kBottomMargin));
+    else if (isOnArrow)
+        message.collapse();
+    else
+        return;
+    list().dispatch(HEIGHT_CHANGE, _data);
+}

@@ -1,0 +1,94 @@
+#include "core/base/HeadData.h"
+#include "platform/media/Images.h"
+#include "support/FakePhotos.h"
+#include "support/Journey.h"
+#include "support/MeTabTaps.h"
+
+#include <QPainter>
+
+namespace {
+
+using standin::Fault;
+
+constexpr auto kUpload = "/protraitImageServlet";
+constexpr QPointF kWindowCentre{540, 1035};
+constexpr QRgb kGreen = 0x30A060;
+constexpr QRgb kYellow = 0xF0C040;
+
+class NewHeadPicture : public Journey {
+protected:
+    void openSource() {
+        app.logIn(sample::student);
+        tapThroughMeTab(app, {"个人资料", "头像"});
+    }
+
+    // Green above and yellow below, with a red disc of radius 200 in the middle.
+    void pickPhoto() {
+        QImage photo(1080, 1600, QImage::Format_RGB32);
+        photo.fill(QColor(kYellow));
+        QPainter painter(&photo);
+        painter.fillRect(0, 0, 1080, 800, QColor(kGreen));
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(QPoint(540, 800), 200, 200);
+        painter.end();
+        photos.willChoose(photo);
+        app.tap("从相册选一张");
+    }
+
+    [[nodiscard]] QRgb uploadedAt(int x, int y) {
+        return Images::decode(service.school().student(sample::student)->head).pixel(x, y) & RGB_MASK;
+    }
+
+    FakePhotos photos;
+};
+
+TEST_F(NewHeadPicture, IsPickedMovedAndShownEverywhere) {
+    openSource();
+    app.shot("head-source");
+    app.tap("从相册选一张");
+    EXPECT_TRUE(app.shows("已取消选择照片"));
+    app.advance(3s);
+
+    pickPhoto();
+    app.shot("head-crop");
+    app.pinch(kWindowCentre, 3);
+    app.drag(kWindowCentre, {1000, 60}); // far enough to uncover the window, and released over the top bar
+    app.tap("完成");
+    EXPECT_TRUE(app.shows("头像修改成功！"));
+    EXPECT_EQ(uploadedAt(0, 199), kYellow);
+    EXPECT_EQ(uploadedAt(199, 0), kYellow);
+
+    EXPECT_EQ(app.colorAt({540, 400}) & RGB_MASK, kYellow);
+    app.tapNamed("back");
+    EXPECT_EQ(app.colorAt({900, 255}) & RGB_MASK, kYellow);
+    app.tapNamed("back");
+    EXPECT_EQ(app.colorAt({133, 200}) & RGB_MASK, kYellow);
+}
+
+TEST_F(NewHeadPicture, IsZoomedWithoutDistortionOnATallScreen) {
+    app.useDevice(Device::Profile::Android, {540, 1200});
+    openSource();
+    pickPhoto();
+    app.pinch(kWindowCentre, 4); // the disc's radius grows from 50 to 73 pixels of the cut
+    app.tap("完成");
+    EXPECT_EQ(uploadedAt(100, 31), 0xFF0000);
+    EXPECT_EQ(uploadedAt(31, 100), 0xFF0000);
+    EXPECT_EQ(uploadedAt(100, 22), kGreen);
+}
+
+TEST_F(NewHeadPicture, IsKeptOnlyOnceTheServiceHasIt) {
+    openSource();
+    const auto former = HeadData::getHeadData(sample::student.account);
+    pickPhoto();
+    service.failNext(kUpload, Fault::answer(standin::failure("")));
+    app.tap("完成");
+    service.failNext(kUpload, Fault::drop());
+    app.tap("完成");
+    EXPECT_EQ(HeadData::getHeadData(sample::student.account), former);
+
+    app.tap("确定");
+    EXPECT_EQ(service.requests(kUpload).at(2).bytes(), service.requests(kUpload).at(1).bytes());
+    EXPECT_EQ(app.screen(), "DealHeadImgView");
+}
+
+} // namespace

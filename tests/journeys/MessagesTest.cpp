@@ -1,0 +1,170 @@
+#include "journeys/AccountJourney.h"
+#include "support/MeTabTaps.h"
+
+namespace {
+
+using standin::Fault;
+
+const standin::Match kList{"2500", "type", 3};
+const standin::Match kDelete{"2500", "type", 4};
+const standin::Match kMarkRead{"2500", "type", 5};
+const standin::Match kMarkAll{"2500", "type", 6};
+
+class Messages : public AccountJourney {
+protected:
+    Messages() {
+        app.logIn(sample::student);
+        tapThroughMeTab(app);
+    }
+
+    [[nodiscard]] std::vector<standin::Message> &stored() {
+        return service.school().student(sample::student)->messages;
+    }
+    void swipe(const QString &title) {
+        const qreal y = app.positionOf(title).y();
+        app.drag({900, y}, {400, y});
+    }
+    void pull() { app.drag({540, 400}, {540, 1500}); }
+    void choose(const QString &entry) {
+        app.tapNamed("menu");
+        app.tap(entry);
+    }
+    void refuseNext(const standin::Match &match) { service.failNext(match, Fault::answer(standin::failure(""))); }
+};
+
+TEST_F(Messages, ReadingThemClearsTheBadge) {
+    app.tap("消息");
+    EXPECT_FALSE(app.shows("按时进入课堂"));
+    app.tap("上课提醒");
+    EXPECT_TRUE(app.shows("按时进入课堂"));
+    EXPECT_EQ(service.lastBody(kMarkRead)["messageId"], 9005);
+    app.shot("messages");
+    app.tap("上课提醒");
+    app.tapNamed("close");
+    EXPECT_FALSE(app.shows("按时进入课堂"));
+    EXPECT_EQ(service.count(kMarkRead), 1);
+
+    app.tapNamed("menu");
+    app.shot("messages-menu");
+    refuseNext(kMarkAll);
+    app.tap("全部标为已读");
+    EXPECT_TRUE(app.shows("接口报错"));
+    EXPECT_TRUE(app.showsNamed("newMark"));
+    choose("全部标为已读");
+    EXPECT_FALSE(app.showsNamed("newMark"));
+    app.tapNamed("back");
+    EXPECT_FALSE(app.showsNamed("badge"));
+}
+
+TEST_F(Messages, AreDeletedByASwipeOrSeveralAtOnce) {
+    app.tap("消息");
+    swipe("预约成功");
+    EXPECT_EQ(service.lastBody(kMarkRead)["messageId"], 9004);
+    app.shot("messages-swiped");
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("删除成功"));
+    EXPECT_FALSE(app.shows("预约成功"));
+    letToastsFade();
+
+    choose("批量删除");
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("请先选择要删除的消息"));
+    letToastsFade();
+    app.tapNamed("check", 2);
+    app.tapNamed("check", 0);
+    app.shot("messages-editing");
+    app.tap("删除");
+    app.tap("确定");
+    EXPECT_EQ(service.lastBody(kDelete)["delIDs"], "9005,9002");
+    EXPECT_EQ(stored().size(), 2);
+    EXPECT_FALSE(app.shows("充值到账"));
+    letToastsFade();
+
+    choose("批量删除");
+    app.tap("全选");
+    app.tap("删除");
+    app.tap("确定");
+    letToastsFade();
+    EXPECT_TRUE(app.shows("暂时没有消息"));
+    EXPECT_FALSE(app.showsNamed("menu"));
+    app.shot("messages-empty");
+}
+
+TEST_F(Messages, ARefusedDeleteIsNoSuccess) {
+    app.tap("消息");
+    choose("批量删除");
+    app.tap("全选");
+    refuseNext(kDelete);
+    app.tap("删除");
+    app.tap("确定");
+    EXPECT_TRUE(app.shows("接口报错"));
+    EXPECT_FALSE(app.shows("删除成功"));
+    EXPECT_FALSE(app.showsNamed("check"));
+    EXPECT_EQ(service.count(kList), 2);
+}
+
+TEST_F(Messages, ARefusedListCanBePulledAgain) {
+    refuseNext(kList);
+    app.tap("消息");
+    EXPECT_TRUE(app.shows("接口报错"));
+    pull();
+    EXPECT_TRUE(app.shows("上课提醒"));
+
+    for (const auto &fault : {Fault::drop(), Fault::answer(standin::failure(""))}) {
+        service.failNext(kList, fault);
+        pull();
+        EXPECT_TRUE(app.shows("刷新失败"));
+        EXPECT_TRUE(app.shows("上课提醒"));
+    }
+}
+
+TEST_F(Messages, ALateReadReceiptIsNotTakenForTheList) {
+    app.tap("消息");
+    service.failNext(kMarkRead, Fault::hang());
+    app.tap("上课提醒");
+    service.failNext(kList, Fault::hang());
+    stored().front().title = "调课通知";
+    pull();
+    service.release();
+    app.settle();
+    EXPECT_TRUE(app.shows("调课通知"));
+}
+
+TEST_F(Messages, ReopenWhereTheyWereLeftWithoutARequest) {
+    for (int id = 1; id <= 20; ++id)
+        stored().push_back(
+            {id, QString("第%1周小结").arg(id), "本周的学习小结已经生成。", 1e12 - id * standin::kDay, true});
+    app.tap("消息");
+    app.scrollTo("第15周小结");
+    const auto place = app.positionOf("第15周小结");
+    app.tapNamed("back");
+    app.tap("消息");
+    EXPECT_EQ(app.positionOf("第15周小结"), place);
+    EXPECT_EQ(service.count(kList), 1);
+}
+
+TEST_F(Messages, TheNextStudentAfterAnExpiredSessionSeesOnlyTheirOwn) {
+    app.tap("消息");
+    service.failNext(kMarkAll, Fault::expireSession());
+    choose("全部标为已读");
+    app.tap("确定");
+    logInByForm("xiaoyu", "rain2468", "xiaoming");
+    tapThroughMeTab(app, {"消息"});
+    EXPECT_TRUE(app.shows("欢迎加入"));
+    EXPECT_FALSE(app.shows("上课提醒"));
+}
+
+TEST_F(Messages, TheNextStudentAfterALogoutSeesNothingOfTheFormer) {
+    app.tap("消息");
+    app.tapNamed("back");
+    for (const char *text : {"个人资料", "退出登录", "确定"})
+        app.tap(text);
+    logInByForm("newcomer", "hello123", "xiaoming");
+    app.tap("我知道啦");
+    EXPECT_FALSE(app.showsNamed("badge"));
+    EXPECT_FALSE(app.shows("￥200.00"));
+    app.tap("消息");
+    EXPECT_TRUE(app.shows("暂时没有消息"));
+}
+
+} // namespace
