@@ -27,6 +27,7 @@ void addRoutes(Service &service) {
     addReviewRoutes(service);
 
     // On-demand lessons
+    addDemandDetailRoutes(service);
 
     // Teachers
     addTeacherRoutes(service);

@@ -31,6 +31,7 @@ void addChatRoutes(Service &service);
 void addReviewRoutes(Service &service);
 
 // On-demand lessons
+void addDemandDetailRoutes(Service &service);
 
 // Teachers
 void addTeacherRoutes(Service &service);

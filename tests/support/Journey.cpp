@@ -35,7 +35,6 @@ StudentRig::StudentRig() {
                            "ClassView",          "NoLoginClassView",
                            "InfoView",           "NoLoginInfoView",
                            "LessonDetailsView",  "NoLoginLessonDetailsView",
-                           "DemandDetailView",   "NoLoginDemandDetailView",
                            "DemandListView",     "NoLoginDemandListView",
                            "TeacherDetailsView", "NoLoginTeacherDetailsView",
                            "ClassCenterView",    "ListenView",

@@ -1,3 +1,9 @@
 #include "app/Wiring.h"
 
-void Wiring::ondemand() {}
+#include "core/shell/ViewManager.h"
+#include "ondemand/DemandDetailView.h"
+#include "ondemand/NoLoginDemandDetailView.h"
+
+void Wiring::ondemand() {
+    ViewManager::registerViews<DemandDetailView, NoLoginDemandDetailView>();
+}

@@ -1,0 +1,12 @@
+#include "ondemand/DemandDetailRecord.h"
+
+#include "core/base/CommText.h"
+
+QString DemandDetailRecord::publicTime() const {
+    return Comm::timeStrToYYYYMMDD(firstText("operationTime", "createTime"));
+}
+
+QString DemandDetailRecord::firstText(const QString &key, const QString &otherKey) const {
+    const auto text = value()[key].toText();
+    return text.isEmpty() ? value()[otherKey].toText() : text;
+}

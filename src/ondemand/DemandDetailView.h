@@ -1,0 +1,37 @@
+// An on-demand lesson in full. The student plays its explanations, tries one question of a paid lesson and buys it, as
+// `DemandPlayRules` decide, and collects or shares it.
+#pragma once
+
+#include "ondemand/DemandDetailBase.h"
+#include "ondemand/DemandRegistration.h"
+
+class DemandDetailView final : public DemandDetailBase {
+public:
+    static constexpr auto ModName = "DemandDetailView";
+
+    explicit DemandDetailView(Value param);
+
+    void destory() override;
+
+private:
+    void load() override { queryReadExamIndex(); }
+    void queryReadExamIndex();
+    void queryPointData();
+    void onPointData(const Value &reply);
+    void onDetails() override;
+
+    void play(PlayControl control) override;
+    void countFreePlay(PlayControl control);
+    void countPlay();
+    void updateReadExamIndex(int questionId, int tries);
+
+    void payfor();
+    void onRegistered(const Value &lessonId);
+
+    void collectionBtnClick() override;
+    void onCollectionResult(bool collected, const Value &reply);
+
+    Ref<DemandRegistration> _registration; // of the record that `lesson()` is
+    std::optional<int> _recordedId;        // the question of the first play record
+    bool freeCounted = false;              // a free lesson counts once for each opening
+};

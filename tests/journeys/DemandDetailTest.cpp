@@ -1,0 +1,185 @@
+#include "journeys/DemandJourney.h"
+
+#include "core/shell/ShareManager.h"
+#include "exams/ExamData.h"
+
+using standin::Fault;
+using testing::ElementsAre;
+
+namespace {
+
+class DemandDetail : public DemandJourney {};
+
+TEST_F(DemandDetail, AFreeLessonIsRegisteredAndCountedOnceHoweverOftenItPlays) {
+    app.logIn(sample::student);
+    app.tap("点播");
+    app.tap(sample::freeDemand.name);
+    const int plays = lesson(sample::freeDemand).plays;
+    const auto item = ViewManager::top()->param();
+    app.shot("demand-detail");
+    EXPECT_TRUE(app.shows("￥0.00"));
+    app.tap("分享");
+    EXPECT_EQ(ShareManager::shareStr, sample::freeDemand.name);
+    EXPECT_THAT(ShareManager::imgPath.toStdString(), testing::EndsWith("?account=wangxiaoyan&role=0&sex=1"));
+    app.tapAt({540, 700});
+
+    app.tap("目录");
+    app.shot("demand-detail-catalogue");
+    app.drag({900, 1400}, {200, 1400});
+    app.shot("demand-detail-unexplained");
+    EXPECT_FALSE(app.showsNamed("rowPlay"));
+    app.tapAt(app.positionOf("播放"));
+    EXPECT_EQ(app.screen(), "DemandDetailView");
+    app.tap("3");
+    app.tapNamed("main");
+    const auto replay = leaveReplay();
+    EXPECT_EQ(replay["selectIndex"], 2);
+    EXPECT_EQ(replay["explainedQuestions"].size(), 3);
+    app.tapNamed("play");
+    EXPECT_EQ(leaveReplay()["selectIndex"], 0);
+
+    EXPECT_EQ(service.count(kRegister), 1);
+    EXPECT_EQ(service.count(kCount), 1);
+    EXPECT_TRUE(app.shows(QString("%1次点播").arg(plays + 1)));
+    EXPECT_EQ(item["saleSum"], plays + 1);
+    EXPECT_TRUE(ClientDataManager::lessonAppoint(sample::freeDemand, ClientDataManager::keyDemand));
+    app.tapNamed("back");
+    EXPECT_TRUE(NavManager::isShown());
+}
+
+TEST_F(DemandDetail, ARowPlayCountsButDoesNotRegister) {
+    app.logIn(sample::student);
+    open(sample::legacyDemand);
+    app.tap("目录");
+    app.tapNamed("rowPlay");
+    leaveReplay();
+    app.tapNamed("main");
+    leaveReplay();
+    EXPECT_EQ(service.count(kAddRecord), 1);
+    EXPECT_EQ(service.count(kCount), 1);
+    EXPECT_EQ(service.count(kRegister), 0);
+}
+
+TEST_F(DemandDetail, AFreeRegistrationGivesUpSilently) {
+    app.logIn(sample::student);
+    open(sample::freeDemand);
+    service.failNext(kRegister, Fault::drop(), 9);
+    app.tapNamed("main");
+    app.advance(6s);
+    EXPECT_EQ(service.count(kRegister), 3);
+    EXPECT_FALSE(app.shows(kNetworkAlert));
+}
+
+TEST_F(DemandDetail, EachFailedStepIsRepeatedByATap) {
+    const standin::Match steps[] = {"/rest/demand_record/list", "2200", kDetail, "1207"};
+    app.logIn(sample::student);
+    service.clearLog();
+    for (const auto &step : steps)
+        service.failNext(step, Fault::drop());
+    open(sample::legacyDemand);
+    app.shot("demand-detail-error");
+    for (const auto &step : steps) {
+        EXPECT_EQ(service.count(step), 1);
+        app.tap("加载失败");
+        EXPECT_EQ(service.count(step), 2);
+    }
+    EXPECT_TRUE(app.showsNamed("teacher"));
+}
+
+TEST_F(DemandDetail, OddRecordsPlayNothing) {
+    app.logIn(sample::student);
+    for (const auto &reply : {Value::record(), Value::record({{"result", "none"}})}) {
+        service.failNext(kDetail, Fault::answer(reply));
+        open(sample::boughtDemand);
+        EXPECT_TRUE(app.shows(kNothingToPlay));
+        letToastsFade();
+        app.tapNamed("main");
+        EXPECT_TRUE(app.shows(kNothingToPlay));
+        app.tapNamed("back");
+        letToastsFade();
+    }
+
+    auto &bare = lesson(sample::freeDemand);
+    bare.name = "通分与约分：从最大公因数、最小公倍数到异分母分数的加减";
+    bare.introduction.clear();
+    bare.explainedQuestions.clear();
+    open(sample::freeDemand);
+    app.tapNamed("play");
+    EXPECT_TRUE(app.shows(kNothingToPlay));
+    app.shot("demand-detail-bare");
+    EXPECT_TRUE(app.shows("该课程暂无介绍。"));
+    EXPECT_EQ(service.count(kCount), 0);
+}
+
+TEST_F(DemandDetail, ItsTeacherLeadsBackToThePageThatOpenedIt) {
+    app.logIn(sample::student);
+    app.tap("老师");
+    app.tap(sample::teacher.name);
+    app.tap("点播");
+    app.tap(sample::freeDemand.name);
+    app.tapNamed("teacher");
+    EXPECT_THAT(app.screens(), ElementsAre("SearchTeacherView", "TeacherDetailsView"));
+    EXPECT_TRUE(app.shows(sample::freeDemand.name));
+    EXPECT_FALSE(NavManager::isShown());
+}
+
+TEST_F(DemandDetail, AGuestsEveryPlayIsCountedAndCollectingLeadsThroughTheLogin) {
+    app.startAsGuest();
+    open(sample::freeDemand);
+    const int plays = lesson(sample::freeDemand).plays;
+    app.shot("demand-detail-guest");
+    EXPECT_FALSE(app.shows("分享"));
+    service.failNext(kCount, Fault::drop());
+    app.tapNamed("main");
+    app.tap("确定");
+    leaveReplay();
+    app.tap("目录");
+    app.tap("3");
+    for (const auto *control : {"play", "rowPlay"}) {
+        app.tapNamed(control);
+        EXPECT_EQ(leaveReplay()["selectIndex"], 2);
+    }
+    EXPECT_EQ(lesson(sample::freeDemand).plays, plays + 3);
+    EXPECT_TRUE(app.shows(QString("%1次点播").arg(plays + 2)));
+    EXPECT_EQ(service.lastBody(kCount)["accountID"], -1);
+    EXPECT_FALSE(ClientDataManager::hasLesson(ClientDataManager::keyDemand));
+
+    app.tap("收藏");
+    logInByForm(sample::student.account, sample::student.password);
+    EXPECT_THAT(app.screens(), ElementsAre("LessonView", "DemandDetailView"));
+    EXPECT_EQ(service.lastBody(kDetail)["accountId"], sample::student.id);
+    EXPECT_FALSE(NavManager::isShown());
+    app.tapNamed("main");
+    leaveReplay();
+    app.tapNamed("back");
+    EXPECT_TRUE(app.shows("小学"));
+    EXPECT_TRUE(NavManager::isShown());
+}
+
+TEST_F(DemandDetail, AGuestWhoBuysLandsOnTheTabEvenAfterACancelledTrial) {
+    app.startAsGuest();
+    open(sample::paidDemand);
+    app.tapNamed("play");
+    app.tap("取消");
+    app.tap("立即购买");
+    logInByForm(sample::student.account, sample::student.password);
+    EXPECT_THAT(app.screens(), ElementsAre("LessonView"));
+    EXPECT_FALSE(ExamData::Data);
+}
+
+TEST_F(DemandDetail, AGuestsLessonKeepsItsPaperUnderAnother) {
+    app.startAsGuest();
+    open(sample::freeDemand);
+    const auto paper = ExamData::Data;
+    app.tapNamed("teacher");
+    app.tap("点播");
+    app.tap(sample::freeDemand.name);
+    app.tapNamed("teacher");
+    EXPECT_EQ(app.screen(), "NoLoginTeacherDetailsView");
+    app.tapNamed("back");
+    EXPECT_EQ(ExamData::Data, paper);
+    app.tapNamed("main");
+    EXPECT_EQ(service.count("2012"), 1);
+}
+
+} // namespace

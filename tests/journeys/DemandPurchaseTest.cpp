@@ -1,0 +1,160 @@
+#include "journeys/DemandJourney.h"
+
+#include "exams/ExamData.h"
+
+using standin::Fault;
+using testing::ElementsAre;
+
+namespace {
+
+class DemandPurchase : public DemandJourney {
+protected:
+    static constexpr auto kBuy = "立即购买";
+    static constexpr auto kTrialUsed = "每节课只能试听一题";
+
+    void openPaidLesson() {
+        app.logIn(sample::student);
+        open(sample::paidDemand);
+    }
+
+    void pay() {
+        app.fill("请输入支付密码", sample::student.payPassword);
+        app.tap("确认支付");
+    }
+
+    void buy() {
+        app.tap(kBuy);
+        pay();
+    }
+
+    void expectOwnedForOnePayment() {
+        EXPECT_TRUE(student().hasBought(sample::paidDemand));
+        EXPECT_EQ(student().coins, sample::student.coins - sample::paidDemand.price);
+        EXPECT_FALSE(app.shows(kBuy));
+        letToastsFade();
+        app.tapNamed("main");
+        const auto replay = leaveReplay();
+        EXPECT_EQ(replay["explainedQuestions"].size(), 3);
+        EXPECT_FALSE(replay["payFunction"]);
+    }
+};
+
+TEST_F(DemandPurchase, OneQuestionIsTriedAndTheOfferAtItsEndBuysTheRest) {
+    openPaidLesson();
+    app.shot("demand-detail-paid");
+    app.tapNamed("play");
+    EXPECT_EQ(leaveReplay()["explainedQuestions"].size(), 1);
+    app.tapNamed("back");
+
+    open(sample::paidDemand);
+    app.tap("目录");
+    app.tap("3");
+    app.tapNamed("rowPlay");
+    EXPECT_TRUE(app.shows(kTrialUsed));
+    app.shot("demand-detail-trial-used");
+    app.tap("1");
+    app.tapNamed("rowPlay");
+    ASSERT_TRUE(app.waitFor("确定", 90s));
+    app.tap("确定");
+    EXPECT_THAT(app.screens(), ElementsAre("LessonView", "DemandDetailView", "PayView"));
+    pay();
+    EXPECT_EQ(student().plays.size(), 1);
+    expectOwnedForOnePayment();
+
+    app.tapNamed("back");
+    open(sample::paidDemand);
+    expectOwnedForOnePayment();
+    EXPECT_EQ(service.count(kRegister), 1);
+    EXPECT_EQ(service.count(kCount), 1);
+}
+
+TEST_F(DemandPurchase, TheTrialIsUsedUpEvenWhenItsRecordIsLost) {
+    openPaidLesson();
+    service.failNext(kAddRecord, Fault::drop(), 9);
+    app.tapNamed("play");
+    leaveReplay();
+    EXPECT_EQ(service.count(kAddRecord), 3);
+    app.tap("目录");
+    app.tap("5");
+    app.tapNamed("rowPlay");
+    EXPECT_TRUE(app.shows(kTrialUsed));
+}
+
+TEST_F(DemandPurchase, WithoutAPayPasswordTheSecurityMenuOpens) {
+    app.logIn(sample::freshStudent);
+    open(sample::paidDemand);
+    app.tap(kBuy);
+    app.tap("确定");
+    EXPECT_THAT(app.screens(), ElementsAre("InfoView", "SetInfoView", "SecurityView"));
+    EXPECT_EQ(service.count("/pay/payment") + service.count(kRegister), 0);
+}
+
+TEST_F(DemandPurchase, BuyingAnotherLessonOnTopLeavesThisOneUnpaidAndWithItsPaper) {
+    auto &other = lesson(sample::freeDemand);
+    other.price = 5;
+    lesson(sample::paidDemand).teacherId = other.teacherId;
+    openPaidLesson();
+    const auto paper = ExamData::Data;
+    app.tap(kBuy);
+    app.tapNamed("back");
+    app.tapNamed("teacher");
+    app.tap("点播");
+    app.tap(other.name);
+    buy();
+    app.tapNamed("back");
+    app.tapNamed("back");
+
+    EXPECT_TRUE(student().hasBought(other.id));
+    EXPECT_EQ(service.count(kRegister), 1);
+    EXPECT_TRUE(app.shows(kBuy));
+    EXPECT_EQ(ExamData::Data, paper);
+}
+
+TEST_F(DemandPurchase, BuyingTheSameLessonOnTopOwnsItBeneathToo) {
+    openPaidLesson();
+    app.tapNamed("teacher");
+    app.tap("点播");
+    app.tap(sample::paidDemand.name);
+    buy();
+    app.tapNamed("back");
+    app.tapNamed("back");
+    expectOwnedForOnePayment();
+}
+
+TEST_F(DemandPurchase, AFailingRegistrationIsRepeatedAndNeverPaidAgain) {
+    openPaidLesson();
+    service.failNext(kRegister, Fault::answer(standin::failure("busy")), 3);
+    service.failNext(kRegister, Fault::drop(), 3);
+    service.failNext(kCount, Fault::drop());
+    buy();
+    app.tap(kBuy);
+    EXPECT_EQ(app.screen(), "DemandDetailView");
+    for (const int sent : {3, 6}) {
+        ASSERT_TRUE(app.waitFor(kNetworkAlert));
+        EXPECT_EQ(service.count(kRegister), sent);
+        app.tap("确定");
+    }
+    app.tap("确定"); // the play count has failed as well
+    expectOwnedForOnePayment();
+}
+
+TEST_F(DemandPurchase, APaymentOutlivesItsSessionAndServesOnlyItsAccount) {
+    openPaidLesson();
+    service.school().student(sample::secondStudent)->purchases.clear();
+    service.failNext(kRegister, Fault::expireSession());
+    buy();
+    ASSERT_TRUE(app.waitFor("确定"));
+    app.tap("确定");
+    EXPECT_EQ(app.screen(), "LoginView");
+
+    for (const auto &account : {sample::secondStudent, sample::student}) {
+        recordOf(account).save();
+        restart();
+        app.advance(3s);
+        open(sample::paidDemand);
+        EXPECT_EQ(service.count(kRegister), account.id == sample::student.id ? 1 : 0);
+    }
+    expectOwnedForOnePayment();
+}
+
+} // namespace
