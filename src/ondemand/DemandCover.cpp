@@ -11,7 +11,8 @@ namespace {
 
 constexpr QRectF kCoverArea{0, 0, qorin::AppWidth, 403};
 constexpr QRectF kTitleStrip{0, kCoverArea.height(), qorin::AppWidth, DemandCover::kHeight - kCoverArea.height()};
-constexpr QSizeF kPictureSize = CoverPicture::kShippedSize * (kCoverArea.height() / CoverPicture::kShippedSize.height());
+constexpr QSizeF kPictureSize =
+    CoverPicture::kShippedSize * (kCoverArea.height() / CoverPicture::kShippedSize.height());
 constexpr QRectF kPlayArea{0, 0, kPictureSize.width() / 2, kPictureSize.height() * 2 / 3};
 constexpr QPoint kColorSample{10, 10};
 constexpr qreal kTint = 0.3;

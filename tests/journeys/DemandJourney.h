@@ -18,8 +18,8 @@ protected:
 
     // As a list hands it over.
     Value itemOf(int lessonId) {
-        const auto item =
-            standin::demandRecord(service.school(), lesson(lessonId), service.school().student(AccountData::accountID()));
+        const auto item = standin::demandRecord(service.school(), lesson(lessonId),
+                                                service.school().student(AccountData::accountID()));
         item.set("hideNav", true);
         return item;
     }
