@@ -29,7 +29,7 @@ public:
 
     // Whether the student has opened the lesson from a list.
     [[nodiscard]] bool isRead() const { return _record["read"].toInt() == 1; }
-    void setRead() const { _record.set("read", 1); }
+    void setRead(bool read = true) const { _record.set("read", int(read)); }
     // Whether the tab bar stays hidden when the detail closes.
     [[nodiscard]] bool hideNav() const { return _record["hideNav"].toBool(); }
     void setHideNav(bool hidden = true) const { _record.set("hideNav", hidden); }

@@ -28,6 +28,7 @@ void addRoutes(Service &service) {
 
     // On-demand lessons
     addDemandDetailRoutes(service);
+    addDemandListRoutes(service);
 
     // Teachers
     addTeacherRoutes(service);

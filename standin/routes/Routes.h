@@ -32,6 +32,7 @@ void addReviewRoutes(Service &service);
 
 // On-demand lessons
 void addDemandDetailRoutes(Service &service);
+void addDemandListRoutes(Service &service);
 
 // Teachers
 void addTeacherRoutes(Service &service);

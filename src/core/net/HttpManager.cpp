@@ -163,4 +163,13 @@ RequestId DoRequest(const Request &request) {
     return id;
 }
 
+void abandon(RequestId id) {
+    const auto entry = RequestQueue.extract(id);
+    if (entry.empty())
+        return;
+    entry.mapped().loader.abandon();
+    if (entry.mapped().request.needLock && !LongLock)
+        LockScreenManager::UnLock();
+}
+
 } // namespace HttpManager

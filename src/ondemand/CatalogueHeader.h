@@ -1,0 +1,28 @@
+// What stands above a catalogue of lessons: a top bar with the back button and a search box, and the filter bar.
+#pragma once
+
+#include "platform/display/InputField.h"
+#include "widgets/TopBar.h"
+#include "widgets/VerticalFilterBox.h"
+
+class CatalogueHeader final : public Node {
+public:
+    static constexpr qreal kFilterHeight = 110;
+    static constexpr qreal kHeight = TopBar::kHeight + kFilterHeight;
+
+    CatalogueHeader(const QString &placeholder, const Callback<> &onBack);
+
+    [[nodiscard]] InputField &searchField() const { return *_field; }
+    [[nodiscard]] VerticalFilterBox &filter() const { return *_filter; }
+
+private:
+    void buildSearchBox(const QString &placeholder);
+    void buildSearchButton(Node &box);
+    void updatePlaceholder();
+    void confirmSearch();
+
+    Ref<BaseText> _placeholder;
+    Ref<InputField> _field;
+    Ref<Node> _buttonLabel;
+    Ref<VerticalFilterBox> _filter;
+};

@@ -1,0 +1,45 @@
+#include "ondemand/FastOroPointList.h"
+
+#include "core/base/Comm.h"
+#include "core/base/LanguageManager.h"
+#include "core/base/qorin.h"
+
+using namespace StyleConfig;
+
+namespace {
+
+constexpr QSizeF kSize(qorin::AppWidth, 304);
+constexpr qreal kTextX = 384;
+constexpr qreal kTextWidth = kSize.width() - kTextX - 30;
+constexpr qreal kNameY = 44;
+constexpr qreal kPriceY = 196;
+constexpr qreal kPlaysX = 180; // within the price's line, unless the price is wider
+constexpr qreal kPlaysGap = 20;
+constexpr TextOptions kBoldLine{.bold = true, .ellipsis = true};
+
+// As the partner writes it, without rounding.
+QString priceText(const Value &price) {
+    if (price.toText().isEmpty())
+        return {};
+    return price.toNumber() == 0 ? LanguageManager::getString("global_free") : "￥" + price.toText();
+}
+
+} // namespace
+
+FastOroPointList::FastOroPointList()
+    : ListRow(kSize), _name(addAt<BaseText>({kTextX, kNameY}, " ", kTextWidth, F2, C2, Align::Left, kBoldLine)),
+      _author(addAt<BaseText>({kTextX, 0}, " ", kTextWidth, F4, C3, Align::Left, kBoldLine)) {
+    _author->centreY(kSize.height());
+    const auto priceLine = Comm::scaleToSmallSize(addAt({kTextX, kPriceY}), Qt::AlignLeft | Qt::AlignVCenter);
+    _price = priceLine->add<BaseText>(" ", BaseText::kFit, F2, C1);
+    _plays = priceLine->add<BaseText>(" ", BaseText::kFit, F4, C3);
+    _plays->centreY(_price->height());
+}
+
+void FastOroPointList::showList() {
+    _name->setText(_data["name"].toText());
+    _author->setText(_data["create_user"].toText());
+    _price->setText(priceText(_data["price"]));
+    _plays->setText("点播次数：" + _data["play_count"].toText());
+    _plays->setX(std::max(kPlaysX, _price->right() + kPlaysGap));
+}

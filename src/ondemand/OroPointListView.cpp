@@ -1,0 +1,35 @@
+#include "ondemand/OroPointListView.h"
+
+#include "core/base/LanguageManager.h"
+#include "core/net/HttpManager.h"
+#include "ondemand/CatalogueHeader.h"
+#include "ondemand/FastOroPointList.h"
+
+namespace {
+
+constexpr QSizeF kListSize(qorin::AppWidth, qorin::AppHeight - CatalogueHeader::kHeight);
+
+} // namespace
+
+void OroPointListView::init() {
+    View::init();
+    drawBackground(StyleConfig::C0);
+    _list = addAt<RecycledList>({0, CatalogueHeader::kHeight}, ListOptions{.size = kListSize,
+                                                                           .makeRow = make<FastOroPointList>,
+                                                                           .refresh = std::nullopt,
+                                                                           .backTopAfter = std::nullopt,
+                                                                           .fastRun = false});
+    add<CatalogueHeader>(LanguageManager::getString("searBarOroPointDefaultTxt"),
+                         Callback<>(this, &OroPointListView::closeToBar));
+    complate();
+}
+
+void OroPointListView::search() {
+    HttpManager::DoRequest({
+        .url = AppConfig::PARTNER_SEARCH_URL,
+        .msgNo = ApiConfig::GET_ORO_PIONT_LIST_MESSAGE,
+        .waitTime = 15s,
+        .onReply = {this, [this](const Value &reply) { _list->setRecords(reply["data"].items()); }},
+        .errorCallback = {this, &OroPointListView::search},
+    });
+}

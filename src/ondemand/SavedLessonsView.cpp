@@ -1,0 +1,143 @@
+#include "ondemand/SavedLessonsView.h"
+
+#include "core/base/ClientDataManager.h"
+#include "core/base/LanguageManager.h"
+#include "core/shell/NavManager.h"
+#include "ondemand/DemandHistoryListItem.h"
+#include "widgets/ListEditMode.h"
+#include "widgets/PopMessageManager.h"
+
+using LanguageManager::getString;
+
+namespace {
+
+constexpr qreal kListTop = TopBar::kHeight + BaseSearchBox::kHeight;
+constexpr qreal kDeleteBarHeight = 139;
+constexpr auto kTryAgain = "网络不好,请重试!";
+
+// These operations need not send a `retCode` when all is well.
+bool isRefusal(const Value &reply) {
+    return reply.has("retCode") && reply["retCode"] != HttpManager::SUCCESS_CODE;
+}
+
+QString idsOf(const Value::Items &records) {
+    QStringList ids;
+    for (const auto &record : records)
+        ids << QString::number(SavedLesson(record).lessonId());
+    return ids.join(',');
+}
+
+} // namespace
+
+void SavedLessonsView::init() {
+    View::init();
+    drawBackground();
+    addList(kListTop, make<DemandHistoryListItem>, false);
+    buildBars();
+    list()->on(RecycledList::LIST_CLICK, this, &SavedLessonsView::itemClick);
+    list()->on(RecycledList::DEL_CLICK, this, [this](const Value &record) { deleteItems({record}); });
+    list()->on(RecycledList::SELECT_CHANGE, this, &SavedLessonsView::followList);
+    followList();
+    complate();
+}
+
+void SavedLessonsView::buildBars() {
+    _search = addAt<BaseSearchBox>({0, TopBar::kHeight}, SearchBoxOptions{.textColor = StyleConfig::C4, .modal = false});
+    _search->on(BaseSearchBox::TXT_CHANGE, this, [this] { startOver("MyPointLessonViewNullLessonTxt1"); });
+    _search->on(InputField::FocusIn, list().get(), &RecycledList::closeDelArea);
+
+    _bar = add<TopBar>(getString(_options.titleKey), TopBarOptions{.onBack = {this, &SavedLessonsView::onBackBtnClick}});
+    _editButton = _bar->addIcon("edit", "/res/global/bt_Select.png", {this, [this] { list()->setEditing(true); }});
+    add<ListEditMode>(list(), EditOptions{.nothingChosen = getString("noselectItem"),
+                                          .onDelete = {this, &SavedLessonsView::deleteItems},
+                                          .barHeight = kDeleteBarHeight});
+}
+
+void SavedLessonsView::followList() {
+    _bar->setShown(_editButton, list()->count() > 0);
+    _search->setTouchable(!list()->isEditing());
+}
+
+// Loading.
+
+void SavedLessonsView::startOver(const QString &tipKey) {
+    list()->setEditing(false);
+    list()->setEmpty({.text = getString(tipKey)});
+    restart();
+}
+
+std::optional<Value::Items> SavedLessonsView::recordsOf(const Value &reply) const {
+    return isRefusal(reply) ? std::nullopt : std::optional(lessonsOf(reply));
+}
+
+void SavedLessonsView::showPage(Fetch fetch, const Value::Items &records) {
+    if (!records.empty()) {
+        for (const auto &record : list()->records())
+            SavedLesson(record).setRead(false); // the grey lasts only until more lessons come
+    }
+    PagedListView::showPage(fetch, records);
+    if (list()->count() == 0 && searchText().isEmpty())
+        ClientDataManager::updateLesson({}, _options.marksFile);
+}
+
+void SavedLessonsView::onRefused(Fetch fetch) {
+    if (fetch == Fetch::Refresh)
+        return list()->refreshFailed();
+    list()->pageFailed();
+    PopMessageManager::addMessage(kTryAgain);
+}
+
+// Opening and leaving.
+
+void SavedLessonsView::itemClick(const Value &record) {
+    if (const SavedLesson lesson(record); lesson.isPublic())
+        open(lesson);
+    else
+        PopMessageManager::addMessage(getString("ThisLessonNoPublic"));
+}
+
+void SavedLessonsView::open(const SavedLesson &lesson) {
+    lesson.setHideNav();
+    lesson.setBought();
+    lesson.setRead();
+    lesson.dropNewMark();
+    list()->redraw();
+    NavManager::pushOverBar("DemandDetailView", lesson.value());
+}
+
+void SavedLessonsView::onBackBtnClick() {
+    param()["update"].call();
+    param().remove("update");
+    NavManager::showAfterPop();
+    close();
+    NavManager::ShowNav();
+}
+
+// Deleting.
+
+void SavedLessonsView::deleteItems(const Value::Items &records) {
+    auto request = removeRequest(idsOf(records));
+    request.msgNo = ApiConfig::DELETE_DEMAND_HISTORY;
+    request.onReply = {this, [this, records](const Value &reply) {
+                           if (reply.size() == 0 || isRefusal(reply))
+                               PopMessageManager::addMessage(kTryAgain);
+                           else
+                               drop(records);
+                       }};
+    HttpManager::DoRequest(request);
+}
+
+void SavedLessonsView::drop(const Value::Items &records) {
+    // By id, since a refresh may have replaced the records meanwhile.
+    Value::Items leaving;
+    for (const auto &record : records) {
+        const SavedLesson lesson(record);
+        lesson.dropNewMark();
+        std::ranges::copy_if(list()->records(), std::back_inserter(leaving),
+                             [&](const Value &held) { return SavedLesson(held).lessonId() == lesson.lessonId(); });
+    }
+    list()->removeRecords(leaving);
+    PopMessageManager::addMessage(getString("global_del_tip"));
+    if (list()->count() == 0)
+        startOver(_options.emptiedKey);
+}
