@@ -46,7 +46,7 @@ void DemandHistoryListItem::showList() {
     const SavedLesson lesson(_data);
     _cover->setSubject(lesson.subjectId());
     _newMark->setVisible(lesson.isNew());
-    _name->setText(lesson.name());
+    _name->setText(firstLineOf(lesson.name(), _name->format(), kNameWidth, 1));
     _name->setColor(lesson.isRead() ? C4 : C2);
     _teacher->setText(lesson.teacherLine());
     _teacher->setColor(lesson.isRead() ? C4 : C3);

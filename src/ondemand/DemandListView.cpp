@@ -27,7 +27,7 @@ void DemandListView::init() {
     list()->on(RecycledList::LIST_CLICK, this, &DemandListView::openLesson);
 
     _header = add<CatalogueHeader>(getString("searBarLessonDefaultTxt"),
-                                   Callback<>(this, &DemandListView::onBackBtnClick));
+                                   Callback<>(this, &DemandListView::closeToBar));
     _header->filter().init(presetFor(param()["action"].toText()));
     _header->filter().on(VerticalFilterBox::CHOSE_OVER, this, &DemandListView::newQuery);
     _header->searchField().on(InputField::Changed, this, &DemandListView::newQuery);
@@ -83,10 +83,4 @@ void DemandListView::openLesson(const Value &record) {
     lesson.setHideNav();
     list()->redraw();
     NavManager::pushOverBar(_detailName, record);
-}
-
-void DemandListView::onBackBtnClick() {
-    NavManager::showAfterPop();
-    close();
-    NavManager::ShowNav();
 }

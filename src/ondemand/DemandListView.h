@@ -27,7 +27,6 @@ private:
 
     void newQuery();
     void openLesson(const Value &record);
-    void onBackBtnClick();
 
     QString _detailName;
     Ref<CatalogueHeader> _header;

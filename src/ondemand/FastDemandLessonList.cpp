@@ -37,7 +37,7 @@ FastDemandLessonList::FastDemandLessonList(Separator separator)
 void FastDemandLessonList::showList() {
     const DemandRecord lesson(_data);
     _cover->setSubject(lesson.subjectId());
-    _title->setText(lesson.name().isEmpty() ? "--" : lesson.name());
+    _title->setText(lesson.name().isEmpty() ? "--" : firstLineOf(lesson.name(), _title->format(), kTitleWidth, 1));
     _teacher->setText(lesson.teacherLine());
     _price->setText(lesson.priceText());
     _plays->setText(LanguageManager::getString("LessonSclesSum") + ":" + QString::number(lesson.playCount()));

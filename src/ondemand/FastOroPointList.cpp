@@ -37,7 +37,7 @@ FastOroPointList::FastOroPointList()
 }
 
 void FastOroPointList::showList() {
-    _name->setText(_data["name"].toText());
+    _name->setText(firstLineOf(_data["name"].toText(), _name->format(), kTextWidth, 2));
     _author->setText(_data["create_user"].toText());
     _price->setText(priceText(_data["price"]));
     _plays->setText("点播次数：" + _data["play_count"].toText());

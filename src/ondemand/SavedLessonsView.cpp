@@ -108,9 +108,7 @@ void SavedLessonsView::open(const SavedLesson &lesson) {
 void SavedLessonsView::onBackBtnClick() {
     param()["update"].call();
     param().remove("update");
-    NavManager::showAfterPop();
-    close();
-    NavManager::ShowNav();
+    closeToBar();
 }
 
 // Deleting.

@@ -86,6 +86,7 @@ Reply collection(const Request &request) {
 Reply removeFromCollection(const Request &request) {
     auto &student = request.student();
     request.expect("studentId", student.id);
+    request.expect("accountId", student.id);
     const auto ids = request.ids("lessonIds");
     std::erase_if(student.collection,
                   [&](const Acquisition &entry) { return std::ranges::count(ids, entry.lessonId) > 0; });

@@ -35,7 +35,6 @@ StudentRig::StudentRig() {
                            "ClassView",          "NoLoginClassView",
                            "InfoView",           "NoLoginInfoView",
                            "LessonDetailsView",  "NoLoginLessonDetailsView",
-                           "DemandListView",     "NoLoginDemandListView",
                            "TeacherDetailsView", "NoLoginTeacherDetailsView",
                            "ClassCenterView",    "ListenView",
                            "AnswerView",         "ExamResultView",

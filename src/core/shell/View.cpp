@@ -2,6 +2,7 @@
 
 #include "core/base/Comm.h"
 #include "core/base/qorin.h"
+#include "core/shell/NavManager.h"
 #include "core/shell/ViewManager.h"
 
 View::View(QString modName, Value param) : _param(std::move(param)) {
@@ -28,6 +29,12 @@ void View::complate() {
 
 void View::close() {
     ViewManager::removeView(this);
+}
+
+void View::closeToBar() {
+    NavManager::ShowNav();
+    NavManager::showAfterPop();
+    close();
 }
 
 void View::drawBackground(QRgb color, Qt::Orientation longSide) {

@@ -38,6 +38,8 @@ protected:
     void complate();
     // Slides the screen out.
     void close();
+    // The same, back to a tab: the tab bar shows at once and stays.
+    void closeToBar();
     // An opaque ground over the whole design area, which also keeps touches from the screens beneath.
     void drawBackground(QRgb color = StyleConfig::C6, Qt::Orientation longSide = Qt::Vertical);
 

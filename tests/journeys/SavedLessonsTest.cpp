@@ -1,0 +1,191 @@
+#include "core/base/ClientDataManager.h"
+#include "core/shell/NavManager.h"
+#include "lessons/DemandLessonData.h"
+#include "support/Journey.h"
+#include "support/Lists.h"
+#include "support/ProbeView.h"
+
+using namespace standin;
+using ClientDataManager::KeyColllection;
+using ClientDataManager::keyDemand;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto kHistory = "2204";
+constexpr auto kHistoryRemove = "/rest/demand_record/remove";
+constexpr auto kCollection = "/rest/collection/list";
+constexpr auto kCollectionRemove = "/rest/collection/remove";
+
+class SavedLessons : public Journey {
+protected:
+    SavedLessons() {
+        app.logIn(sample::student);
+        ProbeView::registerAs({"DemandDetailView"});
+    }
+
+    void open(const QString &screen) {
+        const Callback<> update(Owner::forever(), [this] { ++updates; });
+        NavManager::pushOverBar(screen, Value::record({{"update", Value::function(update)}}));
+        app.settle();
+    }
+
+    Student &student() { return *service.school().student(sample::student); }
+
+    // The school's first lessons, each with its new mark.
+    void collect(int count) {
+        student().collection.clear();
+        for (int index = 0; index < count; ++index) {
+            const int id = service.school().demandLessons[size_t(index)].id;
+            student().collection.push_back({id, AppDriver::kStartTime - index * kDay});
+            ClientDataManager::addLesson(id, KeyColllection);
+        }
+    }
+
+    void swipeAndDelete(const QString &name) {
+        const qreal y = app.positionOf(name).y();
+        app.drag({900, y}, {600, y});
+        app.shot("demand-history-swiped");
+        app.tap("删除");
+    }
+
+    int updates = 0;
+};
+
+TEST_F(SavedLessons, OpeningClearsTheNewMarkForGoodUnlessTheLessonIsWithdrawn) {
+    ClientDataManager::addLesson(sample::boughtDemand, keyDemand);
+    ClientDataManager::addLesson(sample::withdrawnDemand, keyDemand);
+    open("DemandHistoryListView");
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf({QString("2027-3-13"), QString("￥8.00")}));
+    app.shot("demand-history");
+
+    app.tap(sample::withdrawnDemand.name);
+    EXPECT_TRUE(app.shows("这节课已下架"));
+    EXPECT_TRUE(ClientDataManager::lessonAppoint(sample::withdrawnDemand, keyDemand));
+    EXPECT_TRUE(app.showsNamed("newMark"));
+    ClientDataManager::cancelLesson(sample::withdrawnDemand, keyDemand);
+
+    app.tap(sample::boughtDemand.name);
+    const auto item = ViewManager::top()->param();
+    EXPECT_EQ(item["hideNav"], true);
+    EXPECT_EQ(item["accountId"], service.school().demandLesson(sample::boughtDemand)->teacherId);
+    app.tapNamed("back");
+    EXPECT_EQ(colorOfText(sample::boughtDemand.name), StyleConfig::C4);
+    pullToRefresh(app);
+    EXPECT_EQ(service.count(kHistory), 2);
+    EXPECT_EQ(colorOfText(sample::boughtDemand.name), StyleConfig::C2);
+    EXPECT_FALSE(app.showsNamed("newMark"));
+
+    app.tapNamed("back");
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(NavManager::isShown());
+}
+
+TEST_F(SavedLessons, OnlyAnEmptyUnfilteredListEmptiesTheMarks) {
+    ClientDataManager::addLesson(sample::boughtDemand, keyDemand);
+    service.failNext(kHistory, Fault::answer(failure("忙")));
+    open("DemandHistoryListView");
+    EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    app.fill("搜索", "修辞");
+    EXPECT_EQ(listOnShow().count(), 1);
+    app.type("?");
+    EXPECT_TRUE(app.shows("没有找到相关课程"));
+    EXPECT_TRUE(ClientDataManager::hasLesson(keyDemand));
+
+    app.tapNamed("back");
+    student().purchases.clear();
+    app.advance(5s);
+    open("DemandHistoryListView");
+    EXPECT_TRUE(app.shows("你还没有点播过课程"));
+    EXPECT_FALSE(app.showsNamed("edit"));
+    EXPECT_FALSE(ClientDataManager::hasLesson(keyDemand));
+    app.shot("demand-history-empty");
+}
+
+TEST_F(SavedLessons, RowAndMarkGoOnlyWhenTheServiceHasDeleted) {
+    ClientDataManager::addLesson(sample::boughtDemand, keyDemand);
+    open("DemandHistoryListView");
+    service.failNext(kHistoryRemove, Fault::answer(failure("忙")));
+    service.failNext(kHistoryRemove, Fault::answer(Value::record()));
+    swipeAndDelete(sample::boughtDemand.name);
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    EXPECT_FALSE(app.shows("删除成功"));
+    EXPECT_EQ(listOnShow().count(), 2);
+    EXPECT_TRUE(ClientDataManager::hasLesson(keyDemand));
+
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("删除成功"));
+    EXPECT_EQ(service.count(kHistoryRemove), 3);
+    EXPECT_FALSE(ClientDataManager::hasLesson(keyDemand));
+    EXPECT_FALSE(app.shows(sample::boughtDemand.name));
+    pullToRefresh(app);
+    EXPECT_EQ(listOnShow().count(), 1);
+}
+
+TEST_F(SavedLessons, MissingFieldsShowAsNothing) {
+    const auto sparse = Value::record({{"lessonId", 1}, {"teacherName", nullptr}, {"createTime", nullptr}});
+    service.failNext(kCollection, Fault::answer(success({{"list", Value::list({sparse})}})));
+    open("CollectionLessonView");
+    EXPECT_TRUE(app.shows("--"));
+    for (const auto *text : {"null", "1970", "nan"})
+        EXPECT_FALSE(app.shows(text));
+}
+
+TEST_F(SavedLessons, CollectionPagesAndEmptiesByDetailAndBySelectAll) {
+    collect(14);
+    const auto detail = Value::record({{"collction", 1}});
+    const auto cached = Value::record({{"lessonId", 3013}, {"model", Value::record({{"lessonInfo", detail}})}});
+    DemandLessonData::dataList = {Value::record({{"list", Value::list({cached})}})};
+    open("CollectionLessonView");
+    EXPECT_TRUE(app.shows("2027-3-15"));
+    app.shot("demand-collection");
+
+    app.tap(sample::freeDemand.name);
+    student().collection.erase(student().collection.begin());
+    ViewManager::top()->param()["onBack"].call();
+    app.tapNamed("back");
+    EXPECT_FALSE(app.shows(sample::freeDemand.name));
+    EXPECT_EQ(service.count(kCollectionRemove), 0);
+
+    dragPastEnd(app);
+    dragPastEnd(app);
+    EXPECT_THAT(startIndices(service, kCollection), ElementsAre(0, 5, 11));
+    app.tapNamed("backTop");
+    app.advance(5s);
+    app.tapNamed("edit");
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("没有选中的项!"));
+    app.tap("全选");
+    EXPECT_TRUE(app.shows("已选择13项"));
+    app.tap("删除");
+
+    EXPECT_THAT(student().collection, testing::IsEmpty());
+    EXPECT_TRUE(app.shows("你还没有收藏课程"));
+    EXPECT_FALSE(app.shows("全选"));
+    EXPECT_EQ(detail["collction"], 0);
+}
+
+TEST_F(SavedLessons, PageThatArrivesInEditModeKeepsTheTicks) {
+    collect(8);
+    open("CollectionLessonView");
+    service.failNext(kCollection, Fault::hang());
+    dragPastEnd(app);
+    app.tapNamed("edit");
+    app.tap(sample::collectedDemand.name);
+    app.tap(sample::boughtDemand.name);
+    service.release();
+    app.settle();
+    EXPECT_EQ(listOnShow().count(), 8);
+    EXPECT_TRUE(app.shows("已选择2项"));
+    app.shot("demand-collection-editing");
+
+    app.tap("删除");
+    EXPECT_EQ(service.lastBody(kCollectionRemove)["lessonIds"], "3003,3004");
+    EXPECT_EQ(listOnShow().count(), 6);
+    EXPECT_TRUE(app.shows("已选择0项"));
+    EXPECT_FALSE(ClientDataManager::lessonAppoint(sample::boughtDemand, KeyColllection));
+    EXPECT_TRUE(ClientDataManager::lessonAppoint(sample::freeDemand, KeyColllection));
+}
+
+} // namespace
