@@ -26,8 +26,7 @@ void DemandListView::init() {
     addList(CatalogueHeader::kHeight, make<FastDemandLessonList>, true);
     list()->on(RecycledList::LIST_CLICK, this, &DemandListView::openLesson);
 
-    _header = add<CatalogueHeader>(getString("searBarLessonDefaultTxt"),
-                                   Callback<>(this, &DemandListView::closeToBar));
+    _header = add<CatalogueHeader>(getString("searBarLessonDefaultTxt"), Callback<>(this, &DemandListView::closeToBar));
     _header->filter().init(presetFor(param()["action"].toText()));
     _header->filter().on(VerticalFilterBox::CHOSE_OVER, this, &DemandListView::newQuery);
     _header->searchField().on(InputField::Changed, this, &DemandListView::newQuery);

@@ -51,6 +51,6 @@ void PagedListView::send(Fetch fetch) {
 }
 
 void PagedListView::dropRequest() {
-    HttpManager::abandon(_request);
+    HttpManager::cancel(_request);
     _requestOwner.cancelCallbacks();
 }

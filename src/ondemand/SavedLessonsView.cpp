@@ -42,11 +42,13 @@ void SavedLessonsView::init() {
 }
 
 void SavedLessonsView::buildBars() {
-    _search = addAt<BaseSearchBox>({0, TopBar::kHeight}, SearchBoxOptions{.textColor = StyleConfig::C4, .modal = false});
+    _search =
+        addAt<BaseSearchBox>({0, TopBar::kHeight}, SearchBoxOptions{.textColor = StyleConfig::C4, .modal = false});
     _search->on(BaseSearchBox::TXT_CHANGE, this, [this] { startOver("MyPointLessonViewNullLessonTxt1"); });
     _search->on(InputField::FocusIn, list().get(), &RecycledList::closeDelArea);
 
-    _bar = add<TopBar>(getString(_options.titleKey), TopBarOptions{.onBack = {this, &SavedLessonsView::onBackBtnClick}});
+    _bar =
+        add<TopBar>(getString(_options.titleKey), TopBarOptions{.onBack = {this, &SavedLessonsView::onBackBtnClick}});
     _editButton = _bar->addIcon("edit", "/res/global/bt_Select.png", {this, [this] { list()->setEditing(true); }});
     add<ListEditMode>(list(), EditOptions{.nothingChosen = getString("noselectItem"),
                                           .onDelete = {this, &SavedLessonsView::deleteItems},

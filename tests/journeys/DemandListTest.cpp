@@ -72,15 +72,14 @@ TEST_F(DemandList, EntryDecidesTheFirstFilterAndEachClosedPanelAsksAgain) {
 TEST_F(DemandList, PagesThroughEveryLessonWithoutAGap) {
     service.school().demandLesson(sample::withdrawnDemand)->isPublic = true;
     logInAndEnterBy("new");
-    QSet<QString> seen;
+    auto seen = app.texts();
     for (int drags = 0; drags < 40 && service.count(kList) < 4; ++drags) {
-        for (const auto &text : app.texts())
-            seen << text;
         app.press({540, 1600});
         app.moveTo({540, 700}, 600ms);
         app.moveTo({540, 700}, 600ms);
         app.release();
         app.settle();
+        seen += app.texts();
     }
     EXPECT_THAT(startIndices(service, kList), ElementsAre(0, 20, 40, 45));
     EXPECT_EQ(listOnShow().count(), 45);

@@ -163,11 +163,11 @@ RequestId DoRequest(const Request &request) {
     return id;
 }
 
-void abandon(RequestId id) {
+void cancel(RequestId id) {
     const auto entry = RequestQueue.extract(id);
     if (entry.empty())
         return;
-    entry.mapped().loader.abandon();
+    entry.mapped().loader.cancel();
     if (entry.mapped().request.needLock && !LongLock)
         LockScreenManager::UnLock();
 }

@@ -78,6 +78,6 @@ private:
 // Neither a reply nor a failure is delivered inside this call.
 RequestId DoRequest(const Request &request);
 // Gives up a request that is under way, and its lock: neither its reply nor its failure is heard of.
-void abandon(RequestId id);
+void cancel(RequestId id);
 
 } // namespace HttpManager
