@@ -2,6 +2,7 @@
 #include "Figure.h"
 
 #include "account/SignInRecord.h"
+#include "account/SignOn.h"
 #include "app/App.h"
 #include "core/base/AppConfig.h"
 #include "core/shell/GuideWindow.h"
@@ -14,6 +15,7 @@ double secondsToFirstTab(bool hasSignOnPage) {
     rig.app.useDevice(Device::Profile::Android, kFullHd);
     GuideWindow::markShown();
     SignInRecord{.passport = sample::student.account, .password = sample::student.password, .autoLogin = true}.save();
+    SignOn::expectPageNextRun(hasSignOnPage); // as the login that stored the record would have noted
     const auto timeUntil = [&](const QString &screen) {
         return timeOf([&] { std::ignore = measureTurnsUntil([&] { return rig.app.screen() == screen; }); });
     };
@@ -34,5 +36,5 @@ FIGURE(FirstTab) {
 }
 
 FIGURE(FirstTabWithSignOn) {
-    report("The same when the login also opens a web sign-on page", secondsToFirstTab(true), "s");
+    report("The same when the login also opens a web sign-on page", secondsToFirstTab(true), "s", 3.6);
 }

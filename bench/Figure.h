@@ -26,9 +26,12 @@ void report(const QString &what, double value, const QString &unit, std::optiona
 
 // Real milliseconds.
 [[nodiscard]] double timeOf(const std::function<void()> &work);
+// Of this process, which holds the stand-in too.
+[[nodiscard]] double residentMiB();
 
 struct Samples {
     [[nodiscard]] double percentile(int percent) const;
+    void operator+=(const Samples &more) { values.insert(values.end(), more.values.begin(), more.values.end()); }
 
     std::vector<double> values;
 };

@@ -7,6 +7,7 @@
 #include "platform/device/Storage.h"
 #include "platform/display/Stage.h"
 #include "widgets/BaseText.h"
+#include "widgets/RecycledList.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -69,6 +70,24 @@ public:
     }
 };
 
+class TitleRow final : public ListRow {
+public:
+    TitleRow()
+        : ListRow({1080, kRowHeight}), _title(addAt<BaseText>({40, 70}, "", 1000, StyleConfig::F3, StyleConfig::C2)) {}
+
+private:
+    void showList() override { _title->setText(_data["title"].toText()); }
+
+    Ref<BaseText> _title;
+};
+
+Value::Items titledRecords(int count) {
+    Value::Items records;
+    for (int number = 1; number <= count; ++number)
+        records.push_back(Value::record({{"title", QString("第%1讲 分数的加减法").arg(number)}}));
+    return records;
+}
+
 struct BusyRig : StudentRig {
     BusyRig() {
         app.useDevice(Device::Profile::Android, kFullHd);
@@ -98,6 +117,23 @@ FIGURE(Scrolling) {
     const auto frames = measureFrames(600, [&](int frame) { rows->setY(-std::abs(frame * 11 % 1600 - 800)); });
     report("Copying a 1080 x 1920 frame, 99 of 100 (floor)", copies.percentile(99), "ms");
     report("Scrolling 14 rows of 6 labels, 99 of 100 frames", frames.percentile(99), "ms", 8);
+}
+
+// The two lengths take turns, so that a busy moment of the machine falls on both. Each is scrolled near its end.
+FIGURE(ListLength) {
+    const BusyRig rig;
+    const auto list = ViewManager::top()->add<RecycledList>(
+        ListOptions{.size = kFullHd, .makeRow = make<TitleRow>, .background = StyleConfig::C0});
+    std::map<int, Samples> frames;
+    for (int turn = 0; turn < 10; ++turn) {
+        const int count = turn % 2 == 0 ? 20 : 10'000;
+        list->setRecords(titledRecords(count));
+        frames[count] += measureFrames(100, [&](int frame) { list->scrollTo((count - 20) * kRowHeight + frame * 20); });
+    }
+    const auto [cheaper, dearer] = std::minmax({frames[20].percentile(50), frames[10'000].percentile(50)});
+    report("A frame of a list of 20 records (floor)", frames[20].percentile(50), "ms");
+    report("A frame of a list of 10,000 records", frames[10'000].percentile(50), "ms");
+    report("The dearer of the two against the cheaper", dearer / cheaper, "times", 1.25);
 }
 
 FIGURE(Transition) {

@@ -6,8 +6,6 @@
 #include "platform/display/Stage.h"
 #include "standin/school/Records.h"
 
-#include <QFile>
-
 namespace {
 
 constexpr int kLessons = 10'000;
@@ -25,12 +23,6 @@ standin::Reply longTimetable(standin::School &school) {
         list.push(standin::lessonRecord(school, lesson));
     }
     return standin::successData({{"list", list}});
-}
-
-double residentMiB() {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
 } // namespace
@@ -56,7 +48,7 @@ FIGURE(LongTimetable) {
         rig.app.press({540, 1600});
         rig.app.moveTo({540, 700});
         rig.app.release();
-        std::ranges::copy(measureFrames(120).values, std::back_inserter(frames.values));
+        frames += measureFrames(120);
     }
     report("Flinging it, 99 of 100 frames", frames.percentile(99), "ms", 8);
     rig.app.settle();

@@ -31,7 +31,7 @@ struct TeachersRig : StudentRig {
             app.press({540, 1100});
             app.moveTo({540, 1100 + distance(flick)}, 32ms);
             app.release();
-            std::ranges::copy(measureFrames(frames).values, std::back_inserter(all.values));
+            all += measureFrames(frames);
             app.settle();
         }
         return all;

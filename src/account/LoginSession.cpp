@@ -41,6 +41,7 @@ void LoginSession::begin(const LoginReply &reply, const SignInRecord &record) {
     NavManager::LoginType = NavManager::LoggedIn;
     fillAccount(reply, record.password);
     PushManager::Init();
+    SignOn::expectPageNextRun(!reply.signOnAddress().isEmpty());
     if (!reply.signOnAddress().isEmpty())
         SignOn::openPage(reply.signOnAddress());
     GuideManager::SetGuideData(reply.hintFlags());
@@ -49,6 +50,7 @@ void LoginSession::begin(const LoginReply &reply, const SignInRecord &record) {
 
 void LoginSession::end() {
     SignInRecord::edit([](SignInRecord &record) { record.autoLogin = false; });
+    SignOn::expectPageNextRun(false);
     ClearCache::clear();
     NavManager::LoginType = NavManager::Guest;
 }

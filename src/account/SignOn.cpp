@@ -2,6 +2,7 @@
 
 #include "core/base/AccountData.h"
 #include "core/base/AppConfig.h"
+#include "core/base/ClientDataManager.h"
 #include "platform/data/Crypto.h"
 #include "platform/device/SystemBrowser.h"
 #include "platform/device/WebView.h"
@@ -12,6 +13,12 @@
 namespace {
 
 constexpr auto kJumpMarker = "&jump=";
+constexpr auto kExpectedFile = "signOn.txt";
+constexpr QRectF kOffScreen{-1, -1, 1, 1};
+
+bool isPageExpected() {
+    return ClientDataManager::getData(kExpectedFile) == "1";
+}
 
 QString signedQuery() {
     const auto account = AccountData::Account();
@@ -42,4 +49,18 @@ void SignOn::openPage(const QString &address) {
     page->on(WebView::LocationChanged, page, [page](const Value &location) { follow(*page, location.toText()); });
     page->on(WebView::Failed, page, &WebView::dispose);
     page->load(address + signedQuery());
+}
+
+void SignOn::expectPageNextRun(bool expected) {
+    if (expected != isPageExpected())
+        ClientDataManager::saveData(kExpectedFile, expected ? "1" : "");
+}
+
+void SignOn::warmUp() {
+    if (!isPageExpected())
+        return;
+    auto *const page = WebView::open(kOffScreen).get();
+    page->on(WebView::Loaded, page, &WebView::dispose);
+    page->on(WebView::Failed, page, &WebView::dispose);
+    page->loadMarkup("<p></p>");
 }

@@ -12,4 +12,9 @@ namespace SignOn {
 // query any more or it fails to load.
 void openPage(const QString &address);
 
+// The browser engine's start holds up the loop for about half a second. So a login notes whether it came with a page,
+// and the next run's `warmUp` then gets that start over with while the splash stands still.
+void expectPageNextRun(bool expected);
+void warmUp();
+
 } // namespace SignOn

@@ -2,6 +2,7 @@
 #include "account/LoginSession.h"
 #include "account/SignOn.h"
 #include "core/base/ClientDataManager.h"
+#include "core/base/LanguageManager.h"
 #include "core/net/GuideManager.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/session/NoLoginData.h"
@@ -175,6 +176,21 @@ TEST_F(Login, CancelAfterAnExpiredSessionEndsOnTheGuestMeTab) {
     EXPECT_EQ(NavManager::LoginType, NavManager::Guest);
     EXPECT_FALSE(AccountData::isLoggedIn());
     EXPECT_FALSE(SignInRecord::load()->autoLogin);
+}
+
+TEST_F(Login, AnExpectedSignOnPageStartsTheBrowserEngineUnseenBehindTheSplash) {
+    SignOn::expectPageNextRun(true);
+    QRectF viewport;
+    LanguageManager::Dis.once(LanguageManager::COMPLATE, Owner::forever(), [&] {
+        post({Owner::forever(), [&] { viewport = WebView::topmost() ? WebView::topmost()->viewport() : QRectF(); }});
+    });
+    app.logIn(sample::student);
+    EXPECT_FALSE(viewport.isEmpty());
+    EXPECT_LE(viewport.right(), 0);
+    EXPECT_FALSE(WebView::topmost());
+
+    SignOn::warmUp(); // this login came without a page
+    EXPECT_FALSE(WebView::topmost());
 }
 
 TEST_F(Login, TheSignOnPageClosesItselfAndOpensOnlyWebAddresses) {

@@ -13,6 +13,8 @@
 #include "account/SetBindPhoneView.h"
 #include "account/SetPasswordView.h"
 #include "account/SetSecurityCodeView.h"
+#include "account/SignOn.h"
+#include "core/base/LanguageManager.h"
 #include "core/shell/ViewManager.h"
 
 void Wiring::account() {
@@ -21,4 +23,5 @@ void Wiring::account() {
     ViewManager::registerViews<SecurityView, SetPasswordView>();
     ViewManager::registerViews<MyCoinView, PayView>();
     ViewManager::registerViews<SetBindPhoneView, ChangeBindPhoneView, SetSecurityCodeView>();
+    LanguageManager::Dis.once(LanguageManager::COMPLATE, Owner::forever(), SignOn::warmUp);
 }
