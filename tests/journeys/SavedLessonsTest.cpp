@@ -24,10 +24,11 @@ protected:
         ProbeView::registerAs({"DemandDetailView"});
     }
 
-    void open(const QString &screen) {
-        const Callback<> update(Owner::forever(), [this] { ++updates; });
-        NavManager::pushOverBar(screen, Value::record({{"update", Value::function(update)}}));
-        app.settle();
+    void open(const QString &tile) {
+        app.tap("我的");
+        if (app.shows("我知道啦"))
+            app.tap("我知道啦");
+        app.tap(tile);
     }
 
     Student &student() { return *service.school().student(sample::student); }
@@ -48,14 +49,12 @@ protected:
         app.shot("demand-history-swiped");
         app.tap("删除");
     }
-
-    int updates = 0;
 };
 
 TEST_F(SavedLessons, OpeningClearsTheNewMarkForGoodUnlessTheLessonIsWithdrawn) {
     ClientDataManager::addLesson(sample::boughtDemand, keyDemand);
     ClientDataManager::addLesson(sample::withdrawnDemand, keyDemand);
-    open("DemandHistoryListView");
+    open("历史点播");
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({QString("2027-3-13"), QString("￥8.00")}));
     app.shot("demand-history");
 
@@ -76,6 +75,8 @@ TEST_F(SavedLessons, OpeningClearsTheNewMarkForGoodUnlessTheLessonIsWithdrawn) {
     EXPECT_EQ(colorOfText(sample::boughtDemand.name), StyleConfig::C2);
     EXPECT_FALSE(app.showsNamed("newMark"));
 
+    int updates = 0;
+    ViewManager::top()->param().set("update", Value::function({Owner::forever(), [&] { ++updates; }}));
     app.tapNamed("back");
     EXPECT_EQ(updates, 1);
     EXPECT_TRUE(NavManager::isShown());
@@ -84,7 +85,7 @@ TEST_F(SavedLessons, OpeningClearsTheNewMarkForGoodUnlessTheLessonIsWithdrawn) {
 TEST_F(SavedLessons, OnlyAnEmptyUnfilteredListEmptiesTheMarks) {
     ClientDataManager::addLesson(sample::boughtDemand, keyDemand);
     service.failNext(kHistory, Fault::answer(failure("忙")));
-    open("DemandHistoryListView");
+    open("历史点播");
     EXPECT_TRUE(app.shows("网络不好,请重试!"));
     app.fill("搜索", "修辞");
     EXPECT_EQ(listOnShow().count(), 1);
@@ -95,7 +96,7 @@ TEST_F(SavedLessons, OnlyAnEmptyUnfilteredListEmptiesTheMarks) {
     app.tapNamed("back");
     student().purchases.clear();
     app.advance(5s);
-    open("DemandHistoryListView");
+    open("历史点播");
     EXPECT_TRUE(app.shows("你还没有点播过课程"));
     EXPECT_FALSE(app.showsNamed("edit"));
     EXPECT_FALSE(ClientDataManager::hasLesson(keyDemand));
@@ -104,7 +105,7 @@ TEST_F(SavedLessons, OnlyAnEmptyUnfilteredListEmptiesTheMarks) {
 
 TEST_F(SavedLessons, RowAndMarkGoOnlyWhenTheServiceHasDeleted) {
     ClientDataManager::addLesson(sample::boughtDemand, keyDemand);
-    open("DemandHistoryListView");
+    open("历史点播");
     service.failNext(kHistoryRemove, Fault::answer(failure("忙")));
     service.failNext(kHistoryRemove, Fault::answer(Value::record()));
     swipeAndDelete(sample::boughtDemand.name);
@@ -126,7 +127,7 @@ TEST_F(SavedLessons, RowAndMarkGoOnlyWhenTheServiceHasDeleted) {
 TEST_F(SavedLessons, MissingFieldsShowAsNothing) {
     const auto sparse = Value::record({{"lessonId", 1}, {"teacherName", nullptr}, {"createTime", nullptr}});
     service.failNext(kCollection, Fault::answer(success({{"list", Value::list({sparse})}})));
-    open("CollectionLessonView");
+    open("收藏");
     EXPECT_TRUE(app.shows("--"));
     for (const auto *text : {"null", "1970", "nan"})
         EXPECT_FALSE(app.shows(text));
@@ -137,7 +138,7 @@ TEST_F(SavedLessons, CollectionPagesAndEmptiesByDetailAndBySelectAll) {
     const auto detail = Value::record({{"collction", 1}});
     const auto cached = Value::record({{"lessonId", 3013}, {"model", Value::record({{"lessonInfo", detail}})}});
     DemandLessonData::dataList = {Value::record({{"list", Value::list({cached})}})};
-    open("CollectionLessonView");
+    open("收藏");
     EXPECT_TRUE(app.shows("2027-3-15"));
     app.shot("demand-collection");
 
@@ -168,7 +169,7 @@ TEST_F(SavedLessons, CollectionPagesAndEmptiesByDetailAndBySelectAll) {
 
 TEST_F(SavedLessons, PageThatArrivesInEditModeKeepsTheTicks) {
     collect(8);
-    open("CollectionLessonView");
+    open("收藏");
     service.failNext(kCollection, Fault::hang());
     dragPastEnd(app);
     app.tapNamed("edit");
