@@ -13,8 +13,9 @@ extern "C" const char *__asan_default_options() {
     return "new_delete_type_mismatch=0";
 }
 
+// Qt's HTTP thread, too, can leave a connection behind when a request is given up while it is still open.
 extern "C" const char *__lsan_default_suppressions() {
-    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libudev.so\n";
+    return "leak:libQt6WebEngineCore.so\nleak:libQt6Network.so\nleak:libfontconfig.so\nleak:libudev.so\n";
 }
 
 int runInSandbox(int argc, char **argv, const std::function<int()> &body) {
