@@ -88,6 +88,7 @@ void DemandSheet::addRowButton(Node &page, const ExamQuestion &question) {
     const GlobalBtn::Style style{.fontSize = StyleConfig::F3};
     reviewBt = page.addAt(kRowButtonPos);
     reviewBt->setName("rowPlay");
+    reviewBt->keepAspect(Qt::AlignRight | Qt::AlignTop); // as the page does, or it would reach into the text
     reviewBt->graphics().fillRoundRect({{}, kRowButtonSize}, style.corner, StyleConfig::C0);
     // A swipe that begins on the button turns the page, and plays nothing.
     reviewBt->add<GlobalBtn>(kRowButtonSize, getString("play"), style)

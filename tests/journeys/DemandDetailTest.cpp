@@ -111,6 +111,49 @@ TEST_F(DemandDetail, OddRecordsPlayNothing) {
     EXPECT_EQ(service.count(kCount), 0);
 }
 
+TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
+    int drops = 0;
+    const auto openFromCollection = [&] {
+        const auto item = itemOf(sample::collectedDemand);
+        item.remove("collction");
+        item.set("onBack", Value::function({Owner::forever(), [&] { ++drops; }}));
+        NavManager::pushOverBar("DemandDetailView", item);
+        app.settle();
+    };
+    const auto isMarked = [] {
+        return ClientDataManager::lessonAppoint(sample::collectedDemand, ClientDataManager::KeyColllection);
+    };
+    app.logIn(sample::student);
+    service.failNext(kDetail, Fault::drop());
+    openFromCollection();
+    app.tapNamed("back");
+    EXPECT_EQ(drops, 0) << "the service has not said that the lesson is no longer collected";
+
+    openFromCollection();
+    for (const auto &fault : {Fault::drop(), Fault::answer(standin::failure("busy"))}) {
+        service.failNext("/rest/collection/remove", fault);
+        app.tap("收藏");
+        EXPECT_TRUE(app.shows("网络不好,请重试!"));
+        letToastsFade();
+    }
+    app.tap("收藏");
+    EXPECT_TRUE(app.shows("取消收藏!"));
+    app.tap("收藏");
+    EXPECT_TRUE(app.shows("收藏成功!"));
+    app.shot("demand-detail-collected");
+    EXPECT_TRUE(student().hasCollected(sample::collectedDemand));
+    EXPECT_TRUE(isMarked());
+    app.tapNamed("back");
+    EXPECT_EQ(drops, 0);
+
+    openFromCollection();
+    app.tap("收藏");
+    app.tapNamed("back");
+    EXPECT_EQ(drops, 1);
+    EXPECT_FALSE(student().hasCollected(sample::collectedDemand));
+    EXPECT_FALSE(isMarked());
+}
+
 TEST_F(DemandDetail, ItsTeacherLeadsBackToThePageThatOpenedIt) {
     app.logIn(sample::student);
     app.tap("老师");
