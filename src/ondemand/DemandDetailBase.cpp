@@ -63,7 +63,7 @@ void DemandDetailBase::init() {
 }
 
 void DemandDetailBase::entered() {
-    param().set("model", _lessonModel);
+    _lessonModel.attachTo(_item);
     load();
 }
 
@@ -152,7 +152,7 @@ void DemandDetailBase::onDetailsBack(const Value &reply) {
         return PopMessageManager::addMessage(getString("noLessonData"));
     }
     _lesson = DemandDetailRecord(reply["result"]);
-    _lessonModel.set("lessonInfo", _lesson.value());
+    _lessonModel.setLessonInfo(_lesson);
     showMainLabel();
     if (_lesson.tellsCollected())
         setCollected(_lesson.isCollected());

@@ -8,6 +8,7 @@
 #include "exams/ExamPaper.h"
 #include "ondemand/DemandDetailRecord.h"
 #include "ondemand/DemandPlayRules.h"
+#include "ondemand/LessonDemandDetailsData.h"
 #include "review/ReviewPlayer.h"
 
 class BarTool;
@@ -47,8 +48,7 @@ protected:
     void queryDetails();
 
     [[nodiscard]] const DemandDetailRecord &lesson() const { return _lesson; }
-    // What this opening has loaded. The opener's item carries it as `model`.
-    [[nodiscard]] const Value &lessonModel() const { return _lessonModel; }
+    [[nodiscard]] const LessonDemandDetailsData &lessonModel() const { return _lessonModel; }
     // Null until it has been loaded.
     [[nodiscard]] const Ref<ExamPaper> &paper() const { return _paper; }
     [[nodiscard]] int pageIndex() const;
@@ -83,7 +83,7 @@ private:
     Options _options;
     DemandDetailRecord _item;   // the opener's
     DemandDetailRecord _lesson; // the item, until the service has sent its record
-    Value _lessonModel = Value::record();
+    LessonDemandDetailsData _lessonModel;
     Ref<ExamPaper> _paper;
     bool _isKnownUncollected = false; // the service has said so
 

@@ -20,13 +20,13 @@ void askToTryAgain() {
     addMessage("网络不好,请重试!");
 }
 
-Value unfinishedIds(const Value::Items &bookings) {
+QList<int> unfinishedIds(const Value::Items &bookings) {
     QList<int> ids;
     for (const auto &booking : bookings) {
         if (const LessonRecord booked(booking); booked.endTime() > Clock::wallMs() && !ids.contains(booked.lessonId()))
             ids << booked.lessonId();
     }
-    return Value::listOf(ids);
+    return ids;
 }
 
 } // namespace
@@ -47,7 +47,7 @@ void DemandDetailView::destory() {
 void DemandDetailView::queryReadExamIndex() {
     const auto take = [this](const Value &reply) {
         const auto freeExams = reply["list"].items();
-        lessonModel().set("freeExams", Value::listOf(freeExams));
+        lessonModel().setFreeExams(freeExams);
         if (!freeExams.empty())
             _recordedId = freeExams.front()["questionId"].toInt();
         queryPointData();
@@ -67,7 +67,7 @@ void DemandDetailView::queryPointData() {
 void DemandDetailView::onPointData(const Value &reply) {
     if (!isOnTop())
         return;
-    lessonModel().set("appointIds", unfinishedIds(BookedLessons::fromReply(reply).value_or(Value::Items())));
+    lessonModel().setAppointIds(unfinishedIds(BookedLessons::fromReply(reply).value_or(Value::Items())));
     queryDetails();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/shell/ShareManager.h"
 #include "exams/ExamData.h"
+#include "platform/display/Stage.h"
 
 using standin::Fault;
 using testing::ElementsAre;
@@ -152,6 +153,16 @@ TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
     EXPECT_EQ(drops, 1);
     EXPECT_FALSE(student().hasCollected(sample::collectedDemand));
     EXPECT_FALSE(isMarked());
+}
+
+TEST_F(DemandDetail, TheIosStatusStripTakesTheCoversColour) {
+    const auto strip = [] { return stage().grab().pixel(700, 5) & RGB_MASK; };
+    app.useDevice(Device::Profile::Ios, {768, 1024});
+    app.logIn(sample::student);
+    open(sample::freeDemand);
+    EXPECT_EQ(strip(), app.colorAt({1000, 300}));
+    app.tapNamed("back");
+    EXPECT_EQ(strip(), StyleConfig::C6);
 }
 
 TEST_F(DemandDetail, ItsTeacherLeadsBackToThePageThatOpenedIt) {
