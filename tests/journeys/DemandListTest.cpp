@@ -1,7 +1,6 @@
 #include "core/shell/NavManager.h"
 #include "support/Journey.h"
 #include "support/Lists.h"
-#include "support/ProbeView.h"
 
 using namespace standin;
 using testing::ElementsAre;
@@ -14,7 +13,6 @@ constexpr auto kPartnerSearch = "/api/search/search";
 class DemandList : public Journey {
 protected:
     void enterBy(const QString &entry) {
-        ProbeView::registerAs({"DemandDetailView", "NoLoginDemandDetailView"});
         app.tap("点播");
         service.clearLog();
         app.tapNamed(entry);

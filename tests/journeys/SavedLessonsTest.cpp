@@ -3,7 +3,6 @@
 #include "lessons/DemandLessonData.h"
 #include "support/Journey.h"
 #include "support/Lists.h"
-#include "support/ProbeView.h"
 
 using namespace standin;
 using ClientDataManager::KeyColllection;
@@ -19,10 +18,7 @@ constexpr auto kCollectionRemove = "/rest/collection/remove";
 
 class SavedLessons : public Journey {
 protected:
-    SavedLessons() {
-        app.logIn(sample::student);
-        ProbeView::registerAs({"DemandDetailView"});
-    }
+    SavedLessons() { app.logIn(sample::student); }
 
     void open(const QString &tile) {
         app.tap("我的");
@@ -143,11 +139,10 @@ TEST_F(SavedLessons, CollectionPagesAndEmptiesByDetailAndBySelectAll) {
     app.shot("demand-collection");
 
     app.tap(sample::freeDemand.name);
-    student().collection.erase(student().collection.begin());
-    ViewManager::top()->param()["onBack"].call();
+    app.tap("收藏");
     app.tapNamed("back");
     EXPECT_FALSE(app.shows(sample::freeDemand.name));
-    EXPECT_EQ(service.count(kCollectionRemove), 0);
+    EXPECT_EQ(service.count(kCollectionRemove), 1);
 
     dragPastEnd(app);
     dragPastEnd(app);
