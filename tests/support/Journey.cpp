@@ -5,7 +5,6 @@
 #include "core/base/AppConfig.h"
 #include "core/base/ClientDataManager.h"
 #include "platform/device/Settings.h"
-#include "support/ProbeView.h"
 
 StudentDriver::StudentDriver(standin::Service &service) : AppDriver([&service] { return service.heldReplies(); }) {}
 
@@ -30,17 +29,6 @@ void pointAppAt(const standin::Service &service) {
 
 StudentRig::StudentRig() {
     pointAppAt(service);
-    // The app's own screens replace these as it starts.
-    ProbeView::registerAs({"SearchTeacherView",  "NoLoginSearchTeacherView",
-                           "ClassView",          "NoLoginClassView",
-                           "InfoView",           "NoLoginInfoView",
-                           "LessonDetailsView",  "NoLoginLessonDetailsView",
-                           "TeacherDetailsView", "NoLoginTeacherDetailsView",
-                           "ClassCenterView",    "ListenView",
-                           "AnswerView",         "ExamResultView",
-                           "TipsView",           "ReviewPlayer",
-                           "ReviewLesson",       "MyReviewList",
-                           "MyAppointViewList",  "LikeTeacherView"});
 }
 
 StudentRig::~StudentRig() {
