@@ -71,7 +71,10 @@ TEST_F(MeTabJourney, EachEntryOpensItsScreenAndBackRestoresTheTabBar) {
     tapThroughMeTab(app);
     visit("余额", "MyCoinView");
     visit("我的课程", "MyAppointViewList");
+    visit("课程回顾", "MyReviewList");
+    visit("历史点播", "DemandHistoryListView");
     visit("关注的老师", "LikeTeacherView");
+    visit("收藏", "CollectionLessonView");
     visit("消息", "MyMessageView");
     visit("个人资料", "SetInfoView");
     visit("关于", "AboutApp");

@@ -84,6 +84,9 @@ TEST_F(PaidBooking, WithoutAPayPasswordTheSecurityMenuOpensAndNothingIsBooked) {
     EXPECT_FALSE(app.shows("我知道啦"));
     EXPECT_THAT(steps(), IsEmpty());
 
+    app.tap("安全小贴士");
+    EXPECT_EQ(app.screen(), "TipsView");
+    app.tapNamed("back");
     app.tapNamed("back");
     EXPECT_TRUE(app.shows("退出登录"));
     app.tapNamed("back");
