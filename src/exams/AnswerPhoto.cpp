@@ -33,7 +33,8 @@ QByteArray AnswerPhoto::forUpload(const QImage &photo) {
 
 Ref<Node> AnswerPhoto::thumbnail(const QImage &photo) {
     const int side = std::min(photo.width(), photo.height());
-    const auto square = scaledInto(photo.copy(0, 0, side, side), {kSquareSide, kSquareSide});
+    const QImage corner(photo.constBits(), side, side, photo.bytesPerLine(), photo.format()); // a view, not a copy
+    const auto square = scaledInto(corner, {kSquareSide, kSquareSide});
     const auto node = make<Node>();
     node->setName("thumbnail");
     node->add<Picture>((isLandscape(photo) ? scaleRight(square) : square).copy(kThumbnailBand));

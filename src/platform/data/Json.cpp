@@ -1,5 +1,7 @@
 #include "platform/data/Json.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,12 +9,21 @@ namespace {
 
 constexpr int kMaxDepth = 128;
 constexpr int kMaxValues = 2'000'000;
+constexpr int kMostExactDigits = 15; // of a whole number in a double
 
 // The letters of the short escapes, and the characters that they stand for.
 constexpr QStringView kEscapeLetters = u"\"\\bfnrt/";
 constexpr QStringView kEscapedCharacters = u"\"\\\b\f\n\r\t/";
 
 constexpr QStringView kHexDigits = u"0123456789abcdefABCDEF";
+
+// Far quicker than `toDouble`, and most numbers of a reply are ids, counts and times.
+double countOf(QStringView digits) {
+    qint64 count = 0;
+    for (const QChar digit : digits)
+        count = count * 10 + (digit.unicode() - u'0');
+    return double(count);
+}
 
 class Parser {
 public:
@@ -34,7 +45,7 @@ private:
         if (token(u"["))
             return list(depth);
         if (token(u"\""))
-            return string();
+            return string(takePlain());
         if (token(u"true"))
             return Value(true);
         if (token(u"false"))
@@ -49,7 +60,7 @@ private:
         if (token(u"}"))
             return result;
         do {
-            const auto key = token(u"\"") ? string() : std::nullopt;
+            const auto key = token(u"\"") ? name() : std::nullopt;
             auto member = key && token(u":") ? value(depth + 1) : std::nullopt;
             if (!member)
                 return {};
@@ -71,16 +82,26 @@ private:
         return token(u"]") ? std::optional(result) : std::nullopt;
     }
 
-    // What follows an opening quote.
-    std::optional<QString> string() {
-        const auto isPlain = [](char16_t next) { return next >= u' ' && next != u'"' && next != u'\\'; };
-        auto result = takeWhile(isPlain).toString();
+    // The records of a long list share one copy of each of their names.
+    std::optional<QString> name() {
+        const auto start = takePlain();
+        if (!takeAny(u"\""))
+            return string(start);
+        auto &known = _names[start];
+        if (known.isNull())
+            known = start.toString();
+        return known;
+    }
+
+    // A text whose opening quote and plain start have been taken.
+    std::optional<QString> string(QStringView start) {
+        auto result = start.toString();
         while (!takeAny(u"\"")) {
             const auto character = takeAny(u"\\") ? escaped() : std::nullopt;
             if (!character)
                 return {};
             result += *character;
-            result += takeWhile(isPlain);
+            result += takePlain();
         }
         return result;
     }
@@ -99,6 +120,7 @@ private:
         takeAny(u"-");
         if (!takeAny(u"0") && !takeDigits())
             return {};
+        const auto whole = start.chopped(_rest.size());
         if (takeAny(u".") && !takeDigits())
             return {};
         if (takeAny(u"eE")) {
@@ -106,16 +128,23 @@ private:
             if (!takeDigits())
                 return {};
         }
-        return Value(start.chopped(_rest.size()).toDouble());
+        const auto text = start.chopped(_rest.size());
+        const bool isCount = text.size() == whole.size() && text.size() <= kMostExactDigits && text.front() != u'-';
+        return Value(isCount ? countOf(text) : text.toDouble());
     }
 
     bool token(QStringView wanted) {
         skipSpace();
-        return _rest.startsWith(wanted.front()) && _rest.startsWith(wanted) && !take(wanted.size()).isEmpty();
+        return _rest.size() >= wanted.size() && std::equal(wanted.begin(), wanted.end(), _rest.begin())
+               && !take(wanted.size()).isEmpty();
     }
 
     void skipSpace() {
         takeWhile([](char16_t next) { return next == u' ' || next == u'\t' || next == u'\r' || next == u'\n'; });
+    }
+
+    QStringView takePlain() {
+        return takeWhile([](char16_t next) { return next >= u' ' && next != u'"' && next != u'\\'; });
     }
 
     bool takeDigits() {
@@ -135,6 +164,7 @@ private:
     QStringView take(qsizetype count) { return std::exchange(_rest, _rest.sliced(count)).first(count); }
 
     QStringView _rest;
+    QHash<QStringView, QString> _names;
     int _values = 0;
 };
 
@@ -203,8 +233,12 @@ private:
 } // namespace
 
 std::optional<Value> Json::parse(QAnyStringView json) {
-    const auto text = json.toString();
-    return Parser(text).document();
+    return json.visit([](auto text) {
+        if constexpr (std::same_as<decltype(text), QStringView>)
+            return Parser(text).document();
+        else
+            return Parser(text.toString()).document();
+    });
 }
 
 QString Json::text(const Value &value) {

@@ -10,7 +10,7 @@
 
 // Members in the order they were added. Large records get an index, so filling one stays linear.
 struct Value::Record {
-    static constexpr size_t kIndexedFrom = 24;
+    static constexpr size_t kIndexedFrom = 64;
 
     Members members;
     QHash<QString, size_t> index;

@@ -1,5 +1,7 @@
 #include "platform/display/Node.h"
 
+#include "platform/display/Coverage.h"
+#include "platform/display/RasterCache.h"
 #include "platform/display/Stage.h"
 
 #include <QPainter>
@@ -424,18 +426,15 @@ void Node::paintMasked(QPainter &painter, const QTransform &toScreen, qreal alph
         QPainter aside(&layer);
         aside.setRenderHints(painter.renderHints());
         const auto toLayer = toScreen * QTransform::fromTranslate(-area.x(), -area.y());
-        const QRectF whole({}, area.size());
-        paintInside(aside, toLayer, 1, whole);
-        auto outside = toLayer.map(_mask);
-        outside.addRect(withFringe(whole | outside.boundingRect()));
-        aside.setWorldTransform({});
-        aside.setOpacity(1);
-        aside.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        aside.fillPath(outside, Qt::black);
+        paintInside(aside, toLayer, 1, QRectF({}, area.size()));
     }
+    layer.setDevicePixelRatio(1);
+    const auto toPixels = QTransform(toScreen.m11(), toScreen.m12(), toScreen.m21(), toScreen.m22(), 0, 0)
+                          * QTransform::fromScale(density, density);
+    Coverage::cutTo(layer, toPixels.map(_mask), ((toScreen.map(QPointF()) - area.topLeft()) * density).toPoint());
     painter.setWorldTransform({});
     painter.setOpacity(alpha);
-    painter.drawImage(area.topLeft(), layer);
+    RasterCache::blit(painter, area.topLeft(), layer);
 }
 
 void Node::paintInside(QPainter &painter, const QTransform &toScreen, qreal alpha, const QRectF &exposed) {

@@ -45,6 +45,9 @@ void RasterCache::blit(QPainter &painter, QPointF origin, const QImage &pixels) 
     const auto transform = painter.worldTransform();
     const qreal density = painter.device()->devicePixelRatioF();
     painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
+    const bool isSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // it would keep Qt from its quick copy
     painter.drawImage((transform.map(origin) * density).toPoint(), pixels);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, isSmooth);
     painter.setWorldTransform(transform);
 }

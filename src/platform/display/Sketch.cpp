@@ -1,11 +1,14 @@
 #include "platform/display/Sketch.h"
 
+#include "platform/display/Coverage.h"
+#include "platform/display/RasterCache.h"
+
 #include <QPainter>
 #include <QtMath>
 
 namespace {
 
-constexpr int kBandHeight = 512;
+constexpr int kBandHeight = 128;
 
 QRectF pixelsOf(const Sketch::Outline &outline, const QTransform &toPixels, qreal density) {
     const qreal reach = outline.thickness * density / 2 + 1;
@@ -57,7 +60,7 @@ void Sketch::paintContent(QPainter &painter) {
     for (int index = qFloor(shown.top() / kBandHeight); index * kBandHeight < shown.bottom(); ++index) {
         auto &band = _bands[index];
         catchUp(band, index, density);
-        painter.drawImage(origin + QPoint(0, index * kBandHeight), band.pixels);
+        RasterCache::blit(painter, origin + QPoint(0, index * kBandHeight), band.pixels);
     }
     painter.setWorldTransform(toScreen);
 }
@@ -65,7 +68,8 @@ void Sketch::paintContent(QPainter &painter) {
 void Sketch::catchUp(Band &band, int index, qreal density) const {
     const QRect area =
         QRect(0, index * kBandHeight, INT_MAX, kBandHeight) & _toPixels.mapRect(QRectF({}, _size)).toAlignedRect();
-    QPainter painter;
+    const auto toBand = _toPixels * QTransform::fromTranslate(-area.x(), -area.y());
+    std::optional<Coverage::Pen> pen;
     for (; band.outlinesDrawn < _outlines.size(); ++band.outlinesDrawn) {
         const auto &[path, color, thickness] = _outlines[band.outlinesDrawn];
         if (path.isEmpty() || !pixelsOf(_outlines[band.outlinesDrawn], _toPixels, density).intersects(area))
@@ -74,12 +78,8 @@ void Sketch::catchUp(Band &band, int index, qreal density) const {
             band.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
             band.pixels.fill(Qt::transparent);
         }
-        if (!painter.isActive()) {
-            painter.begin(&band.pixels);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.translate(-area.topLeft());
-        }
-        const QPen pen(QColor(color), std::max(thickness, 1) * density, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.strokePath(_toPixels.map(path), pen);
+        if (!pen)
+            pen.emplace(band.pixels);
+        pen->stroke(toBand.map(path), color, std::max(thickness, 1) * density);
     }
 }
