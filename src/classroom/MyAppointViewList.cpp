@@ -124,7 +124,5 @@ void MyAppointViewList::openDetail(const Value &record) {
 
 void MyAppointViewList::goBack() {
     param()["update"].call();
-    NavManager::ShowNav();
-    NavManager::showAfterPop();
-    close();
+    closeToBar();
 }

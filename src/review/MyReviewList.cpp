@@ -200,7 +200,5 @@ void MyReviewList::openDetail(const Value &record) {
 
 void MyReviewList::goBack() {
     _list->closeDelArea();
-    NavManager::ShowNav();
-    NavManager::showAfterPop();
-    close();
+    closeToBar();
 }
