@@ -7,7 +7,7 @@
 namespace standin {
 
 struct Fault {
-    enum class Kind { Answer, Delay, Hang, Drop, ExpireSession };
+    enum class Kind { None, Answer, Delay, Hang, Drop, LoseReply, ExpireSession };
 
     // These answer in the route's place, so the school stays as it was.
     [[nodiscard]] static Fault answer(Reply reply) { return {.kind = Kind::Answer, .reply = std::move(reply)}; }
@@ -18,6 +18,11 @@ struct Fault {
     [[nodiscard]] static Fault drop() { return {.kind = Kind::Drop}; }
     // Ends every session: this request, and each later one with an old token, is answered with `action` 5000.
     [[nodiscard]] static Fault expireSession() { return {.kind = Kind::ExpireSession}; }
+
+    // Serves the request, then cuts the connection: the school has changed and the app cannot know.
+    [[nodiscard]] static Fault loseReply() { return {.kind = Kind::LoseReply}; }
+    // Lets a request pass, so that the fault queued after this one meets a later request.
+    [[nodiscard]] static Fault none() { return {.kind = Kind::None}; }
 
     // These serve the request later: once the app's clock has moved on so far, or at `Service::release`.
     [[nodiscard]] static Fault delay(Duration by) { return {.kind = Kind::Delay, .duration = by}; }

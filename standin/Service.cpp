@@ -70,18 +70,17 @@ std::optional<Fault> Service::takeFault(const Request &request) {
 void Service::receive(const Ref<Exchange> &exchange) {
     const Request request(*this, exchange->message());
     _log.push_back(request);
-    const auto fault = takeFault(request);
-    if (!fault)
-        return exchange->answer(serve(request));
-
-    switch (fault->kind) {
-    case Fault::Kind::Answer: return exchange->answer(fault->reply);
+    const auto fault = takeFault(request).value_or(Fault::none());
+    switch (fault.kind) {
+    case Fault::Kind::None: return exchange->answer(serve(request));
+    case Fault::Kind::Answer: return exchange->answer(fault.reply);
+    case Fault::Kind::LoseReply: std::ignore = serve(request); [[fallthrough]];
     case Fault::Kind::Drop: return exchange->drop();
     case Fault::Kind::ExpireSession: _school.expireSessions(); return exchange->answer(sessionExpired());
     case Fault::Kind::Hang: return _held.push_back(make<Held>(request, exchange));
     case Fault::Kind::Delay:
         _held.push_back(make<Held>(request, exchange));
-        return Timer::after(fault->duration, this, [this, held = _held.back()] { release(held); });
+        return Timer::after(fault.duration, this, [this, held = _held.back()] { release(held); });
     }
 }
 

@@ -170,6 +170,7 @@ public:
     // Opens a session and gives its token.
     QString signIn(int accountId);
     [[nodiscard]] const Session *session(const QString &token) const;
+    [[nodiscard]] const std::map<QString, Session> &sessions() const { return _sessions; } // by token
     void expireSessions();
 
     QString appVersion;         // the one version that the service accepts

@@ -15,6 +15,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QMutex>
 #include <QWidget>
 #include <QtEvents>
 
@@ -28,8 +29,16 @@ constexpr auto kTimeStep = 100ms;
 constexpr int kMostScrolls = 60;
 
 QtMessageHandler formerHandler = nullptr;
+QMutex logMutex; // any thread may log
+QStringList loggedMessages;
+
+void keep(const QString &message) {
+    const QMutexLocker lock(&logMutex);
+    loggedMessages << message;
+}
 
 void failOnMissingResource(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    keep(message);
     if (message.startsWith("Unknown text key") || message.startsWith("Missing picture")
         || message.startsWith("Unknown screen"))
         ADD_FAILURE() << message.toStdString();
@@ -189,6 +198,11 @@ QStringList AppDriver::screens() const {
     for (const auto *view : ViewManager::stack())
         names << view->name();
     return names;
+}
+
+QStringList AppDriver::log() const {
+    const QMutexLocker lock(&logMutex);
+    return loggedMessages;
 }
 
 void AppDriver::shot(const QString &name) {

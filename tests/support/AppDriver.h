@@ -72,6 +72,8 @@ public:
     // The name of the screen on show, and those of the whole stack.
     [[nodiscard]] QString screen() const;
     [[nodiscard]] QStringList screens() const;
+    // Every message that has been logged.
+    [[nodiscard]] QStringList log() const;
 
     // Waits for requests, decoders, animations and pauses of up to half a second. Toasts stay.
     void settle();

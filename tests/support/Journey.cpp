@@ -5,6 +5,7 @@
 #include "core/base/AppConfig.h"
 #include "core/base/ClientDataManager.h"
 #include "platform/device/Settings.h"
+#include "support/Secrets.h"
 
 StudentDriver::StudentDriver(standin::Service &service) : AppDriver([&service] { return service.heldReplies(); }) {}
 
@@ -33,4 +34,5 @@ StudentRig::StudentRig() {
 
 StudentRig::~StudentRig() {
     EXPECT_THAT(service.malformed(), testing::IsEmpty());
+    EXPECT_THAT(leakedSecrets(service.school(), app.log()), testing::IsEmpty());
 }

@@ -22,7 +22,7 @@ void pointAppAt(const standin::Service &service);
 // All that a journey, or a benchmark, works with.
 struct StudentRig : FrozenTime {
     StudentRig();
-    // Fails when the service has refused a request as malformed.
+    // Fails when the service has refused a request as malformed, or a secret is in the log or a plain file.
     ~StudentRig();
 
     standin::Service service;

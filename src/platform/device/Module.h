@@ -10,6 +10,9 @@ using Address = void (*)();
 // missing.
 [[nodiscard]] Address resolve(const char *module, const char *symbol);
 
+// From now on the module counts as missing, and nothing is said of it.
+void withhold(const char *module);
+
 // `Function` is a function type: `Module::entry<Engine *()>("audio", "createEngine")`.
 template <class Function>
 [[nodiscard]] Function *entry(const char *module, const char *symbol) {
