@@ -242,7 +242,7 @@ void ExamLoader::onDownloaded(Host host) {
 
 void ExamLoader::onGetExamClipData(Host host) {
     if (!package().readInto(_paper->questions))
-        return onPackageFailed(host);
+        return onPackageFailed(host, PackageFault::NoArchive);
     if (_options.purpose == Purpose::ClassEntry)
         LockScreenManager::UnLock();
     if (_layout == Layout::Phone && _policy.wantsTablet)
@@ -251,13 +251,14 @@ void ExamLoader::onGetExamClipData(Host host) {
         buildClips();
 }
 
-void ExamLoader::onPackageFailed(Host host) {
+void ExamLoader::onPackageFailed(Host host, PackageFault fault) {
     removeRing();
     if (_policy.failure == Policy::Failure::ErrorBox)
         return showErrorBox({this, [this, host] { queryExamClipData(host); }});
 
-    const bool goesOn =
-        package().hasSafeName() && (host == Host::Service || _policy.failure == Policy::Failure::AlertAlways);
+    // What came in an archive's place, such as the notice of an expired session, would come again for ever.
+    const bool insists = _policy.failure == Policy::Failure::AlertAlways && fault == PackageFault::NoReply;
+    const bool goesOn = package().hasSafeName() && (host == Host::Service || insists);
     LockScreenManager::UnLock();
     AlertManager::showNetworkError({this, [this, goesOn] {
                                         if (goesOn)

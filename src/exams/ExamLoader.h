@@ -59,6 +59,7 @@ public:
 
 private:
     enum class Host { Service, WebApi };
+    enum class PackageFault { NoReply, NoArchive };
     struct Policy;
 
     [[nodiscard]] static const Policy &policyOf(Purpose purpose);
@@ -78,7 +79,7 @@ private:
     void queryExamClipData(Host host);
     void onDownloaded(Host host);
     void onGetExamClipData(Host host);
-    void onPackageFailed(Host host);
+    void onPackageFailed(Host host, PackageFault fault = PackageFault::NoReply);
     void buildClips();
     void finish();
 
