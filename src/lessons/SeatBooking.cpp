@@ -17,9 +17,9 @@ constexpr auto kRefusedKey = "OrderViewJoinLessonErrorAlert";
 
 enum class SeatRequest { Cancel = 1, Book = 2, Swap = 4 };
 
-// `onData` hears the reply's `jsonData`; `onFailed` follows the network alert.
-void send(SeatRequest type, int lessonId, const Callback<const Value &> &onData, const Callback<> &onFailed = {}) {
-    HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
+// `onData` hears the reply's `jsonData`.
+HttpManager::Request requestFor(SeatRequest type, int lessonId, const Callback<const Value &> &onData) {
+    return {.url = AppConfig::PDU_ADDRESS,
                             .param = Value::record({{"accountID", AccountData::accountID()},
                                                     {"studentID", AccountData::studentID()},
                                                     {"lessonID", lessonId},
@@ -27,8 +27,14 @@ void send(SeatRequest type, int lessonId, const Callback<const Value &> &onData,
                             .msgNo = type == SeatRequest::Swap ? ApiConfig::CLASS_API_RESET_LESSON_MESSAGE
                                                                : ApiConfig::CLASS_API_ORDER_LESSON_MESSAGE,
                             .pduId = AppConfig::ORDER_LESSON_PDU,
-                            .onReply = {onData.owner(), [onData](const Value &reply) { onData(reply["jsonData"]); }},
-                            .errorCallback = onFailed});
+                            .onReply = {onData.owner(), [onData](const Value &reply) { onData(reply["jsonData"]); }}};
+}
+
+// `onFailed` follows the network alert.
+void send(SeatRequest type, int lessonId, const Callback<const Value &> &onData, const Callback<> &onFailed = {}) {
+    auto request = requestFor(type, lessonId, onData);
+    request.errorCallback = onFailed;
+    HttpManager::DoRequest(request);
 }
 
 bool isCancelled(const Value &data) {
@@ -57,7 +63,17 @@ void reportLostBooking() {
 void SeatBooking::take(Callback<Outcome> done) {
     _done = std::move(done);
     _droppedId = 0;
-    send(SeatRequest::Book, _lessonId, {this, &SeatBooking::onBookBack}, {this, &SeatBooking::giveUp});
+    send(SeatRequest::Book, _lessonId, {this, &SeatBooking::onBookBack}, {this, &SeatBooking::withdraw});
+}
+
+// Only the reply may have been lost. The seat would then be held unpaid and unknown to the student, and every further
+// booking refused. One quiet try is all: most often the network is down and nothing was booked.
+void SeatBooking::withdraw() {
+    if (MyOrderedLessonData::isOrdered(_lessonId))
+        return giveUp();
+    auto request = requestFor(SeatRequest::Cancel, _lessonId, {this, [this](const Value &) { giveUp(); }});
+    request.funReplaceAlert = {this, &SeatBooking::giveUp};
+    HttpManager::DoRequest(request);
 }
 
 void SeatBooking::onBookBack(const Value &data) {

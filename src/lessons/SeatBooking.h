@@ -20,6 +20,7 @@ public:
 
 private:
     void onBookBack(const Value &data);
+    void withdraw();
     void askForRating(int otherLessonId);
     void sendRating(const Value &rating);
     void sendSwap();

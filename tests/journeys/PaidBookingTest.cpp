@@ -127,7 +127,8 @@ TEST_F(PaidBooking, NobodyPaysWithoutASeatOrKeepsOneUnpaid) {
     } cases[] = {
         {kBook, refusal, false, {"book"}},
         {kBook, sayNothing(), false, {"book"}},
-        {kBook, Fault::drop(), true, {"book"}},
+        {kBook, Fault::drop(), true, {"book", "cancel"}},
+        {kBook, Fault::loseReply(), true, {"book", "cancel"}},
         {"/pay/key", Fault::drop(), true, {"book", "cancel"}},
         {"/pay/key", Fault::garble(), true, {"book", "cancel"}},
         {"/pay/payment", Fault::answer(standin::failure("余额不足", "ERROR")), false, {"book", "pay", "cancel"}},
