@@ -20,14 +20,14 @@ enum class SeatRequest { Cancel = 1, Book = 2, Swap = 4 };
 // `onData` hears the reply's `jsonData`.
 HttpManager::Request requestFor(SeatRequest type, int lessonId, const Callback<const Value &> &onData) {
     return {.url = AppConfig::PDU_ADDRESS,
-                            .param = Value::record({{"accountID", AccountData::accountID()},
-                                                    {"studentID", AccountData::studentID()},
-                                                    {"lessonID", lessonId},
-                                                    {"type", int(type)}}),
-                            .msgNo = type == SeatRequest::Swap ? ApiConfig::CLASS_API_RESET_LESSON_MESSAGE
-                                                               : ApiConfig::CLASS_API_ORDER_LESSON_MESSAGE,
-                            .pduId = AppConfig::ORDER_LESSON_PDU,
-                            .onReply = {onData.owner(), [onData](const Value &reply) { onData(reply["jsonData"]); }}};
+            .param = Value::record({{"accountID", AccountData::accountID()},
+                                    {"studentID", AccountData::studentID()},
+                                    {"lessonID", lessonId},
+                                    {"type", int(type)}}),
+            .msgNo = type == SeatRequest::Swap ? ApiConfig::CLASS_API_RESET_LESSON_MESSAGE
+                                               : ApiConfig::CLASS_API_ORDER_LESSON_MESSAGE,
+            .pduId = AppConfig::ORDER_LESSON_PDU,
+            .onReply = {onData.owner(), [onData](const Value &reply) { onData(reply["jsonData"]); }}};
 }
 
 // `onFailed` follows the network alert.

@@ -50,7 +50,9 @@ protected:
     T oneOf(std::initializer_list<T> choices) {
         return choices.begin()[below(choices.size())];
     }
-    QPointF anywhere() { return {qreal(below(int(Comm::designArea().width()))), qreal(below(int(Comm::designArea().height())))}; }
+    QPointF anywhere() {
+        return {qreal(below(int(Comm::designArea().width()))), qreal(below(int(Comm::designArea().height())))};
+    }
 
     const Move &chooseMove() {
         static constexpr Move kMoves[] = {
@@ -136,8 +138,8 @@ private:
             return tap();
         if (field->isPassword())
             return app.type(oneOf<QString>({sample::student.password, sample::student.payPassword, "Fresh9word", "1"}));
-        app.type(oneOf<QString>({"5", "分数", "王", " ", "13800000009", sample::student.account, "<b>&\"'%1\\", "~#^#@#",
-                                 "😀", "../x", QString(60, u'长')}));
+        app.type(oneOf<QString>({"5", "分数", "王", " ", "13800000009", sample::student.account, "<b>&\"'%1\\",
+                                 "~#^#@#", "😀", "../x", QString(60, u'长')}));
     }
 
     void pressKey() {
@@ -191,8 +193,9 @@ private:
         service.clearFaults();
         if (const int spared = below(4); spared > 0)
             service.failNext({}, Fault::none(), spared);
-        service.failNext(oneOf({Fault::drop(), Fault::loseReply(), Fault::delay(2s), Fault::delay(12s), Fault::refuse(),
-                                Fault::garble(), Fault::empty(), Fault::answer(Value::record()), Fault::expireSession()}));
+        service.failNext(
+            oneOf({Fault::drop(), Fault::loseReply(), Fault::delay(2s), Fault::delay(12s), Fault::refuse(),
+                   Fault::garble(), Fault::empty(), Fault::answer(Value::record()), Fault::expireSession()}));
     }
 
     std::mt19937 _dice{unsigned(seed)};
@@ -213,7 +216,9 @@ TEST_P(RandomStudent, NeverBreaksTheAppOrIsLockedOut) {
         const auto &move = chooseMove();
         const auto what = QString("seed %1, step %2: %3 on %4").arg(seed).arg(step).arg(move.name, app.screen());
         if (qEnvironmentVariableIsSet("QORIN_TRACE"))
-            std::cout << (what + ": " + app.texts().join('|').right(80) + " after " + service.order().join(' ')).toStdString() << std::endl;
+            std::cout
+                << (what + ": " + app.texts().join('|').right(80) + " after " + service.order().join(' ')).toStdString()
+                << std::endl;
         service.clearLog();
         SCOPED_TRACE(what.toStdString());
         (this->*move.make)();
