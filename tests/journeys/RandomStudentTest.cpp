@@ -56,7 +56,8 @@ protected:
 
     const Move &chooseMove() {
         static constexpr Move kMoves[] = {
-            {"tap", 56, &RandomStudent::tap},
+            {"tap", 50, &RandomStudent::tap},
+            {"leave", 6, &RandomStudent::leave},
             {"tap twice", 4, &RandomStudent::tapTwice},
             {"tap blindly", 4, &RandomStudent::tapBlindly},
             {"drag", 10, &RandomStudent::drag},
@@ -88,7 +89,7 @@ private:
     QPointF somethingTouchable() {
         std::vector<QPointF> points;
         for (const auto &node : stage().subtree()) {
-            if (!node->hasListener(PointerEvent::Click) && !node->hasListener(PointerEvent::Down)
+            if (!node->hasListener(PointerEvent::Click) && !node->hasListener(PointerEvent::Press)
                 && !dynamic_cast<TextField *>(node.get()) && node->name().isEmpty())
                 continue;
             const auto area = node->shownArea(node->localBounds());
@@ -118,6 +119,8 @@ private:
         Clock::advance(oneOf({0ms, 50ms, 200ms}));
         app.tapAt(second);
     }
+
+    void leave() { app.tapAt({60, 75}); } // the back button's place
 
     void tapBlindly() { app.tapAt(anywhere()); }
 
