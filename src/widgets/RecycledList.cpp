@@ -139,8 +139,11 @@ void RecycledList::layOut() {
     if (_footer)
         _footer->setY(_tops.back());
 
-    // One unit more than the window, so that a short list can be pulled too.
-    _bodyHeight = std::max(_footer ? _footer->bottom() : _tops.back(), height() + 1);
+    // One unit more than the window, so that a short list can be pulled too. A list that is long enough for the
+    // back-to-top button goes on far enough for its last row to come out from under it.
+    const qreal end = _footer ? _footer->bottom() : _tops.back();
+    const bool hasBackTop = _options.backTopAfter && end - height() > *_options.backTopAfter * height();
+    _bodyHeight = std::max(end + (hasBackTop ? height() - backTopY() : 0), height() + 1);
     const QRectF extent(0, 0, width(), _bodyHeight);
     _body->graphics().clear().fillRect(extent, _options.background.value_or(0), _options.background ? 1 : 0);
     _body->setClipRect(extent); // what sticks out of a row must not count as content
@@ -268,8 +271,11 @@ void RecycledList::showBackTop(bool shown) {
             dispatch(BACK_TOP);
         });
     }
-    _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin,
-                     std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height()));
+    _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin, backTopY());
+}
+
+qreal RecycledList::backTopY() const {
+    return std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height());
 }
 
 // Editing.

@@ -101,6 +101,7 @@ private:
     void loadPictures();
     void askForNextPage();
     void showBackTop(bool shown);
+    [[nodiscard]] qreal backTopY() const;
 
     ListOptions _options;
     Ref<Scroll> _scroll;
