@@ -107,6 +107,8 @@ private:
         oval(skin(), {146, 104}, 8, 10);
         oval(skin(), {100, 98}, 46, 47);
         drawChildsFringe();
+        if (_isFemale)
+            drawHairTies();
         for (const double side : {-1, 1}) {
             oval(kFeatures, {100 + side * 18, 106}, 5.4, 6.6);
             oval(Qt::white, {100 + side * 18 + 1.8, 103.6}, 1.9, 1.9);
@@ -116,10 +118,13 @@ private:
     }
 
     void drawPigtails() {
-        for (const double side : {-1, 1}) {
+        for (const double side : {-1, 1})
             oval(hair(), {100 + side * 50, 128}, 13, 24);
-            oval(QColor::fromHsv(int(_number * 71 % 360), 150, 235), {100 + side * 47, 106}, 6, 6);
-        }
+    }
+
+    void drawHairTies() {
+        for (const double side : {-1, 1})
+            oval(QColor::fromHsv(_number * 71 % 360, 150, 235), {100 + side * 52, 114}, 5.5, 5.5);
     }
 
     // A blue and white school tracksuit with the red scarf knotted under the chin.
