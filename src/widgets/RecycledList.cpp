@@ -272,11 +272,12 @@ void RecycledList::showBackTop(bool shown) {
             dispatch(BACK_TOP);
         });
     }
-    // It stands at four fifths of the screen, but at the end of the list it goes down into the room below the rows.
-    const qreal belowRows = _body->y() + _rowsEnd - position() + kBackTopMargin;
-    _backTop->setPos(
-        width() - kBackTopSize.width() - kBackTopMargin,
-        std::min(std::max(kBackTopY - Comm::PosToStageY(*this), belowRows), height() - kBackTopSize.height()));
+    // It stands at four fifths of the screen, and moves down into the room below the rows as that comes into view.
+    const qreal top = std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height());
+    const qreal inRoom = std::max(top, height() - kBackTopRoom + kBackTopMargin);
+    const qreal rowsEnd = _body->y() + _rowsEnd - position();
+    const qreal roomShown = std::clamp((height() - rowsEnd) / kBackTopRoom, 0.0, 1.0);
+    _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin, top + (inRoom - top) * roomShown);
 }
 
 // Editing.
