@@ -1,5 +1,6 @@
 #include "widgets/RecycledList.h"
 
+#include "core/base/qorin.h"
 #include "support/AppTest.h"
 #include "widgets/DeletableRow.h"
 #include "widgets/ListEditMode.h"
@@ -249,7 +250,8 @@ TEST_F(Lists, ASwipeUncoversOneDeleteAreaAndOnlyATapOnItDeletes) {
     for (const auto style : {SwipeStyle::Flick, SwipeStyle::Follow}) {
         show(30, {}, {.swipe = style});
         list->scrollTo(10);
-        swipe(1, -118);
+        // Short of both the flick, which is measured in pixels, and half the delete area, on any screen.
+        swipe(1, -std::min(118.0, 90 / qorin::ScaleX));
         EXPECT_FALSE(app.shows("删除"));
         swipe(1, -300);
         swipe(2, -300);
