@@ -23,7 +23,14 @@ public:
              const TextOptions &options = {});
 
     // Makes the box as high as the present text.
-    void fitHeight() { setHeight(textHeight() + 2); }
+    void fitHeight();
+
+private:
+    // A wrapping label measured as the only one to keep its aspect lays out wider than one inside a node that keeps
+    // its own: a fitted height follows when the label finds itself in such a node.
+    void refitHeight();
+
+    std::optional<qreal> _fittedStretch;
 };
 
 // The text itself when it fits one line of this width. Otherwise its first wrapped line, with "..." in place of the
