@@ -52,6 +52,9 @@ bool MediaServer::start() {
     if (!writeConfiguration(configuration, _folder.path(), _port))
         return false;
     _nginx.start("/usr/sbin/nginx", {"-e", "stderr", "-p", _folder.path(), "-c", configuration});
+    // On a busy machine nginx may have written its file before the process counts as running.
+    if (!_nginx.waitForStarted())
+        return false;
     // It writes this file once it has its port.
     while (_nginx.state() != QProcess::NotRunning && !QFile::exists(_folder.filePath("nginx.pid")))
         _nginx.waitForFinished(5);
