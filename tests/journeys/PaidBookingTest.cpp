@@ -18,6 +18,7 @@ protected:
     void startPaying(const sample::Offer &offer = sample::paidLesson) {
         app.logIn(sample::student);
         open(offer);
+        app.shot("lesson-paid-offer");
         app.tap("支付并预约");
         service.clearLog();
     }
