@@ -61,7 +61,6 @@ CourseDescription::CourseDescription(const Content &content, qreal height) : _wi
                                                getString("global_instruction"), kInnerWidth, F2, C2);
     const auto text = page->addAt<BaseText>({kMargin, heading->bottom() + kTextGap}, content.introduction, kInnerWidth,
                                             F4, C3, Align::Left, TextOptions{.wrap = true, .leading = kLeading});
-    text->keepAspect(Qt::AlignLeft | Qt::AlignTop);
     _contentHeight = text->bottom() + kMargin;
 
     _window->setViewPort(page);

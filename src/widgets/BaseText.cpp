@@ -1,5 +1,7 @@
 #include "widgets/BaseText.h"
 
+#include "platform/display/Stage.h"
+
 BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align align, const TextOptions &options)
     : TextField({size, color, align, options.bold, options.underline, options.leading}, {width, options.height}) {
     const auto side = align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
@@ -31,6 +33,10 @@ void BaseText::fitHeight() {
 void BaseText::refitHeight() {
     if (_fittedStretch && *_fittedStretch != glyphStretch())
         fitHeight();
+}
+
+qreal BaseText::spanning(qreal width) {
+    return width / Stage::instance().aspectCorrection().width();
 }
 
 QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped) {

@@ -150,6 +150,21 @@ TEST_F(Lists, BackToTopShowsPastOneWindow) {
     EXPECT_THAT(takeLog(), ElementsAre("open 0"));
 }
 
+TEST_F(Lists, BackToTopStandsAtFourFifthsButAtTheEndCoversNoRow) {
+    show(100);
+    list->scrollTo(50 * kRow);
+    app.tapAt({1000, 1920 * 4 / 5 + 75});
+    EXPECT_EQ(list->position(), 0);
+    EXPECT_THAT(takeLog(), IsEmpty());
+
+    list->scrollTo(100 * kRow);
+    ASSERT_TRUE(app.showsNamed("backTop"));
+    for (const int id : {97, 98, 99})
+        app.tapAt({1000, yOf(id)});
+    EXPECT_THAT(takeLog(), ElementsAre("open 97", "open 98", "open 99"));
+    EXPECT_TRUE(app.showsNamed("backTop"));
+}
+
 TEST_F(Lists, PullingRefreshesFromItsThresholdAndAFailureStaysUntilTheNextPress) {
     show(3);
     const qreal restingY = yOf(0);
