@@ -106,7 +106,7 @@ private:
     struct FaultEntry {
         Match match;
         Fault fault;
-        int times;
+        int times = 0;
     };
     struct Held {
         Request request;
