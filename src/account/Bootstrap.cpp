@@ -81,5 +81,8 @@ void Bootstrap::forGuest(const Callback<> &onDone) {
 }
 
 void Bootstrap::forStudent(const Callback<> &onDone) {
-    run({configuration(), followedTeachers(), bookedLessons()}, onDone);
+    const auto readBookings = [onDone] { run({bookedLessons()}, onDone); };
+    run({configuration(), followedTeachers()}, {onDone.owner(), [=] {
+                                                    LoginHooks::settleSeats({onDone.owner(), readBookings});
+                                                }});
 }

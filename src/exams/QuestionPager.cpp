@@ -12,6 +12,13 @@ constexpr qreal kLineHeight = 2;
 constexpr auto kSlideTime = 500ms;
 constexpr size_t kDecidingPoints = 5;
 
+// A question keeps its shape on a screen that stretches the design unevenly, and still spans the screen's width: it is
+// drawn taller, or less tall, and its window scrolls over what it is then.
+void fillWidth(Node &clip) {
+    const auto correction = Stage::instance().aspectCorrection();
+    clip.setScale(clip.scaleX(), clip.scaleX() * correction.height() / correction.width());
+}
+
 } // namespace
 
 QuestionPager::QuestionPager(QuestionList questions, PagerOptions options)
@@ -64,7 +71,7 @@ void QuestionPager::fill(Scroll &window) {
     page.removeChildren();
     if (const auto shown = question()) {
         if (shown->pageClip) {
-            shown->pageClip->keepAspect(Qt::AlignHCenter | Qt::AlignTop);
+            fillWidth(*shown->pageClip);
             page.addChild(shown->pageClip);
         }
         if (_options.decorate)

@@ -38,10 +38,10 @@ DetailBar::DetailBar() {
         .fillRect({0, 0, qorin::AppWidth, kLineHeight}, StyleConfig::C5);
 }
 
-void DetailBar::share(const QString &lessonName, const QString &teacherAccount, int teacherSex) {
+void DetailBar::share(const QString &title, const QString &teacherAccount, int teacherSex) {
     ShareManager::imgPath = AppConfig::SHARE_IMG_URL + "?account=" + QUrl::toPercentEncoding(teacherAccount)
                             + "&role=0&sex=" + QString::number(teacherSex);
-    ShareManager::shareStr = lessonName;
+    ShareManager::shareStr = title;
     ShareManager::shareDescStr = "发现了一个好玩的应用，一起加入吧！";
     ShareManager::showShareArea();
 }

@@ -27,8 +27,8 @@ public:
 
     DetailBar();
 
-    // Opens the share menu for a lesson, with its teacher's picture on the card.
-    static void share(const QString &lessonName, const QString &teacherAccount, int teacherSex);
+    // Opens the share menu for a lesson or a teacher, with the teacher's picture on the card.
+    static void share(const QString &title, const QString &teacherAccount, int teacherSex);
 
     Ref<BarTool> addTool(qreal width, const QString &picturePath, const QString &label, const Callback<> &onTap);
     void addShare(qreal width, const Callback<> &onTap);

@@ -7,6 +7,7 @@
 #include "exams/LiveClass.h"
 #include "lessons/BookingRules.h"
 #include "lessons/MyAppointData.h"
+#include "lessons/SeatReturns.h"
 #include "widgets/PopMessageManager.h"
 
 using LanguageManager::getString;
@@ -52,6 +53,11 @@ void noteCancelled(int lessonId) {
     MyAppointData::dataList.clear();
 }
 
+bool holds(const Value &bookings, int lessonId) {
+    return std::ranges::any_of(bookings.items(),
+                               [lessonId](const Value &booking) { return booking["lessonId"].toInt() == lessonId; });
+}
+
 void reportLostBooking() {
     PopMessageManager::addMessage("原来预约的课程已退出，请重新预约");
 }
@@ -62,21 +68,36 @@ void reportLostBooking() {
 
 void SeatBooking::take(Callback<Outcome> done) {
     _done = std::move(done);
+    _clashId = 0;
     _droppedId = 0;
     send(SeatRequest::Book, _lessonId, {this, &SeatBooking::onBookBack}, {this, &SeatBooking::withdraw});
 }
 
 // Only the reply may have been lost. The seat would then be held unpaid and unknown to the student, and every further
-// booking refused. One quiet try is all: most often the network is down and nothing was booked.
+// booking refused. One quiet try is all: most often the network is down and nothing was booked. Should it fail as well,
+// the next login gives the seat back.
 void SeatBooking::withdraw() {
     if (MyOrderedLessonData::isOrdered(_lessonId))
         return giveUp();
-    auto request = requestFor(SeatRequest::Cancel, _lessonId, {this, [this](const Value &) { giveUp(); }});
-    request.funReplaceAlert = {this, &SeatBooking::giveUp};
+    SeatReturns::note(_lessonId);
+    requestCancel(_lessonId,
+                  {this,
+                   [this](bool) {
+                       SeatReturns::forget(_lessonId);
+                       giveUp();
+                   }},
+                  {this, &SeatBooking::giveUp});
+}
+
+void SeatBooking::requestCancel(int lessonId, const Callback<bool> &onAnswer, const Callback<> &onFailed) {
+    auto request = requestFor(SeatRequest::Cancel, lessonId,
+                              {onAnswer.owner(), [onAnswer](const Value &data) { onAnswer(isCancelled(data)); }});
+    request.funReplaceAlert = onFailed;
     HttpManager::DoRequest(request);
 }
 
 void SeatBooking::onBookBack(const Value &data) {
+    _clashId = data["lessonStatus"][0]["id"].toInt();
     switch (BookingRules::readAnswer(data)) {
     case BookingAnswer::Booked: return succeed(Outcome::Booked, data);
     case BookingAnswer::Refused: return refuse(getString(kRefusedKey));
@@ -101,7 +122,27 @@ void SeatBooking::sendRating(const Value &rating) {
 }
 
 void SeatBooking::sendSwap() {
-    send(SeatRequest::Swap, _lessonId, {this, &SeatBooking::onSwapBack}, {this, &SeatBooking::giveUp});
+    send(SeatRequest::Swap, _lessonId, {this, &SeatBooking::onSwapBack}, {this, &SeatBooking::recheckSwap});
+}
+
+// The swap may have been made and only its reply lost.
+void SeatBooking::recheckSwap() {
+    askBookings({this, [this](const Value &bookings) {
+                     if (!holds(bookings, _lessonId))
+                         return giveUp();
+                     _droppedId = holds(bookings, _clashId) ? 0 : _clashId;
+                     noteCancelled(_droppedId);
+                     succeed(Outcome::Swapped, Value::record({{"lessonId", _lessonId}}));
+                 }});
+}
+
+void SeatBooking::askBookings(const Callback<const Value &> &then) {
+    HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
+                            .param = Value::record({{"accountID", AccountData::accountID()}}),
+                            .msgNo = ApiConfig::ORDER_API_MY_ORDERD_LIESSON_MESSAGE,
+                            .pduId = AppConfig::MY_ORDERED_LESSON_PDU,
+                            .onReply = {this, [then](const Value &reply) { then(reply["jsonData"]["list"]); }},
+                            .errorCallback = {this, [this, then] { askBookings(then); }}});
 }
 
 void SeatBooking::onSwapBack(const Value &data) {
@@ -113,6 +154,7 @@ void SeatBooking::onSwapBack(const Value &data) {
 }
 
 void SeatBooking::succeed(Outcome outcome, const Value &data) {
+    SeatReturns::forget(_lessonId);
     noteBooked(data["lessonId"].toInt());
     noteBooked(_lessonId);
     _done(outcome);
@@ -126,13 +168,28 @@ void SeatBooking::refuse(const QString &message) {
 // Giving it back.
 
 void SeatBooking::cancel(const Callback<> &onCancelled) {
-    const auto onData = [this, onCancelled](const Value &data) {
-        if (!isCancelled(data))
-            return PopMessageManager::addMessage("取消失败，请稍后再试");
+    const auto done = [this, onCancelled] {
         noteCancelled(_lessonId);
         onCancelled();
     };
-    send(SeatRequest::Cancel, _lessonId, {this, onData});
+    const auto onData = [done](const Value &data) {
+        if (!isCancelled(data))
+            return PopMessageManager::addMessage("取消失败，请稍后再试");
+        done();
+    };
+    // The cancel may have been made and only its reply lost.
+    const auto recheck = [this, done] {
+        askBookings({this, [this, done](const Value &bookings) {
+                         if (!holds(bookings, _lessonId))
+                             done();
+                     }});
+    };
+    send(SeatRequest::Cancel, _lessonId, {this, onData}, {this, recheck});
+}
+
+void SeatBooking::undo(const Callback<> &onReleased) {
+    SeatReturns::note(_lessonId, _droppedId);
+    sendUndo(onReleased, false);
 }
 
 void SeatBooking::sendUndo(const Callback<> &onReleased, bool isRepeat) {
@@ -143,18 +200,23 @@ void SeatBooking::sendUndo(const Callback<> &onReleased, bool isRepeat) {
             noteCancelled(_lessonId);
             onReleased();
         }
-        if (droppedId != 0)
-            bookAgain(droppedId);
+        if (droppedId == 0)
+            return SeatReturns::forget(_lessonId);
+        requestRebooking(droppedId, {this, [this] { SeatReturns::forget(_lessonId); }});
     };
     send(SeatRequest::Cancel, _lessonId, {this, onData}, {this, [this, onReleased] { sendUndo(onReleased, true); }});
 }
 
-void SeatBooking::bookAgain(int lessonId) {
-    const auto onData = [lessonId](const Value &data) {
+void SeatBooking::requestRebooking(int lessonId, const Callback<> &then) {
+    const auto onData = [lessonId, then](const Value &data) {
         if (BookingRules::readAnswer(data) == BookingAnswer::Booked)
             noteBooked(lessonId);
         else
             reportLostBooking();
+        then();
     };
-    send(SeatRequest::Book, lessonId, {this, onData}, {this, reportLostBooking});
+    send(SeatRequest::Book, lessonId, {then.owner(), onData}, {then.owner(), [then] {
+                                                                   reportLostBooking();
+                                                                   then();
+                                                               }});
 }

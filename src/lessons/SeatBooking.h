@@ -16,7 +16,15 @@ public:
     void cancel(const Callback<> &onCancelled);
     // Undoes `take` for a seat that was not paid for: insists until the service answers, and books again the lesson
     // that a swap has dropped. `onReleased` runs once the seat is free.
-    void undo(const Callback<> &onReleased) { sendUndo(onReleased, false); }
+    // A seat that the session's end keeps from being given back here is given back after the next login.
+    void undo(const Callback<> &onReleased);
+
+    // A cancel that tells the student nothing: `onAnswer` hears whether the seat was given back, `onFailed` any
+    // failure, the end of the session too.
+    static void requestCancel(int lessonId, const Callback<bool> &onAnswer, const Callback<> &onFailed);
+    // Takes again a booking that a swap has dropped; the student is told when it cannot be had. `then` follows the
+    // answer or a failure on the network.
+    static void requestRebooking(int lessonId, const Callback<> &then);
 
 private:
     void onBookBack(const Value &data);
@@ -25,14 +33,18 @@ private:
     void sendRating(const Value &rating);
     void sendSwap();
     void onSwapBack(const Value &data);
+    void recheckSwap();
+    // Asks the service which lessons the student holds, for when the reply that would have told has been lost. It
+    // insists, through the network alert.
+    void askBookings(const Callback<const Value &> &then);
     void succeed(Outcome outcome, const Value &data);
     void refuse(const QString &message);
     void giveUp() { _done(Outcome::NoSeat); }
 
     void sendUndo(const Callback<> &onReleased, bool isRepeat);
-    void bookAgain(int lessonId);
 
     int _lessonId;
+    int _clashId = 0;   // the booking that stands in the way of this one
     int _droppedId = 0; // the booking that the latest swap has cost
     Callback<Outcome> _done;
 };

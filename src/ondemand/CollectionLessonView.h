@@ -11,7 +11,7 @@ public:
 
 private:
     [[nodiscard]] HttpManager::Request pageRequest(int startIndex) const override;
-    [[nodiscard]] bool locksForNextPage() const override { return false; }
+    [[nodiscard]] Paging paging() const override { return {.locksNextPage = false}; }
     [[nodiscard]] Value::Items lessonsOf(const Value &reply) const override;
     [[nodiscard]] HttpManager::Request removeRequest(const QString &lessonIds) const override;
     void open(const SavedLesson &lesson) override;

@@ -23,7 +23,7 @@ VerticalFilterBox::Preset presetFor(const QString &action) {
 void DemandListView::init() {
     View::init();
     drawBackground();
-    addList(CatalogueHeader::kHeight, make<FastDemandLessonList>, true);
+    addList(CatalogueHeader::kHeight, {.makeRow = make<FastDemandLessonList>, .fastRun = true});
     list()->on(RecycledList::LIST_CLICK, this, &DemandListView::openLesson);
 
     _header = add<CatalogueHeader>(getString("searBarLessonDefaultTxt"), Callback<>(this, &DemandListView::closeToBar));

@@ -7,12 +7,11 @@ void PagedListView::destory() {
     View::destory();
 }
 
-void PagedListView::addList(qreal top, std::function<Ref<ListRow>()> makeRow, bool fastRun) {
-    _list = addAt<RecycledList>({0, top}, ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - top},
-                                                      .makeRow = std::move(makeRow),
-                                                      .background = StyleConfig::C0,
-                                                      .backTopAfter = 0.5,
-                                                      .fastRun = fastRun});
+void PagedListView::addList(qreal top, ListOptions options) {
+    options.size = {qorin::AppWidth, qorin::AppHeight - top};
+    options.background = StyleConfig::C0;
+    options.backTopAfter = 0.5;
+    _list = addAt<RecycledList>({0, top}, std::move(options));
     _list->on(RecycledList::NEXT_PAGE, this, [this] { send(Fetch::NextPage); });
     _list->on(RecycledList::REFRESH, this, [this] {
         _list->pageFailed(); // a page that is still on its way is given up
@@ -34,20 +33,31 @@ void PagedListView::showPage(Fetch fetch, const Value::Items &records) {
 
 void PagedListView::send(Fetch fetch) {
     dropRequest();
+    const auto rules = paging();
     auto request = pageRequest(fetch == Fetch::NextPage ? _list->count() : 0);
-    request.needLock = fetch == Fetch::FirstPage || (fetch == Fetch::NextPage && locksForNextPage());
-    request.waitTime = 5s;
+    request.needLock = fetch == Fetch::FirstPage || (fetch == Fetch::NextPage && rules.locksNextPage)
+                       || (fetch == Fetch::Refresh && !rules.quietRefresh);
+    request.waitTime = rules.waitTime;
     request.onReply = {&_requestOwner, [this, fetch](const Value &reply) {
                            if (const auto records = recordsOf(reply))
                                showPage(fetch, *records);
                            else
                                onRefused(fetch);
                        }};
-    if (fetch == Fetch::Refresh)
+    if (fetch == Fetch::Refresh && rules.quietRefresh)
         request.funReplaceAlert = {&_requestOwner, [this] { _list->refreshFailed(); }};
-    else
+    else if (rules.retries)
         request.errorCallback = {&_requestOwner, [this, fetch] { send(fetch); }};
+    else
+        request.errorCallback = {&_requestOwner, [this, fetch] { giveUp(fetch); }};
     _request = HttpManager::DoRequest(request);
+}
+
+void PagedListView::giveUp(Fetch fetch) {
+    if (fetch == Fetch::Refresh)
+        _list->refreshFailed();
+    else if (fetch == Fetch::NextPage)
+        _list->pageFailed();
 }
 
 void PagedListView::dropRequest() {

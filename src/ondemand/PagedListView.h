@@ -13,10 +13,19 @@ public:
 protected:
     enum class Fetch { FirstPage, NextPage, Refresh };
 
+    // Where the lists' requests differ.
+    struct Paging {
+        Duration waitTime = 5s;   // none: the request waits as long as it takes
+        bool retries = true;      // OK on the failure alert asks for the same page again
+        bool quietRefresh = true; // a refresh neither locks input nor alerts: its strip tells of a failure
+        bool locksNextPage = true;
+    };
+
     using View::View;
 
-    // The list reaches from `top` to the bottom of the screen.
-    void addList(qreal top, std::function<Ref<ListRow>()> makeRow, bool fastRun);
+    // The list reaches from `top` to the bottom of the screen, on white, with the back-to-top button after half a
+    // window; `options` gives the rest.
+    void addList(qreal top, ListOptions options);
     [[nodiscard]] const Ref<RecycledList> &list() const { return _list; }
     // Drops the rows and asks for the first page.
     void restart();
@@ -25,12 +34,14 @@ protected:
     [[nodiscard]] virtual HttpManager::Request pageRequest(int startIndex) const = 0;
     // The records of a reply; nothing when the service has refused.
     [[nodiscard]] virtual std::optional<Value::Items> recordsOf(const Value &reply) const = 0;
-    [[nodiscard]] virtual bool locksForNextPage() const { return true; }
+    [[nodiscard]] virtual Paging paging() const { return {}; }
     virtual void showPage(Fetch fetch, const Value::Items &records);
-    virtual void onRefused(Fetch fetch) = 0;
+    // By default, as after a failure that is not retried: the list takes its next pull or page.
+    virtual void onRefused(Fetch fetch) { giveUp(fetch); }
 
 private:
     void send(Fetch fetch);
+    void giveUp(Fetch fetch);
     void dropRequest();
 
     Ref<RecycledList> _list;

@@ -1,23 +1,20 @@
 // One teacher's on-demand lessons, page by page. The parameter record names the teacher's `account`.
 #pragma once
 
-#include "core/shell/View.h"
-#include "widgets/RecycledList.h"
+#include "ondemand/PagedListView.h"
 
-class AppointLessonView final : public View {
+class AppointLessonView final : public PagedListView {
 public:
     static constexpr auto ModName = "AppointLessonView";
 
-    explicit AppointLessonView(Value param) : View(ModName, std::move(param)) {}
+    explicit AppointLessonView(Value param) : PagedListView(ModName, std::move(param)) {}
 
     void init() override;
-    void entered() override { fetchFrom(0); }
+    void entered() override { restart(); }
 
 private:
-    // A page from 0 replaces the lessons; any other is appended.
-    void fetchFrom(int startIndex);
-    void onPageBack(int startIndex, const Value &reply);
-    void onFailure();
-
-    Ref<RecycledList> _list;
+    // Each request waits for its reply, locks input and, when it fails, is not sent again until the student asks.
+    [[nodiscard]] Paging paging() const override { return {.waitTime = {}, .retries = false, .quietRefresh = false}; }
+    [[nodiscard]] HttpManager::Request pageRequest(int startIndex) const override;
+    [[nodiscard]] std::optional<Value::Items> recordsOf(const Value &reply) const override;
 };

@@ -3,11 +3,10 @@
 #include "core/base/ClientDataManager.h"
 #include "core/base/LanguageManager.h"
 #include "core/shell/NavManager.h"
-#include "core/shell/ShareManager.h"
 #include "core/shell/ViewManager.h"
 #include "lessons/DemandRecord.h"
+#include "lessons/DetailBar.h"
 #include "lessons/Timetable.h"
-#include "platform/net/Url.h"
 #include "teachers/DemandLesson.h"
 #include "teachers/LessonList.h"
 #include "teachers/LikeTeacherData.h"
@@ -199,12 +198,8 @@ void TeacherDetailsViewBase::itemClick(const Value &record) {
 }
 
 void TeacherDetailsViewBase::onShowShareArea() {
-    ShareManager::imgPath = AppConfig::SHARE_IMG_URL + "?account=" + Url::encodeComponent(account())
-                            + "&role=0&sex=" + QString::number(_teacher.sex());
-    ShareManager::shareStr =
-        _teacher.realName() + " | " + _teacher.yearsOfTeaching() + "年教龄\n" + _teacher.introduction();
-    ShareManager::shareDescStr = "发现了一个好玩的应用，一起加入吧！";
-    ShareManager::showShareArea();
+    DetailBar::share(_teacher.realName() + " | " + _teacher.yearsOfTeaching() + "年教龄\n" + _teacher.introduction(),
+                     account(), _teacher.sex());
 }
 
 void TeacherDetailsViewBase::onBackBtnClick() {

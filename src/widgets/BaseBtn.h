@@ -2,10 +2,9 @@
 #pragma once
 
 #include "core/base/StyleConfig.h"
-#include "widgets/BaseText.h"
-#include "widgets/Pressable.h"
+#include "widgets/LabelledBtn.h"
 
-class BaseBtn : public Node {
+class BaseBtn : public LabelledBtn {
 public:
     // The defaults are those of a screen's main action.
     struct Style {
@@ -20,18 +19,8 @@ public:
     BaseBtn(QSizeF size, const QString &text);
     BaseBtn(QSizeF size, const QString &text, const Style &style);
 
-    [[nodiscard]] BaseText &label() const { return *_label; }
-    void setLabel(const QString &text) { _label->setText(text); }
-
-    // An inactive button is grey and takes no touches.
-    [[nodiscard]] bool isActive() const { return takesInput(); }
-    void setActive(bool active = true);
-    void setUnActive() { setActive(false); }
-
 private:
-    void draw(bool pressed);
+    void draw(bool pressed) override;
 
-    QRectF _area;
     Style _style;
-    Ref<BaseText> _label;
 };

@@ -1,5 +1,7 @@
 #include "widgets/BaseText.h"
 
+#include "platform/display/Stage.h"
+
 BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align align, const TextOptions &options)
     : TextField({size, color, align, options.bold, options.underline, options.leading}, {width, options.height}) {
     setWordWrap(options.wrap);
@@ -17,6 +19,10 @@ BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align
     }
     const auto side = align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
     keepAspect(side | (options.wrap ? Qt::AlignTop : Qt::AlignVCenter));
+}
+
+qreal BaseText::spanning(qreal width) {
+    return width / Stage::instance().aspectCorrection().width();
 }
 
 QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped) {

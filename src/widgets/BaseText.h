@@ -24,6 +24,10 @@ public:
 
     // Makes the box as high as the present text.
     void fitHeight() { setHeight(textHeight() + 2); }
+
+    // The width for a left-aligned label, wrapped or cut, that is to span `width` on screen. Keeping its shape, a label
+    // is drawn narrower on a screen that stretches the design more across than down, such as a 3:4 tablet.
+    [[nodiscard]] static qreal spanning(qreal width);
 };
 
 // The text itself when it fits one line of this width. Otherwise its first wrapped line, with "..." in place of the

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "core/base/StyleConfig.h"
-#include "widgets/BaseText.h"
-#include "widgets/Pressable.h"
+#include "widgets/LabelledBtn.h"
 
-class GlobalBtn : public Node {
+class GlobalBtn : public LabelledBtn {
 public:
     // At the release that follows a press on the button, wherever the finger is by then.
     static constexpr auto BTN_CLICK = "btn_click";
@@ -24,18 +23,8 @@ public:
     GlobalBtn(QSizeF size, const QString &text);
     GlobalBtn(QSizeF size, const QString &text, const Style &style);
 
-    [[nodiscard]] BaseText &label() const { return *_label; }
-    void setLabel(const QString &text) { _label->setText(text); }
-
-    // An inactive button is grey and takes no touches.
-    [[nodiscard]] bool isActive() const { return takesInput(); }
-    void setActive(bool active = true);
-    void setUnActive() { setActive(false); }
-
 private:
-    void draw(bool pressed);
+    void draw(bool pressed) override;
 
-    QRectF _area;
     Style _style;
-    Ref<BaseText> _label;
 };

@@ -13,6 +13,8 @@ constexpr qreal kNearEnd = 30;
 constexpr QSizeF kBackTopSize(150, 150);
 constexpr qreal kBackTopMargin = 30;
 constexpr qreal kBackTopY = qorin::AppHeight * 4 / 5; // on the screen, wherever the list begins
+// Below the last row of a list that has the button, so that at the end the button covers none of it.
+constexpr qreal kBackTopRoom = kBackTopSize.height() + 2 * kBackTopMargin;
 
 void drop(Ref<Node> &node) {
     if (node)
@@ -140,7 +142,9 @@ void RecycledList::layOut() {
         _footer->setY(_tops.back());
 
     // One unit more than the window, so that a short list can be pulled too.
-    _bodyHeight = std::max(_footer ? _footer->bottom() : _tops.back(), height() + 1);
+    _rowsEnd = _footer ? _footer->bottom() : _tops.back();
+    const bool backTopCanShow = _options.backTopAfter && _rowsEnd - height() > *_options.backTopAfter * height();
+    _bodyHeight = std::max(_rowsEnd + (backTopCanShow ? kBackTopRoom : 0), height() + 1);
     const QRectF extent(0, 0, width(), _bodyHeight);
     _body->graphics().clear().fillRect(extent, _options.background.value_or(0), _options.background ? 1 : 0);
     _body->setClipRect(extent); // what sticks out of a row must not count as content
@@ -268,8 +272,12 @@ void RecycledList::showBackTop(bool shown) {
             dispatch(BACK_TOP);
         });
     }
-    _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin,
-                     std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height()));
+    // It stands at four fifths of the screen, and moves down into the room below the rows as that comes into view.
+    const qreal top = std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height());
+    const qreal inRoom = std::max(top, height() - kBackTopRoom + kBackTopMargin);
+    const qreal rowsEnd = _body->y() + _rowsEnd - position();
+    const qreal roomShown = std::clamp((height() - rowsEnd) / kBackTopRoom, 0.0, 1.0);
+    _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin, top + (inRoom - top) * roomShown);
 }
 
 // Editing.

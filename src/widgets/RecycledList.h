@@ -113,6 +113,7 @@ private:
     std::optional<EmptyOptions> _empty;
     qreal _headerHeight = 0;
     qreal _rowHeight = 0;
+    qreal _rowsEnd = 0; // with the footer
     qreal _bodyHeight = 0;
 
     Value::Items _records;

@@ -72,7 +72,7 @@ QStringList wrap(const QString &text, double ems) {
 class Page {
 public:
     explicit Page(Layout layout)
-        : _layout(layout), _width(layout == Layout::Phone ? 540 : 640), _fontSize(layout == Layout::Phone ? 23 : 17) {}
+        : _layout(layout), _width(layout == Layout::Phone ? 540 : 475), _fontSize(layout == Layout::Phone ? 23 : 17) {}
 
     void addHeading(const QString &text) {
         _bottom += _fontSize;

@@ -5,7 +5,9 @@
 
 namespace standin {
 
-// A phone clip is 540 wide. A tablet clip is 640, so that at scale 2 it fills the whiteboard.
+// A phone clip is 540 wide. A tablet clip is 475: the classroom doubles it and the replay fits it to 950 of the
+// board's 1280 units, so the teacher's strokes meet the same words in both, and the right of the board is left for the
+// teacher's working.
 enum class Layout { Phone, Tablet };
 
 // "A" for 0.

@@ -118,6 +118,7 @@ Student &School::enrol(const QString &account, const QString &password) {
     student.account = account;
     student.password = password;
     student.registered = Clock::wallMs();
+    student.isPupil = true;
     return student;
 }
 

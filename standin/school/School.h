@@ -38,8 +38,9 @@ struct Person {
     QString cityId;
     QString schoolName;
     double registered = 0;
-    int portrait = -1; // which of the drawn heads is theirs; -1: none
-    QByteArray head;   // an uploaded picture, which goes before the drawn one
+    int portrait = -1;    // which of the drawn heads is theirs; -1: none
+    bool isPupil = false; // drawn as a child in school uniform
+    QByteArray head;      // an uploaded picture, which goes before the drawn one
 };
 
 struct Teacher : Person {

@@ -84,6 +84,7 @@ TEST_F(Shell, OneUnlockEndsEveryLockAndLaterAlertsStayWithinReach) {
 TEST_F(Shell, AToastWrapsAndGoesByItself) {
     PopMessageManager::addMessage(QString("很长的提示").repeated(6));
     EXPECT_EQ(qorin::PopSp->width(), 950);
+    app.shot("core-toast");
     app.advance(2s);
     EXPECT_TRUE(app.shows("很长的提示"));
     app.advance(600ms);
@@ -148,6 +149,7 @@ TEST_F(Start, ATestBuildSaysSoInItsSmallWindow) {
     app.start();
     EXPECT_TRUE(app.shows("测试版本:1.4.8"));
     EXPECT_EQ(stage().size(), QSize(420, 630));
+    app.shot("core-splash-test-build");
     Comm::Rotate(Orientation::Landscape);
     EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(630, 420));
 }

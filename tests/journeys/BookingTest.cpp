@@ -112,6 +112,27 @@ TEST_F(Booking, ClashIsSwappedOnlyWhenTheStudentAndTheServiceAgree) {
     EXPECT_FALSE(holds(sample::bookedLesson));
 }
 
+TEST_F(Booking, AfterALostReplyTheDetailShowsWhatTheServiceHolds) {
+    app.logIn(sample::student);
+    open(sample::conflictingLesson);
+    app.tap("立即预约");
+    service.failNext(kSwap, Fault::loseReply());
+    app.tap("确定");
+    app.tap("确定");
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf({"预约成功!", "已预约"}));
+    EXPECT_TRUE(holds(sample::conflictingLesson));
+    EXPECT_FALSE(holds(sample::bookedLesson));
+    letToastsFade();
+
+    app.tap("已预约");
+    service.failNext(kCancel, Fault::loseReply());
+    app.tap("取消预约");
+    app.tap("确定");
+    EXPECT_TRUE(app.shows("取消成功!"));
+    EXPECT_TRUE(app.shows("立即预约"));
+    EXPECT_FALSE(holds(sample::conflictingLesson));
+}
+
 TEST_F(Booking, StartedLessonIsJoinedAfterRatingTheOneItReplaces) {
     app.logIn(sample::student);
     ProbeView::registerAs({"ClassView"});

@@ -76,7 +76,9 @@ TEST_F(LiveLesson, EntryJoinsInOrderAndShowsThePageWithItsHistory) {
     EXPECT_THAT(sent(), ElementsAre("1030", "1040 " + kLessonId, "1209 8," + kLessonId));
     EXPECT_TRUE(Storage::exists("examRes/" + kLessonId + ".zip") && Storage::exists("examRes/" + kLessonId + "_1.zip"));
     EXPECT_EQ(strokes().size(), 11);
-    EXPECT_TRUE(ExamData::getQuestionList()[0]->pageClipPad->onStage());
+    const auto &page = ExamData::getQuestionList()[0]->pageClipPad;
+    EXPECT_TRUE(page->onStage());
+    EXPECT_NEAR(page->width(), 0.88 * 1080, 1); // as the replay shows it, so strokes fall on the same words in both
 
     EXPECT_FALSE(app.shows("上课中"));
     app.tapAt({1000, 500});
@@ -146,6 +148,21 @@ TEST_F(LiveLesson, EntryThatCannotGoOnReturnsToTheClassesTab) {
     tryEntering(kNetworkAlert);
     app.tap("确定");
     expectClassesTab();
+}
+
+// What stands in an archive's place would come again however often the student confirmed.
+TEST_F(LiveLesson, EntryGivesUpWhenNeitherHostSendsAnArchive) {
+    service.failNext("/get_mobile_flash", Fault::garble(), 2);
+    InClass::openTab(app);
+    app.tap("进入课堂");
+    for (int alert = 0; alert < 2; ++alert) {
+        ASSERT_TRUE(app.waitFor(kNetworkAlert));
+        app.tap("确定");
+    }
+    app.advance(1s);
+    expectClassesTab();
+    EXPECT_EQ(service.count("/get_mobile_flash"), 2);
+    EXPECT_FALSE(Storage::exists("examRes/" + kLessonId + ".zip"));
 }
 
 TEST_F(LiveLesson, ReconnectAfterTheEndDoesNotEnterTheNextLesson) {

@@ -22,7 +22,8 @@ TEST_F(DemandDetail, AFreeLessonIsRegisteredAndCountedOnceHoweverOftenItPlays) {
     app.tap("分享");
     EXPECT_EQ(ShareManager::shareStr, sample::freeDemand.name);
     EXPECT_THAT(ShareManager::imgPath.toStdString(), testing::EndsWith("?account=wangxiaoyan&role=0&sex=1"));
-    app.tapAt({540, 700});
+    if (app.shows("分享到")) // the sheet has no counterpart on iOS
+        app.tap("取消");
 
     app.tap("目录");
     app.shot("demand-detail-catalogue");

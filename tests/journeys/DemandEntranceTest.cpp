@@ -28,7 +28,7 @@ protected:
         return param;
     }
 
-    void pull() { app.drag({540, 700}, {540, 1250}); }
+    void pull() { app.drag({540, 900}, {540, 1450}); } // below the banner, which keeps the finger
     static Value firstOfBlock(size_t block) { return DemandLessonData::dataList.at(block)["list"][0]; }
     void tapFirstCell() { app.tap(firstOfBlock(0)["lessonName"].toText()); }
 };

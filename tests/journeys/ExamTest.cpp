@@ -1,6 +1,7 @@
 #include "core/base/LanguageManager.h"
 #include "core/shell/AlertManager.h"
 #include "exams/ClassData.h"
+#include "exams/ExamData.h"
 #include "exams/LiveClass.h"
 #include "platform/display/Stage.h"
 #include "platform/media/Images.h"
@@ -78,6 +79,7 @@ TEST_F(Exam, AllFiveKindsOfQuestionAreAnsweredHandedInAndMarked) {
     swipeLeft();
     for (const auto *option : {"C", "B", "A", "B"})
         choose(option);
+    app.shot("exam-multiple-choice");
     swipeLeft();
     write(1, "5");
     app.shot("exam-fill-in");
@@ -123,6 +125,15 @@ TEST_F(Exam, AllFiveKindsOfQuestionAreAnsweredHandedInAndMarked) {
     turnTo(5);
     EXPECT_TRUE(app.showsNamed("thumbnail"));
     EXPECT_EQ(service.count("/zizezo_rs/answerImage/"), 0);
+}
+
+TEST_F(Exam, OnATabletAQuestionKeepsItsShapeAndSpansTheWidth) {
+    app.useDevice(Device::Profile::Ios, {768, 1024});
+    enterClass();
+    const auto &clip = *ExamData::getQuestionList().front()->pageClip;
+    const auto drawn = clip.globalTransform().mapRect(clip.localBounds());
+    EXPECT_NEAR(drawn.width(), Stage::instance().size().width(), 1);
+    EXPECT_NEAR(drawn.width() / drawn.height(), clip.localBounds().width() / clip.localBounds().height(), 0.01);
 }
 
 TEST_F(Exam, RefusedPaperKeepsItsAnswersAndUploadsAPhotoAgainOnlyWhenItWasChanged) {

@@ -75,6 +75,19 @@ TEST_F(LessonDetail, DragsFoldTheHeaderAwayAndGoOnScrolling) {
     EXPECT_TRUE(app.shows("￥0.00"));
 }
 
+TEST_F(LessonDetail, OnATabletLongTextsSpanTheWidth) {
+    app.useDevice(Device::Profile::Ios, {768, 1024});
+    const QString introduction = QString("先通分，再把分子相加减，最后约成最简分数。").repeated(3);
+    lesson(sample::freeLesson).introduction = introduction;
+    app.logIn(sample::student);
+    const auto record = recordFor(sample::freeLesson);
+    const QString name = QString("从顶点式到实际问题中的最值：二次函数，").repeated(4);
+    record.value().set("examName", name);
+    push(record);
+    for (const auto &text : {name.left(30), introduction.left(30)})
+        EXPECT_NEAR(app.positionOf(text).x(), qorin::AppWidth / 2, 30) << text.toStdString();
+}
+
 TEST_F(LessonDetail, SharesAndKeepsItsOwnPaperAfterAVisitToTheTeacher) {
     app.useDevice(Device::Profile::Android, {540, 960});
     app.logIn(sample::student);

@@ -161,6 +161,59 @@ TEST_F(PaidBooking, AnUndoThatFailsIsSentAgain) {
     EXPECT_FALSE(holds(sample::paidLesson));
 }
 
+TEST_F(PaidBooking, ASeatLeftUnpaidWhenTheSessionEndsIsGivenBackAtTheNextLogin) {
+    const struct {
+        standin::Match step;
+        QString password;
+    } cases[] = {{"/pay/key", kRight}, {"/pay/payment", kRight}, {kCancel, kWrong}};
+    app.logIn(sample::student);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step.name.toStdString());
+        open(sample::paidLesson);
+        app.tap("支付并预约");
+        service.failNext(c.step, Fault::expireSession());
+        confirm(c.password);
+        app.tap("确定");
+        ASSERT_EQ(app.screen(), "LoginView");
+        app.tap("登 录");
+        EXPECT_EQ(app.screen(), "LessonView");
+        EXPECT_FALSE(holds(sample::paidLesson));
+        EXPECT_EQ(coins(), 200);
+    }
+    open(sample::paidLesson);
+    app.tap("支付并预约");
+    confirm(kRight);
+    EXPECT_TRUE(app.shows("支付成功！"));
+    EXPECT_TRUE(holds(sample::paidLesson));
+    EXPECT_EQ(coins(), 170);
+}
+
+TEST_F(PaidBooking, AfterTheSessionEndsTheBookingThatASwapCostIsTakenAgain) {
+    startPayingForASwap();
+    service.failNext(kCancel, Fault::expireSession());
+    confirm(kWrong);
+    app.tap("确定");
+    app.tap("确定");
+    app.tap("登 录");
+    EXPECT_EQ(app.screen(), "LessonView");
+    EXPECT_THAT(steps(), ElementsAre("book", "swap", "pay", "cancel", "cancel", "book"));
+    EXPECT_FALSE(holds(sample::paidLesson));
+    EXPECT_TRUE(holds(sample::bookedLesson));
+}
+
+TEST_F(PaidBooking, ASwapWhoseReplyIsLostIsPaidFor) {
+    startPayingForASwap();
+    service.failNext(kSwap, Fault::loseReply());
+    confirm(kRight);
+    app.tap("确定");
+    app.tap("确定");
+    EXPECT_TRUE(app.shows("支付成功！"));
+    EXPECT_THAT(steps(), ElementsAre("book", "swap", "pay"));
+    EXPECT_TRUE(holds(sample::paidLesson));
+    EXPECT_FALSE(holds(sample::bookedLesson));
+    EXPECT_EQ(coins(), 170);
+}
+
 TEST_F(PaidBooking, LostPaymentIsReportedOnceAndNeitherRepeatedNorUndone) {
     startPaying();
     for (const auto &fault : {Fault::drop(), Fault::garble()}) {

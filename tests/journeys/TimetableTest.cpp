@@ -43,6 +43,9 @@ TEST_F(TimetableJourney, GuestScrollsFiltersSearchesAndRefreshes) {
     app.scrollTo("分数乘除法");
     app.drag({540, 1200}, {540, 700});
     app.shot("lessons-end");
+    app.tapAt({970, app.positionOf("分数乘除法").y() + 60}); // the price, which the back-to-top button leaves free
+    EXPECT_EQ(app.screen(), "NoLoginLessonDetailsView");
+    app.tapNamed("back");
     app.tapNamed("backTop");
     app.tap("高中");
     EXPECT_THAT(shownLessons().first(2), ElementsAre("唐诗宋词鉴赏", "高考数学冲刺：导数"));

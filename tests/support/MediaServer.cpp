@@ -52,8 +52,14 @@ bool MediaServer::start() {
     if (!writeConfiguration(configuration, _folder.path(), _port))
         return false;
     _nginx.start("/usr/sbin/nginx", {"-e", "stderr", "-p", _folder.path(), "-c", configuration});
+    // On a busy machine the process may still be starting when its pid file is there already.
+    if (!_nginx.waitForStarted())
+        return false;
     // It writes this file once it has its port.
-    while (_nginx.state() != QProcess::NotRunning && !QFile::exists(_folder.filePath("nginx.pid")))
+    while (_nginx.state() == QProcess::Running && !QFile::exists(_folder.filePath("nginx.pid")))
         _nginx.waitForFinished(5);
-    return _nginx.state() == QProcess::Running;
+    if (_nginx.state() == QProcess::Running)
+        return true;
+    _nginx.waitForFinished();
+    return false;
 }

@@ -1,5 +1,6 @@
 #include "widgets/RecycledList.h"
 
+#include "core/base/qorin.h"
 #include "support/AppTest.h"
 #include "widgets/DeletableRow.h"
 #include "widgets/ListEditMode.h"
@@ -149,6 +150,21 @@ TEST_F(Lists, BackToTopShowsPastOneWindow) {
     EXPECT_THAT(takeLog(), ElementsAre("open 0"));
 }
 
+TEST_F(Lists, BackToTopStandsAtFourFifthsButAtTheEndCoversNoRow) {
+    show(100);
+    list->scrollTo(50 * kRow);
+    app.tapAt({1000, 1920 * 4 / 5 + 75});
+    EXPECT_EQ(list->position(), 0);
+    EXPECT_THAT(takeLog(), IsEmpty());
+
+    list->scrollTo(100 * kRow);
+    ASSERT_TRUE(app.showsNamed("backTop"));
+    for (const int id : {97, 98, 99})
+        app.tapAt({1000, yOf(id)});
+    EXPECT_THAT(takeLog(), ElementsAre("open 97", "open 98", "open 99"));
+    EXPECT_TRUE(app.showsNamed("backTop"));
+}
+
 TEST_F(Lists, PullingRefreshesFromItsThresholdAndAFailureStaysUntilTheNextPress) {
     show(3);
     const qreal restingY = yOf(0);
@@ -234,7 +250,8 @@ TEST_F(Lists, ASwipeUncoversOneDeleteAreaAndOnlyATapOnItDeletes) {
     for (const auto style : {SwipeStyle::Flick, SwipeStyle::Follow}) {
         show(30, {}, {.swipe = style});
         list->scrollTo(10);
-        swipe(1, -118);
+        // Short of both the flick, which is measured in pixels, and half the delete area, on any screen.
+        swipe(1, -std::min(118.0, 90 / qorin::ScaleX));
         EXPECT_FALSE(app.shows("删除"));
         swipe(1, -300);
         swipe(2, -300);
