@@ -27,11 +27,12 @@ void ExamOverInputArea::fillPage(int index, const QString &mine, const QString &
     const auto addRow = [&](int row, const QString &text, QRgb color) {
         const QRectF room(kMargin, kPageTop + row * kRowHeight, area().width() - 2 * kMargin, kRowHeight);
         const auto label =
-            page(index)->add<BaseText>(text, room.width(), F3, color, Align::Left,
+            page(index)->add<BaseText>(text, BaseText::spanning(room.width()), F3, color, Align::Left,
                                        TextOptions{.wrap = true, .ellipsis = true, .height = kRowHeight});
         if (label->lineCount() == 1)
             label->fitHeight();
-        label->centreIn(room);
+        label->setX(room.left());
+        label->centreY(room.height(), room.top());
     };
     page(index)->removeChildren();
     addRow(0, kMine + mine, C2);
