@@ -29,8 +29,13 @@ constexpr TextFormat kContentFormat{.size = F3, .color = C2, .leading = 14};
 constexpr auto kDots = "...";
 constexpr int kLongestLine = 400; // more UTF-16 units than any line has room for
 
+// The text keeps its shape, so it needs more room to reach as far across a tablet.
+qreal contentWidth() {
+    return BaseText::spanning(kContentWidth);
+}
+
 TextLayout layOut(const QString &text) {
-    return {{.text = text}, kContentFormat, kContentWidth, true};
+    return {{.text = text}, kContentFormat, contentWidth(), true};
 }
 
 } // namespace
@@ -47,7 +52,7 @@ MyMessageList::MyMessageList()
     _newSign->centreY(kTitleHeight);
     _date = body().addAt<BaseText>(kDate.topLeft(), "", kDate.width(), F5, C4, Align::Right,
                                    TextOptions{.height = kDate.height()});
-    _content = body().addAt<BaseText>(kContentPos, "", kContentWidth, kContentFormat.size, kContentFormat.color,
+    _content = body().addAt<BaseText>(kContentPos, "", contentWidth(), kContentFormat.size, kContentFormat.color,
                                       Align::Left, TextOptions{.wrap = true, .leading = kContentFormat.leading});
     _content->keepAspect(Qt::AlignLeft | Qt::AlignTop);
     addArrow();
