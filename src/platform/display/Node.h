@@ -124,7 +124,6 @@ public:
     // Each limits painting and touches, in the node's own coordinates. A mask has smooth edges; a rectangle is cheaper.
     void setClipRect(const QRectF &rect);
     void setMask(const QPainterPath &mask);
-    void clearClip();
 
     // The part of a local rectangle that lies within the window and all clips, in screen pixels; empty when the node
     // is off the stage, hidden or transparent. What lies on top of it is not considered.
