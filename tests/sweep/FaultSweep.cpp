@@ -4,13 +4,16 @@
 //     sweep_tests --gtest_filter='FreeBooking.1101_type2__Drop'
 //
 // The requests are learnt by walking each road once, clean, in a process of its own; what they were is kept beside the
-// test program until the program changes.
+// test program until the program changes. As after every journey, the log and the stored files are then searched for
+// passwords and tokens.
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
 #include "core/shell/NavMenu.h"
 #include "platform/data/Json.h"
 #include "platform/display/InputField.h"
 #include "platform/display/Stage.h"
+#include "platform/media/Images.h"
+#include "standin/school/Pictures.h"
 #include "support/LateTests.h"
 #include "support/Lists.h"
 #include "support/MeTabTaps.h"
@@ -102,7 +105,10 @@ const Road &roadNamed(const QString &name) {
 // Starts the app as the road needs and walks it, with a fault lying in wait for one request or none.
 class SweepTest : public Walker {
 protected:
-    explicit SweepTest(const Road &road) : road(road) { accountId = road.account->id; }
+    explicit SweepTest(const Road &road) : road(road) {
+        accountId = road.account->id;
+        photos.willChoose(Images::decode(standin::answerSheetPicture()));
+    }
 
     void begin() {
         if (road.prepare)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "journeys/BookingJourney.h"
+#include "support/FakePhotos.h"
 
 // What a road's steps work with. A step that calls `step` ends the walk there once the fault has struck, so that
 // everything after it is left to the student, who must be able to go on; and on the way on, at an alert.
@@ -43,6 +44,8 @@ public:
     int accountId = sample::student.id; // the road's student
     // What a road's own routes have taken in.
     QStringList received;
+    // Every photo that the student takes or picks is this one.
+    FakePhotos photos;
 };
 
 struct Road {

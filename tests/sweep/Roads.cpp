@@ -232,7 +232,13 @@ std::vector<Road> makeRoads() {
                 [](Walker &w) {
                     enterClass(w);
                     if (w.app.screen() == "AnswerView") {
+                        w.advance(1s); // until the countdown has ticked
                         w.tapNamed("optionA");
+                        w.tapNamed("question5");
+                        if (w.app.showsNamed("addPhoto")) {
+                            w.tapNamed("addPhoto");
+                            w.tap("从相册选择");
+                        }
                         w.tap("交卷");
                         w.tap("确认交卷");
                         w.advance(1200ms);
@@ -240,7 +246,10 @@ std::vector<Road> makeRoads() {
                 },
             .isDone =
                 [](Walker &w) {
-                    return studentOf(w).submissions.contains(sample::currentClass.id) && w.app.screen() != "AnswerView";
+                    const auto &submissions = studentOf(w).submissions;
+                    const auto submission = submissions.find(sample::currentClass.id);
+                    return submission != submissions.end() && submission->second.answers.last().endsWith(".jpg")
+                           && w.app.screen() != "AnswerView";
                 },
             .successes = {"交卷成功"},
         },
@@ -249,6 +258,20 @@ std::vector<Road> makeRoads() {
             .prepare = [](Walker &w) { std::ignore = InClass::prepareLecture(w.service); },
             .walk = enterClass,
             .isDone = [](Walker &w) { return w.app.screen() == "ListenView"; },
+        },
+        {
+            .name = "ChatPicture",
+            .prepare = [](Walker &w) { std::ignore = InClass::prepareLecture(w.service); },
+            .walk =
+                [](Walker &w) {
+                    enterClass(w);
+                    if (w.app.screen() == "ListenView") {
+                        w.tapNamed("message");
+                        w.tapNamed("pictures");
+                        w.tap("相册");
+                    }
+                },
+            .isDone = [](Walker &w) { return w.app.screen() == "ListenView" && w.sees("李小明: [图片]"); },
         },
         {
             .name = "LectureEnd",
@@ -404,6 +427,19 @@ std::vector<Road> makeRoads() {
                     w.tap("女");
                 },
             .isDone = [](Walker &w) { return studentOf(w).sex == 1 && AccountData::Sex() == "1"; },
+        },
+        {
+            .name = "HeadPicture",
+            .walk =
+                [](Walker &w) {
+                    if (w.app.screen() != "DealHeadImgView") {
+                        openMeTab(w, {"个人资料", "头像"});
+                        w.tap("从相册选一张");
+                    }
+                    w.tap("完成");
+                },
+            .isDone = [](Walker &w) { return !studentOf(w).head.isEmpty(); },
+            .successes = {"头像修改成功！"},
         },
         {
             .name = "PhoneBinding",
