@@ -111,7 +111,7 @@ private:
     struct FaultEntry {
         Match match;
         Fault fault;
-        int times;
+        int times = 0;
     };
     struct Held {
         Request request;

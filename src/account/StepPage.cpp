@@ -45,7 +45,7 @@ Ref<BaseInput> StepPage::addBox(Content content, const QString &placeholderKey, 
     auto options = rulesOf(content);
     options.size = {onGetCode.isSet() ? kShortBoxWidth : kWidth, kBoxHeight};
     options.defaultTxt = LanguageManager::getString(placeholderKey);
-    const auto box = _boxes.emplace_back(make<BaseInput>(options));
+    auto box = _boxes.emplace_back(make<BaseInput>(options));
     addItem(box, kGap);
     if (content == Content::PayPassword)
         _leastLength = kShortestPayPassword;
@@ -72,8 +72,8 @@ void StepPage::addLink(const QString &text, Callback<> onTap) {
 }
 
 Ref<BaseText> StepPage::addNote(const QString &text) {
-    const auto note = make<BaseText>(text, kWidth, StyleConfig::F3, StyleConfig::C3, Align::Left,
-                                     TextOptions{.wrap = true, .leading = kNoteLeading});
+    auto note = make<BaseText>(text, kWidth, StyleConfig::F3, StyleConfig::C3, Align::Left,
+                               TextOptions{.wrap = true, .leading = kNoteLeading});
     addItem(note, kGap);
     return note;
 }

@@ -240,8 +240,12 @@ QTransform Node::transform() const {
     const auto anchor = *_place.aspectAnchor;
     const qreal x = anchor & Qt::AlignLeft ? box.left() : anchor & Qt::AlignRight ? box.right() : box.center().x();
     const qreal y = anchor & Qt::AlignTop ? box.top() : anchor & Qt::AlignBottom ? box.bottom() : box.center().y();
-    const auto factors = Stage::instance().aspectCorrection();
+    const auto factors = aspectFactors();
     return layout * QTransform::fromTranslate(x, y).scale(factors.width(), factors.height()).translate(-x, -y);
+}
+
+QSizeF Node::aspectFactors() const {
+    return Stage::instance().aspectCorrection();
 }
 
 const Node *Node::aspectKeeper() const {
@@ -302,12 +306,6 @@ void Node::setMask(const QPainterPath &mask) {
     const Change change(*this);
     _clip = mask.boundingRect();
     _mask = mask;
-}
-
-void Node::clearClip() {
-    const Change change(*this);
-    _clip.reset();
-    _mask.clear();
 }
 
 QRectF Node::shownArea(const QRectF &local) const {
