@@ -229,6 +229,24 @@ TEST_F(PaidBooking, LostPaymentIsReportedOnceAndNeitherRepeatedNorUndone) {
     }
 }
 
+TEST_F(PaidBooking, ALostPaymentIsSettledByTheBalanceThatFollows) {
+    startPaying();
+    service.failNext("/pay/payment", Fault::drop());
+    confirm(kRight);
+    app.tap("确定");
+    EXPECT_THAT(steps(), ElementsAre("book", "pay", "cancel"));
+    EXPECT_FALSE(holds(sample::paidLesson));
+    EXPECT_EQ(coins(), 200);
+
+    service.failNext("/pay/payment", Fault::loseReply());
+    confirm(kRight);
+    EXPECT_TRUE(app.shows("支付成功！"));
+    app.tap("确定");
+    EXPECT_THAT(steps(), ElementsAre("book", "pay"));
+    EXPECT_TRUE(holds(sample::paidLesson));
+    EXPECT_EQ(coins(), 170);
+}
+
 TEST_F(PaidBooking, ASwapThatDoesNotHappenPaysNothing) {
     startPayingForASwap();
     confirm(kRight);
