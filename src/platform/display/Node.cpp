@@ -304,12 +304,6 @@ void Node::setMask(const QPainterPath &mask) {
     _mask = mask;
 }
 
-void Node::clearClip() {
-    const Change change(*this);
-    _clip.reset();
-    _mask.clear();
-}
-
 QRectF Node::shownArea(const QRectF &local) const {
     if (!_onStage || !isDrawn() || local.isEmpty())
         return {};

@@ -101,8 +101,6 @@ public:
     // Undoes the stage's uneven stretch for this node and all inside it, by drawing it narrower or lower towards the
     // anchor within its own bounds. Layout is not affected: position, scale and size read as before on every screen.
     void keepAspect(std::optional<Qt::Alignment> anchor = Qt::AlignCenter);
-    // `bounds` as they are drawn, after that correction.
-    [[nodiscard]] QRectF shownBounds() const { return transform().mapRect(localBounds()); }
     // Where the node ends.
     [[nodiscard]] qreal right() const { return x() + width(); }
     [[nodiscard]] qreal bottom() const { return y() + height(); }
@@ -124,7 +122,6 @@ public:
     // Each limits painting and touches, in the node's own coordinates. A mask has smooth edges; a rectangle is cheaper.
     void setClipRect(const QRectF &rect);
     void setMask(const QPainterPath &mask);
-    void clearClip();
 
     // The part of a local rectangle that lies within the window and all clips, in screen pixels; empty when the node
     // is off the stage, hidden or transparent. What lies on top of it is not considered.
