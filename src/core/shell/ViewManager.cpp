@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 
+#include <QDebug>
 #include <QSet>
 
 EventDispatcher ViewManager::Dis;
