@@ -20,6 +20,8 @@ public:
 
     Node();
     ~Node() override;
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
 
     // The tree.
 
