@@ -197,7 +197,7 @@ private:
 
     template <class Edit>
     void editPlace(Edit edit);
-    void link(int index, Ref<Node> child);
+    void link(int index, const Ref<Node> &child);
     void unlink();
     void announceStage(bool onStage);
 
@@ -212,6 +212,8 @@ private:
 
     // With `anyShape`, whatever is touched counts, whether it takes input or not.
     [[nodiscard]] Node *hitTest(QPointF inParent, bool anyShape);
+    // The child on top at `point`, or this node where it stands for its children.
+    [[nodiscard]] Node *hitChildren(QPointF point, bool standsForChildren);
     [[nodiscard]] bool covers(const QRectF &inParent) const;
     void paint(QPainter &painter, const QTransform &parentToScreen, qreal parentAlpha, const QRectF &exposed);
     void paintMasked(QPainter &painter, const QTransform &toScreen, qreal alpha, const QRect &area);
