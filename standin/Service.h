@@ -79,6 +79,8 @@ public:
     void failNext(Fault fault) { failNext({}, std::move(fault)); }
     void failNext(Match match, Fault fault, int times = 1);
     void clearFaults() { _faults.clear(); }
+    // Whether some fault still waits for its request.
+    [[nodiscard]] bool hasFaults() const { return !_faults.empty(); }
     // Serves the delayed and hanging requests now, oldest first.
     void release();
     // Requests on open connections that a fault keeps waiting.

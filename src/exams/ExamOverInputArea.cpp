@@ -31,7 +31,8 @@ void ExamOverInputArea::fillPage(int index, const QString &mine, const QString &
                                        TextOptions{.wrap = true, .ellipsis = true, .height = kRowHeight});
         if (label->lineCount() == 1)
             label->fitHeight();
-        label->centreIn(room);
+        label->setX(room.left());
+        label->centreY(room.height(), room.top());
     };
     page(index)->removeChildren();
     addRow(0, kMine + mine, C2);

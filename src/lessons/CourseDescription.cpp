@@ -59,9 +59,8 @@ CourseDescription::CourseDescription(const Content &content, qreal height) : _wi
     facts->setY(TeacherStrip::kHeight);
     const auto heading = page->addAt<BaseText>({kMargin, facts->bottom() + kHeadingGap},
                                                getString("global_instruction"), kInnerWidth, F2, C2);
-    const auto text = page->addAt<BaseText>({kMargin, heading->bottom() + kTextGap}, content.introduction,
-                                            BaseText::spanning(kInnerWidth), F4, C3, Align::Left,
-                                            TextOptions{.wrap = true, .leading = kLeading});
+    const auto text = page->addAt<BaseText>({kMargin, heading->bottom() + kTextGap}, content.introduction, kInnerWidth,
+                                            F4, C3, Align::Left, TextOptions{.wrap = true, .leading = kLeading});
     _contentHeight = text->bottom() + kMargin;
 
     _window->setViewPort(page);

@@ -26,7 +26,7 @@ constexpr QSizeF kTabStripSize{qorin::AppWidth, 100};
 constexpr auto kFoldTime = 100ms;
 
 Ref<Node> makeTitle(const QString &name) {
-    auto title = make<BaseText>(name, BaseText::spanning(kInnerWidth), F2, C2, Align::Left,
+    auto title = make<BaseText>(name, kInnerWidth, F2, C2, Align::Left,
                                 TextOptions{.wrap = true, .ellipsis = true, .height = kTwoLineTitle});
     if (title->lineCount() <= 1)
         title->fitHeight();

@@ -4,6 +4,8 @@
 
 BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align align, const TextOptions &options)
     : TextField({size, color, align, options.bold, options.underline, options.leading}, {width, options.height}) {
+    const auto side = align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    keepAspect(side | (options.wrap ? Qt::AlignTop : Qt::AlignVCenter));
     setWordWrap(options.wrap);
     setEllipsis(options.ellipsis);
     if (options.html)
@@ -17,8 +19,20 @@ BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align
     } else if (options.height == 0) {
         fitHeight();
     }
-    const auto side = align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
-    keepAspect(side | (options.wrap ? Qt::AlignTop : Qt::AlignVCenter));
+    if (options.wrap) {
+        on(Added, this, &BaseText::refitHeight);
+        on(AddedToStage, this, &BaseText::refitHeight);
+    }
+}
+
+void BaseText::fitHeight() {
+    setHeight(textHeight() + 2);
+    _fittedStretch = glyphStretch();
+}
+
+void BaseText::refitHeight() {
+    if (_fittedStretch && *_fittedStretch != glyphStretch())
+        fitHeight();
 }
 
 qreal BaseText::spanning(qreal width) {

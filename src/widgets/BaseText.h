@@ -23,11 +23,19 @@ public:
              const TextOptions &options = {});
 
     // Makes the box as high as the present text.
-    void fitHeight() { setHeight(textHeight() + 2); }
+    void fitHeight();
 
-    // The width for a left-aligned label, wrapped or cut, that is to span `width` on screen. Keeping its shape, a label
-    // is drawn narrower on a screen that stretches the design more across than down, such as a 3:4 tablet.
+    // The width for a left-aligned label cut to one line that is to span `width` on screen. Keeping its shape, such a
+    // label is drawn narrower on a screen that stretches the design more across than down, such as a 3:4 tablet; a
+    // wrapping label needs none of this, since it lays its lines out to fill its box.
     [[nodiscard]] static qreal spanning(qreal width);
+
+private:
+    // A wrapping label measured as the only one to keep its aspect lays out wider than one inside a node that keeps
+    // its own: a fitted height follows when the label finds itself in such a node.
+    void refitHeight();
+
+    std::optional<qreal> _fittedStretch;
 };
 
 // The text itself when it fits one line of this width. Otherwise its first wrapped line, with "..." in place of the

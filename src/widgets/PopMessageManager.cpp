@@ -17,6 +17,7 @@ constexpr auto kFadeTime = 500ms;
 class PopMessageBox final : public Node {
 public:
     PopMessageBox(const QString &text, qreal wrapWidth) : _text(text) {
+        keepAspect(); // first, so that the label wraps as the box is drawn
         const auto label = addAt<BaseText>({kPadding.left(), kPadding.top()}, text, wrapWidth, StyleConfig::F3,
                                            StyleConfig::C0, Align::Center, TextOptions{.wrap = true});
         if (label->lineCount() == 1) {
@@ -25,7 +26,6 @@ public:
         }
         graphics().fillRoundRect(label->bounds() + kPadding, kCorner, StyleConfig::C2, 0.6);
         setTouchable(false);
-        keepAspect();
     }
 
     // An older toast moves up so that both can be read, unless it says the same.

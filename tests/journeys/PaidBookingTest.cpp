@@ -246,6 +246,18 @@ TEST_F(PaidBooking, ASwapThatDoesNotHappenPaysNothing) {
     EXPECT_TRUE(holds(sample::bookedLesson));
 }
 
+TEST_F(PaidBooking, TheSwappedSeatIsFoundHeldWhenTheReplyToTakingItBackIsLost) {
+    startPayingForASwap();
+    service.failNext(kBook, Fault::none());
+    service.failNext(kBook, Fault::loseReply());
+    confirm(kWrong);
+    app.tap("确定");
+    app.tap("确定");
+    EXPECT_FALSE(app.shows("原来预约的课程已退出"));
+    EXPECT_TRUE(holds(sample::bookedLesson));
+    EXPECT_FALSE(holds(sample::paidLesson));
+}
+
 TEST_F(PaidBooking, TheStudentIsToldWhenTheSwappedSeatCannotBeHadBack) {
     startPayingForASwap();
     confirm(kWrong);

@@ -72,6 +72,33 @@ TEST_F(Text, WrapsBetweenIdeographsAndWordsAndFollowsTheBox) {
     EXPECT_THAT(linesOf(*field), ElementsAre("one ", "seven", "二", "三", ""));
 }
 
+// On a stage stretched twice as much across as down, text that keeps its aspect is drawn at half its width.
+TEST_F(Text, AWrappingTextThatKeepsItsOwnAspectStillFillsItsBox) {
+    const auto layer = stage().add();
+    layer->setScale(2, 1);
+    stage().setAspectCorrection({0.5, 1});
+    for (const auto align : {Align::Left, Align::Center, Align::Right}) {
+        const auto field =
+            layer->add<TextField>(TextFormat{.size = 20, .color = kRed, .align = align}, QSizeF(200, 100));
+        field->setWordWrap(true);
+        field->keepAspect(Qt::AlignLeft | Qt::AlignTop);
+        field->setText(QString("国").repeated(30));
+        EXPECT_EQ(field->lineCount(), 2);
+        EXPECT_EQ(field->textWidth(), 200);
+        EXPECT_EQ(field->textArea(), QRectF(0, 1, 200, 50));
+        EXPECT_LT(ink(kRed).left(), 4);
+        EXPECT_GT(ink(kRed).right(), 380);
+
+        const auto group = layer->add();
+        group->keepAspect(Qt::AlignLeft);
+        group->addChild(field); // now the group evens out the stretch for all of it
+        EXPECT_EQ(field->lineCount(), 3);
+        EXPECT_LT(ink(kRed).right(), 200);
+        layer->removeChildren();
+    }
+    stage().setAspectCorrection({1, 1});
+}
+
 TEST_F(Text, AlignsWithinTheBoxAndItsMargins) {
     for (const auto &[align, left] : {std::pair(Align::Left, 20), {Align::Center, 150}, {Align::Right, 280}}) {
         const auto field = show("国国", {.align = align, .leftMargin = 20, .rightMargin = 40});

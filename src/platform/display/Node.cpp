@@ -240,8 +240,12 @@ QTransform Node::transform() const {
     const auto anchor = *_place.aspectAnchor;
     const qreal x = anchor & Qt::AlignLeft ? box.left() : anchor & Qt::AlignRight ? box.right() : box.center().x();
     const qreal y = anchor & Qt::AlignTop ? box.top() : anchor & Qt::AlignBottom ? box.bottom() : box.center().y();
-    const auto factors = Stage::instance().aspectCorrection();
+    const auto factors = aspectFactors();
     return layout * QTransform::fromTranslate(x, y).scale(factors.width(), factors.height()).translate(-x, -y);
+}
+
+QSizeF Node::aspectFactors() const {
+    return Stage::instance().aspectCorrection();
 }
 
 const Node *Node::aspectKeeper() const {

@@ -173,6 +173,12 @@ protected:
     // For a change within the node's bounds that leaves them as they are: repaints that part alone.
     void damageArea(const QRectF &local);
 
+    // The outermost of this node and its ancestors that keeps its aspect; null when none does, or none needs to.
+    [[nodiscard]] const Node *aspectKeeper() const;
+    // How a node that keeps its aspect is drawn narrower or lower: the stage's correction, unless the node evens out
+    // one direction itself.
+    [[nodiscard]] virtual QSizeF aspectFactors() const;
+
     [[nodiscard]] EventDispatcher *eventParent() const override { return _parent; }
 
 private:
@@ -203,8 +209,6 @@ private:
 
     [[nodiscard]] QTransform layoutTransform() const;
     [[nodiscard]] QTransform transform() const;
-    // The outermost of this node and its ancestors that keeps its aspect; null when none does, or none needs to.
-    [[nodiscard]] const Node *aspectKeeper() const;
     [[nodiscard]] const Extent &extent() const;
     [[nodiscard]] bool isDrawn() const { return _place.visible && _place.alpha > 0; }
     void forgetBounds();

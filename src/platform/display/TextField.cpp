@@ -1,5 +1,8 @@
 #include "platform/display/TextField.h"
 
+#include "platform/display/Stage.h"
+
+#include <QPainter>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -61,9 +64,10 @@ void TextField::setBoxSize(QSizeF size) {
 }
 
 StyledText TextField::shownText() const {
-    const auto fits = [this](QSizeF size) {
+    const qreal width = _box.width() / glyphStretch();
+    const auto fits = [this, width](QSizeF size) {
         const bool isOneLine = size.height() < 2 * _format.size;
-        return size.width() <= _box.width() - _format.leftMargin - _format.rightMargin + 1
+        return size.width() <= width - _format.leftMargin - _format.rightMargin + 1
                && (isOneLine || size.height() <= _box.height());
     };
     if (!_ellipsis || fits(measures().size))
@@ -81,16 +85,22 @@ StyledText TextField::shownText() const {
 }
 
 QRectF TextField::textArea() const {
-    const qreal slack = std::max(0.0, _box.width() - _format.leftMargin - _format.rightMargin - textWidth());
+    const qreal stretch = glyphStretch();
+    const qreal width = _box.width() / stretch;
+    const qreal slack = std::max(0.0, width - _format.leftMargin - _format.rightMargin - measures().size.width());
     const qreal shift = _format.align == Align::Left ? 0 : _format.align == Align::Center ? slack / 2 : slack;
-    return QRectF({_format.leftMargin + shift, kTopPadding}, measures().size) & QRectF({}, _box);
+    const QRectF laidOut({_format.leftMargin + shift, kTopPadding}, measures().size);
+    return QRectF(laidOut.x() * stretch, laidOut.y(), laidOut.width() * stretch, laidOut.height()) & QRectF({}, _box);
 }
 
 void TextField::paintContent(QPainter &painter) {
+    if (const qreal stretch = glyphStretch(); std::exchange(_cachedStretch, stretch) != stretch)
+        _cache.clear();
     _cache.paint(painter, QRectF({}, _box), [this](QPainter &target) { drawText(target); });
 }
 
 void TextField::drawText(QPainter &painter) {
+    painter.scale(glyphStretch(), 1);
     layOut(shownText()).draw(painter, {0, kTopPadding});
 }
 
@@ -100,13 +110,23 @@ void TextField::refresh() {
 }
 
 TextLayout TextField::layOut(const StyledText &styled) const {
-    return {styled, _format, _box.width(), _wrap};
+    return {styled, _format, _box.width() / glyphStretch(), _wrap};
+}
+
+qreal TextField::glyphStretch() const {
+    return _wrap && aspectKeeper() == this ? Stage::instance().aspectCorrection().width() : 1;
+}
+
+QSizeF TextField::aspectFactors() const {
+    const auto factors = Node::aspectFactors();
+    return _wrap ? QSizeF(1, factors.height()) : factors;
 }
 
 const TextField::Measures &TextField::measures() const {
-    if (!_measures) {
+    const qreal stretch = glyphStretch();
+    if (!_measures || _measures->stretch != stretch) {
         const auto layout = layOut(_styled);
-        _measures = {layout.size(), layout.lines()};
+        _measures = {layout.size(), layout.lines(), stretch};
     }
     return *_measures;
 }

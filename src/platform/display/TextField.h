@@ -32,7 +32,7 @@ public:
     void setHeight(qreal height) override { setBoxSize({_box.width(), height}); }
 
     // Measures of the whole text, without the node's scale. A box 2 units higher shows all of it.
-    [[nodiscard]] qreal textWidth() const { return measures().size.width(); }
+    [[nodiscard]] qreal textWidth() const { return measures().size.width() * measures().stretch; }
     [[nodiscard]] qreal textHeight() const { return measures().size.height(); }
     [[nodiscard]] int lineCount() const { return int(measures().lines.size()); }
     [[nodiscard]] QString lineText(int line) const { return measures().lines.value(line); }
@@ -50,11 +50,17 @@ protected:
     virtual void drawText(QPainter &painter);
     void refresh();
     [[nodiscard]] TextLayout layOut(const StyledText &styled) const;
+    // Where the stage is stretched more across than down, a wrapping text that keeps its own aspect lays its lines
+    // out this much wider and draws them this much narrower itself, so that they still fill its box: the factor, at
+    // most 1, or 1 for every other text.
+    [[nodiscard]] qreal glyphStretch() const;
+    [[nodiscard]] QSizeF aspectFactors() const override;
 
 private:
     struct Measures {
-        QSizeF size;
+        QSizeF size; // as laid out, before the stretch
         QStringList lines;
+        qreal stretch = 1;
     };
 
     [[nodiscard]] const Measures &measures() const;
@@ -68,4 +74,5 @@ private:
     bool _ellipsis = false;
     mutable std::optional<Measures> _measures;
     RasterCache _cache;
+    qreal _cachedStretch = 1;
 };
