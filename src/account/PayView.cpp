@@ -110,9 +110,8 @@ void PayView::buildPanel() {
 }
 
 qreal PayView::addNameRow(qreal top) {
-    const auto name =
-        make<BaseText>(param()["examName"].toText(), BaseText::spanning(kValueWidth), StyleConfig::F3, StyleConfig::C2,
-                       Align::Left, TextOptions{.wrap = true, .ellipsis = true, .height = kTallestName});
+    const auto name = make<BaseText>(param()["examName"].toText(), kValueWidth, StyleConfig::F3, StyleConfig::C2,
+                                     Align::Left, TextOptions{.wrap = true, .ellipsis = true, .height = kTallestName});
     name->fitHeight();
     const qreal padding = (kRowHeight - BaseText("课", kValueWidth, StyleConfig::F3).height()) / 2;
     name->setPos(kValueLeft, top + padding);

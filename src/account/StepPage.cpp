@@ -72,7 +72,7 @@ void StepPage::addLink(const QString &text, Callback<> onTap) {
 }
 
 Ref<BaseText> StepPage::addNote(const QString &text) {
-    auto note = make<BaseText>(text, BaseText::spanning(kWidth), StyleConfig::F3, StyleConfig::C3, Align::Left,
+    auto note = make<BaseText>(text, kWidth, StyleConfig::F3, StyleConfig::C3, Align::Left,
                                TextOptions{.wrap = true, .leading = kNoteLeading});
     addItem(note, kGap);
     return note;

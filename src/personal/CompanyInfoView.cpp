@@ -50,8 +50,7 @@ void CompanyInfoView::init() {
     const auto logo = addChild(BaseBitMap::icon("/res/global/ic_about_logo.png"));
     logo->setY(kLogoY);
     logo->centreX(qorin::AppWidth);
-    addAt<BaseText>(kDescription.topLeft(), getString("ProductDescContent"), BaseText::spanning(kDescription.width()),
-                    F3, C2, Align::Left,
+    addAt<BaseText>(kDescription.topLeft(), getString("ProductDescContent"), kDescription.width(), F3, C2, Align::Left,
                     TextOptions{.wrap = true, .height = kDescription.height(), .leading = kLeading});
     addAt<BaseText>({kDescription.left(), kHeadingY}, getString("callweTxt"), BaseText::kFit, F2, C2);
     addContacts();

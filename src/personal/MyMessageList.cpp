@@ -29,7 +29,8 @@ constexpr TextFormat kContentFormat{.size = F3, .color = C2, .leading = 14};
 constexpr auto kDots = "...";
 constexpr int kLongestLine = 400; // more UTF-16 units than any line has room for
 
-// The text keeps its shape, so it needs more room to reach as far across a tablet.
+// The width that the content label lays its lines out in: on a screen stretched more across than down, a wrapping label
+// lays out wider and draws narrower, so that it still fills its box.
 qreal contentWidth() {
     return BaseText::spanning(kContentWidth);
 }
@@ -52,7 +53,7 @@ MyMessageList::MyMessageList()
     _newSign->centreY(kTitleHeight);
     _date = body().addAt<BaseText>(kDate.topLeft(), "", kDate.width(), F5, C4, Align::Right,
                                    TextOptions{.height = kDate.height()});
-    _content = body().addAt<BaseText>(kContentPos, "", contentWidth(), kContentFormat.size, kContentFormat.color,
+    _content = body().addAt<BaseText>(kContentPos, "", kContentWidth, kContentFormat.size, kContentFormat.color,
                                       Align::Left, TextOptions{.wrap = true, .leading = kContentFormat.leading});
     _content->keepAspect(Qt::AlignLeft | Qt::AlignTop);
     addArrow();

@@ -45,9 +45,8 @@ qreal TipsView::addSections() {
     qreal bottom = kTop - kSectionGap;
     for (const auto &[headingKey, bodyKey] : kSections) {
         const auto heading = addAt<BaseText>({kLeft, bottom + kSectionGap}, getString(headingKey), kWidth, F3, C2);
-        const auto body =
-            addAt<BaseText>({kLeft, heading->bottom() + kBodyGap}, getString(bodyKey), BaseText::spanning(kWidth), F4,
-                            C3, Align::Left, TextOptions{.wrap = true, .leading = kLeading});
+        const auto body = addAt<BaseText>({kLeft, heading->bottom() + kBodyGap}, getString(bodyKey), kWidth, F4, C3,
+                                          Align::Left, TextOptions{.wrap = true, .leading = kLeading});
         bottom = body->bottom();
     }
     return bottom;
