@@ -1,7 +1,7 @@
 #include "account/PayView.h"
 #include "core/shell/LockScreenManager.h"
-#include "journeys/BookingJourney.h"
 #include "platform/device/WebView.h"
+#include "support/BookingJourney.h"
 #include "support/WebPages.h"
 
 using standin::Fault;

@@ -2,7 +2,7 @@
 // once for each of those requests and each way in which the service can fail it.
 #pragma once
 
-#include "journeys/BookingJourney.h"
+#include "support/BookingJourney.h"
 #include "support/FakePhotos.h"
 
 // What a road's steps work with. A step that calls `step` ends the walk there once the fault has struck, so that
