@@ -47,7 +47,7 @@ Ref<Node> photoFrame(const QImage &photo) {
 }
 
 Ref<AnswerPanel> fillInPanel(const Mark &mark) {
-    const auto panel = make<ExamOverInputArea>(int(mark.anwser0.size()));
+    auto panel = make<ExamOverInputArea>(int(mark.anwser0.size()));
     panel->setData(mark.anwser0, mark.anwser1);
     return panel;
 }

@@ -85,7 +85,7 @@ TEST_F(LiveAudio, GainScalesTheVoice) {
     speaker->publish("r_104", {.gain = 10, .echoCancelling = false});
     ASSERT_TRUE(twins.waitToHear(440));
     ASSERT_TRUE(twins.waitToHear(440));
-    EXPECT_NEAR(std::ranges::max(twins.heard()), std::ranges::max(tone(440, 100ms)) / 5, 600);
+    EXPECT_NEAR(std::ranges::max(twins.heard()), std::ranges::max(tone(440, 100ms)) / 5.0, 600);
 }
 
 TEST_F(LiveAudio, EchoOfTheSpeakerIsTakenOutOfTheVoice) {
