@@ -84,8 +84,8 @@ TEST_F(LiveAudio, GainScalesTheVoice) {
     listener->play("r_104");
     speaker->publish("r_104", {.gain = 10, .echoCancelling = false});
     // On a busy machine what is heard first may still be the stream's start: the voice settles within a few waits.
-    const int expected = std::ranges::max(tone(440, 100ms)) / 5;
-    int loudest = 0;
+    const double expected = std::ranges::max(tone(440, 100ms)) / 5.0;
+    double loudest = 0;
     for (int wait = 0; wait < 5 && std::abs(loudest - expected) > 600; ++wait) {
         ASSERT_TRUE(twins.waitToHear(440));
         loudest = std::ranges::max(twins.heard());
