@@ -14,7 +14,7 @@
 namespace {
 
 void print(const QString &line, FILE *stream = stdout) {
-    std::fprintf(stream, "%s\n", qUtf8Printable(line));
+    std::fputs(qUtf8Printable(line + '\n'), stream);
     std::fflush(stream);
 }
 

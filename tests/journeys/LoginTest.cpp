@@ -6,9 +6,9 @@
 #include "core/net/GuideManager.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/session/NoLoginData.h"
-#include "journeys/AccountJourney.h"
 #include "platform/device/Storage.h"
 #include "platform/device/WebView.h"
+#include "support/AccountJourney.h"
 
 #include <QDirIterator>
 

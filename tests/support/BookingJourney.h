@@ -3,9 +3,9 @@
 
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
-#include "journeys/AccountJourney.h"
 #include "lessons/LessonRecord.h"
 #include "standin/school/Records.h"
+#include "support/AccountJourney.h"
 
 class BookingJourney : public AccountJourney {
 protected:
