@@ -44,6 +44,7 @@ public:
     void load() {
         BitMapDataManager::Dis.once(BitMapDataManager::COMPLATE, this, LanguageManager::Init);
         LanguageManager::Dis.once(LanguageManager::COMPLATE, this, [this] {
+            loadFonts();
             Timer::after(std::max(_start + kLeastSplashTime - Clock::now(), 0ms), this, &Splash::handOver);
         });
         BitMapDataManager::Init(GuideWindow::isDue() ? GuideWindow::pictures() : QStringList());
@@ -53,6 +54,10 @@ private:
     Ref<Picture> addPicture(const QString &path, QSize fitInto = {}) {
         return add<Picture>(Images::decode(Resources::read(path).value_or(""), fitInto));
     }
+
+    // The first text laid out loads the system's font database, which took a good part of the login screen's build.
+    // One unseen label gets that over with while the splash stands still anyway.
+    static void loadFonts() { std::ignore = make<BaseText>("课程", BaseText::kFit, StyleConfig::F3); }
 
     void handOver() {
         removeFromParent();
