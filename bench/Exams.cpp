@@ -21,7 +21,7 @@ struct ExamRig : StudentRig {
     }
 
     // Gives the time of each turn of the loop until the paper is ready.
-    Samples load(const QString &paperId) const {
+    static Samples load(const QString &paperId) {
         bool isLoaded = false;
         ViewManager::top()
             ->add<ExamLoader>(ExamLoader::Options{.paperId = paperId,

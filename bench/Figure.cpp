@@ -36,7 +36,8 @@ benchmark::internal::Benchmark *registerFigure(const char *name, void (*measure)
 
 void report(const QString &what, double value, const QString &unit, std::optional<double> atMost) {
     const auto verdict = atMost ? QString("goal %1: %2").arg(*atMost).arg(value <= *atMost ? "met" : "MISSED") : "";
-    std::printf("%-66s %9.2f %-6s %s\n", qPrintable(what), value, qPrintable(unit), qPrintable(verdict));
+    const auto line = QString("%1 %2 %3 %4\n").arg(what, -66).arg(value, 9, 'f', 2).arg(unit, -6).arg(verdict);
+    std::fputs(qPrintable(line), stdout);
     std::fflush(stdout);
 }
 

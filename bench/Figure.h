@@ -12,10 +12,15 @@
 
 #include <benchmark/benchmark.h>
 
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): like a test, a figure names and registers its function in one go
 #define FIGURE(name)                                                                                                   \
-    static void name();                                                                                                \
-    static const auto *const name##Figure = registerFigure(#name, name);                                               \
-    static void name()
+    namespace {                                                                                                        \
+    struct name##Figure {                                                                                              \
+        static void measure();                                                                                         \
+    };                                                                                                                 \
+    const auto *const name##Registered = registerFigure(#name, &name##Figure::measure);                                \
+    }                                                                                                                  \
+    void name##Figure::measure()
 
 benchmark::internal::Benchmark *registerFigure(const char *name, void (*measure)());
 

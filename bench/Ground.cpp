@@ -46,13 +46,15 @@ double firstFrameOf(const QString &program, const QStringList &arguments) {
 }
 
 Ref<Node> rowsOfLabels() {
-    const auto rows = make<Node>();
+    auto rows = make<Node>();
     for (int row = 0; row < kRows; ++row) {
         const auto box = rows->addAt({0, row * kRowHeight});
         box->graphics().fillRect({0, 0, 1080, kRowHeight}, StyleConfig::C0).fillRect({0, 0, 1080, 2}, StyleConfig::C5);
-        for (int label = 0; label < 6; ++label)
-            box->addAt<BaseText>({40.0 + label % 2 * 520, 20.0 + label / 2 * 56},
-                                 QString("第%1讲 分数的加减法").arg(row), 480, StyleConfig::F3, StyleConfig::C2);
+        for (int label = 0; label < 6; ++label) {
+            const int line = label / 2;
+            box->addAt<BaseText>({40.0 + label % 2 * 520, 20.0 + line * 56}, QString("第%1讲 分数的加减法").arg(row),
+                                 480, StyleConfig::F3, StyleConfig::C2);
+        }
     }
     return rows;
 }

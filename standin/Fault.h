@@ -12,7 +12,7 @@ struct Fault {
     // These answer in the route's place, so the school stays as it was.
     [[nodiscard]] static Fault answer(Reply reply) { return {.kind = Kind::Answer, .reply = std::move(reply)}; }
     [[nodiscard]] static Fault refuse(int status = 500) { return answer(Reply::error(status)); }
-    [[nodiscard]] static Fault garble() { return answer(Reply::text("{\"retCode\":\"SUCC<html>")); }
+    [[nodiscard]] static Fault garble() { return answer(Reply::text(R"({"retCode":"SUCC<html>)")); }
     [[nodiscard]] static Fault empty() { return answer({}); }
     // Cuts the connection in the middle of a reply.
     [[nodiscard]] static Fault drop() { return {.kind = Kind::Drop}; }

@@ -34,6 +34,7 @@ public:
     [[nodiscard]] const Value &body() const { return _body; }
     [[nodiscard]] bool has(const Value &key) const { return !find(key).isUndefined(); }
 
+    // NOLINTBEGIN(modernize-use-nodiscard): a route may read a field only to require it
     Value value(const Value &key) const;
     QString text(const Value &key) const;
     double number(const Value &key) const;
@@ -42,6 +43,7 @@ public:
     int id(const Value &key) const;
     // Whole numbers in a list, or in a text joined by ",".
     std::vector<int> ids(const Value &key) const;
+    // NOLINTEND(modernize-use-nodiscard)
     // Requires exactly this value, of the same type.
     void expect(const Value &key, const Value &wanted) const;
 

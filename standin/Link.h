@@ -24,7 +24,7 @@ public:
     [[nodiscard]] Duration time() const { return _time; }
 
     // Who has logged in on this connection; the frame is refused when nobody has.
-    Student &student() const;
+    [[nodiscard]] Student &student() const;
     void logIn(const Student &student) const;
     void reply(int pdu, const Value &data = nullptr) const;
     void closeConnection() const;
@@ -42,6 +42,8 @@ public:
 
     Link(Service &service, quint16 port);
     ~Link();
+    Link(const Link &) = delete;
+    Link &operator=(const Link &) = delete;
 
     // The reason when it cannot listen, else empty.
     [[nodiscard]] QString start();

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] Service &service() const { return *_service; }
     [[nodiscard]] School &school() const;
 
+    // NOLINTBEGIN(modernize-use-nodiscard): a route may ask for these only to require them
     // The student whose session `token` names. An account id in the body must be that student's.
     Student &student() const;
     // The same, but null for a guest, who sends no token, an empty one or the guest token.
@@ -33,6 +34,7 @@ public:
 
     // A parameter of the address, which must be there.
     QString query(const QString &name) const;
+    // NOLINTEND(modernize-use-nodiscard)
     [[nodiscard]] bool hasQuery(const QString &name) const;
     // This request with other fields, such as those of a decrypted envelope.
     [[nodiscard]] Request withBody(Value body) const;

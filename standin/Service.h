@@ -32,6 +32,8 @@ public:
     // Listens at once; `error` tells when it could not.
     explicit Service(ServiceOptions options = {});
     ~Service() override;
+    Service(const Service &) = delete;
+    Service &operator=(const Service &) = delete;
 
     // Closes every connection and refuses new ones; `start` takes the same ports again. The school lives on.
     void stop();
@@ -77,6 +79,8 @@ public:
     void failNext(Fault fault) { failNext({}, std::move(fault)); }
     void failNext(Match match, Fault fault, int times = 1);
     void clearFaults() { _faults.clear(); }
+    // Whether some fault still waits for its request.
+    [[nodiscard]] bool hasFaults() const { return !_faults.empty(); }
     // Serves the delayed and hanging requests now, oldest first.
     void release();
     // Requests on open connections that a fault keeps waiting.
@@ -87,6 +91,9 @@ public:
     [[nodiscard]] int count(const Match &match = {}) const { return int(requests(match).size()); }
     // Undefined when there was no such request.
     [[nodiscard]] Value lastBody(const Match &match = {}) const;
+    // The pattern of the route that serves a request: what sets its operation apart from the others. The request's
+    // name when no route serves it.
+    [[nodiscard]] Match routeFor(const Request &request) const;
     // The action or path of each request.
     [[nodiscard]] QStringList order() const;
     void clearLog();
@@ -106,7 +113,7 @@ private:
     struct FaultEntry {
         Match match;
         Fault fault;
-        int times;
+        int times = 0;
     };
     struct Held {
         Request request;

@@ -4,6 +4,8 @@
 #include "standin/classroom/LessonScript.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 
@@ -12,7 +14,7 @@
 namespace {
 
 void print(const QString &line, FILE *stream = stdout) {
-    std::fprintf(stream, "%s\n", qUtf8Printable(line));
+    std::fputs(qUtf8Printable(line + '\n'), stream);
     std::fflush(stream);
 }
 
@@ -27,8 +29,11 @@ std::optional<quint16> toPort(const QString &text) {
     return isPort ? std::optional(port) : std::nullopt;
 }
 
-// The file appears whole or not at all, so a script can wait for it.
+// The file appears whole or not at all, so a script can wait for it. Its folder is made when missing, as the app's
+// own settings folder is before the app's first start.
 bool writeFile(const QString &path, const QString &text) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
 }

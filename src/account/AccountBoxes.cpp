@@ -55,13 +55,13 @@ Ref<BaseInput> AccountBoxes::addBox(Node &screen, int row, const InputOptions &o
 
 Ref<SmsCodeButton> AccountBoxes::addSmsButton(Node &screen, const BaseInput &codeBox, const Callback<> &onTap) {
     const QPointF position(kRight - kSmsButtonMargin - kSmsButtonSize.width(), codeBox.y() + kSmsButtonMargin);
-    const auto button = screen.addAt<SmsCodeButton>(position, kSmsButtonSize, getString("RegViewGetSmsCodeBtnTxt"));
+    auto button = screen.addAt<SmsCodeButton>(position, kSmsButtonSize, getString("RegViewGetSmsCodeBtnTxt"));
     button->on(GlobalBtn::BTN_CLICK, button.get(), [onTap] { onTap(); });
     return button;
 }
 
 Ref<BaseBtn> AccountBoxes::addButton(Node &screen, qreal y, const QString &labelKey, const Callback<> &onTap) {
-    const auto button = screen.addAt<BaseBtn>({kLeft, y}, kButtonSize, getString(labelKey));
+    auto button = screen.addAt<BaseBtn>({kLeft, y}, kButtonSize, getString(labelKey));
     button->on(PointerEvent::Click, button.get(), [onTap] { onTap(); });
     return button;
 }

@@ -25,7 +25,7 @@ constexpr qreal kRegisterTop = 1780;
 constexpr int kLongestAccount = 32;
 
 Ref<BaseText> addLink(Node &parent, const QString &key, const Callback<> &onTap) {
-    const auto link = parent.add<BaseText>(getString(key), BaseText::kFit, F4, C1, Align::Right);
+    auto link = parent.add<BaseText>(getString(key), BaseText::kFit, F4, C1, Align::Right);
     Comm::drawClickArea(link);
     link->on(PointerEvent::Click, link.get(), [onTap] { onTap(); });
     return link;

@@ -31,10 +31,10 @@ void leaveRunningSession() {
 }
 
 Value loginBody(const SignInRecord &record, bool isAutomatic) {
-    const auto body = Value::record({{"account", record.passport},
-                                     {"password", record.password},
-                                     {"loginSign", "needUpgrade"},
-                                     {"localTime", QString::number(qint64(Clock::wallMs()))}});
+    auto body = Value::record({{"account", record.passport},
+                               {"password", record.password},
+                               {"loginSign", "needUpgrade"},
+                               {"localTime", QString::number(qint64(Clock::wallMs()))}});
     if (!isAutomatic)
         body.set("from", Comm::isIos() ? "lx_stu_m_ios" : "lx_stu_m_and");
     return body;

@@ -5,7 +5,6 @@
 #include "account/PayView.h"
 #include "core/base/BaseBitMap.h"
 #include "core/base/LanguageManager.h"
-#include "core/shell/NavManager.h"
 #include "core/shell/ViewManager.h"
 #include "widgets/BaseBtn.h"
 #include "widgets/GlobalBtn.h"
@@ -58,9 +57,8 @@ void MyCoinView::showBalance() {
 }
 
 void MyCoinView::goBack() {
-    if (ViewManager::nameBelow(this) != PayView::ModName) {
-        NavManager::ShowNav();
-        NavManager::showAfterPop();
-    }
-    close();
+    if (ViewManager::nameBelow(this) == PayView::ModName)
+        close();
+    else
+        closeToBar();
 }

@@ -11,8 +11,8 @@ void postJson(const QString &url, const Value &body, Callback<const Http::Reply 
 
 } // namespace
 
-void PayEncodeCenter::getKey(const QString &url, const Value &credentials, Callback<const EnvelopeKey &> onKey,
-                             Callback<> onError) {
+void PayEncodeCenter::getKey(const QString &url, const Value &credentials, const Callback<const EnvelopeKey &> &onKey,
+                             const Callback<> &onError) {
     postJson(url, credentials,
              {Owner::forever(), [onKey, onError](const Http::Reply &reply) {
                   if (const auto key = EnvelopeKey::fromReply(Json::parse(reply.body).value_or(Value())))

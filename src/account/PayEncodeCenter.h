@@ -7,7 +7,8 @@
 namespace PayEncodeCenter {
 
 // `onKey` hears nothing but a usable key; anything else runs `onError`.
-void getKey(const QString &url, const Value &credentials, Callback<const EnvelopeKey &> onKey, Callback<> onError);
+void getKey(const QString &url, const Value &credentials, const Callback<const EnvelopeKey &> &onKey,
+            const Callback<> &onError);
 void postSealed(const QString &url, const EnvelopeKey &key, const Value &record, Callback<const Http::Reply &> done);
 
 } // namespace PayEncodeCenter

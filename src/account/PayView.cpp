@@ -223,10 +223,8 @@ void PayView::goBack() {
     _followsBalance = false;
     if (_password)
         _password->setText({});
-    if (const auto opener = ViewManager::nameBelow(this);
-        opener != "LessonDetailsView" && opener != "DemandDetailView") {
-        NavManager::ShowNav();
-        NavManager::showAfterPop();
-    }
-    close();
+    if (const auto opener = ViewManager::nameBelow(this); opener == "LessonDetailsView" || opener == "DemandDetailView")
+        close();
+    else
+        closeToBar();
 }

@@ -4,7 +4,7 @@
 #include "core/base/LanguageManager.h"
 
 Ref<StepPage> PhoneStepView::addNewPhonePage(const QString &headingKey) {
-    const auto page = addPage();
+    auto page = addPage();
     page->addHeading(LanguageManager::getString(headingKey));
     _phone =
         page->addBox(StepPage::Content::Phone, "global_inputPhoneNumberDefTxt", {this, &PhoneStepView::askForCode});

@@ -19,7 +19,7 @@ void SetSecurityCodeView::build() {
 }
 
 Ref<StepPage> SetSecurityCodeView::addCodePage() {
-    const auto page = addPage();
+    auto page = addPage();
     page->addHeading(getString("SetSecurityViewBindPhoneTxt") + Comm::HidePhoneNumber(AccountData::PhoneNumber()));
     _code = page->addBox(StepPage::Content::SmsCode, "global_inputSmsCode", {this, &SetSecurityCodeView::askForCode});
     page->addSubmitButton("global_nextStep", {this, &SetSecurityCodeView::checkCode});
@@ -29,7 +29,7 @@ Ref<StepPage> SetSecurityCodeView::addCodePage() {
 }
 
 Ref<StepPage> SetSecurityCodeView::addPasswordPage() {
-    const auto page = addPage();
+    auto page = addPage();
     page->addHeading(getString("SetSecurityViewsetSecurityCodeTitleTxt"));
     _password = page->addBox(StepPage::Content::PayPassword, "SetSecurityViewsetSecurityCodeInputDefTxt");
     page->addHeading(getString("SetSecurityViewsetSecurityCodeAgainTitleTxt"));

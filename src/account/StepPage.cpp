@@ -45,7 +45,7 @@ Ref<BaseInput> StepPage::addBox(Content content, const QString &placeholderKey, 
     auto options = rulesOf(content);
     options.size = {onGetCode.isSet() ? kShortBoxWidth : kWidth, kBoxHeight};
     options.defaultTxt = LanguageManager::getString(placeholderKey);
-    const auto box = _boxes.emplace_back(make<BaseInput>(options));
+    auto box = _boxes.emplace_back(make<BaseInput>(options));
     addItem(box, kGap);
     if (content == Content::PayPassword)
         _leastLength = kShortestPayPassword;
@@ -56,14 +56,14 @@ Ref<BaseInput> StepPage::addBox(Content content, const QString &placeholderKey, 
     return box;
 }
 
-void StepPage::addSubmitButton(const QString &labelKey, Callback<> onTap) {
+void StepPage::addSubmitButton(const QString &labelKey, const Callback<> &onTap) {
     const auto button = make<BaseBtn>(QSizeF(kWidth, kButtonHeight), LanguageManager::getString(labelKey));
     button->on(PointerEvent::Click, this, [onTap] { onTap(); });
     Form::activateWhenFilled(button, _boxes, _leastLength);
     addItem(button, kSectionGap);
 }
 
-void StepPage::addLink(const QString &text, Callback<> onTap) {
+void StepPage::addLink(const QString &text, const Callback<> &onTap) {
     const auto link = make<BaseText>(text, BaseText::kFit, StyleConfig::F3, StyleConfig::C2, Align::Left,
                                      TextOptions{.underline = true});
     Comm::drawClickArea(link);
@@ -72,8 +72,8 @@ void StepPage::addLink(const QString &text, Callback<> onTap) {
 }
 
 Ref<BaseText> StepPage::addNote(const QString &text) {
-    const auto note = make<BaseText>(text, kWidth, StyleConfig::F3, StyleConfig::C3, Align::Left,
-                                     TextOptions{.wrap = true, .leading = kNoteLeading});
+    auto note = make<BaseText>(text, kWidth, StyleConfig::F3, StyleConfig::C3, Align::Left,
+                               TextOptions{.wrap = true, .leading = kNoteLeading});
     addItem(note, kGap);
     return note;
 }

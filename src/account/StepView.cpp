@@ -61,7 +61,7 @@ void StepView::init() {
 // Pages.
 
 Ref<StepPage> StepView::addPage() {
-    const auto page = _content->add<StepPage>();
+    auto page = _content->add<StepPage>();
     page->setVisible(false);
     return page;
 }

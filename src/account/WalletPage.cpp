@@ -28,7 +28,7 @@ WalletPage::WalletPage(Callback<> onClosed)
 }
 
 Ref<WalletPage> WalletPage::open(const QString &address, Callback<> onClosed) {
-    const auto page = stage().add<WalletPage>(std::move(onClosed));
+    auto page = stage().add<WalletPage>(std::move(onClosed));
     page->_web->load(address);
     // An address that cannot be loaded at all never becomes the location, and still needs the bar.
     page->follow(address);

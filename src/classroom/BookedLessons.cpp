@@ -5,7 +5,7 @@
 namespace {
 
 Value asTimetableRecord(const Value &booking) {
-    const auto record = booking.shallowCopy();
+    auto record = booking.shallowCopy();
     for (const auto *date : {"startTime", "endTime", "createTime", "operationTime", "registerTime"})
         record.set(date, booking[date]["time"]);
     record.set("lessonId", booking["id"]);

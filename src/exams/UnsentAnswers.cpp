@@ -34,7 +34,3 @@ void UnsentAnswers::track(const ClassRecord &record, const QuestionList &questio
 void UnsentAnswers::drop(const ClassRecord &record) {
     kept.erase(keyOf(record));
 }
-
-void UnsentAnswers::cearCache() {
-    kept.clear();
-}

@@ -1,5 +1,6 @@
 // Keeps what a student has answered, photos included, until the service has accepted it. A lost classroom link has the
-// paper loaded anew, and this is how the answers get into the new one.
+// paper loaded anew, and this is how the answers get into the new one. The answers outlive a login, so that a session
+// that ends during the paper costs the student nothing; another account never finds them.
 #pragma once
 
 #include "exams/ClassRecord.h"
@@ -10,6 +11,5 @@ namespace UnsentAnswers {
 // Gives the questions the answers that were kept for this account, lesson and paper, and from now on keeps theirs.
 void track(const ClassRecord &record, const QuestionList &questions);
 void drop(const ClassRecord &record);
-void cearCache();
 
 } // namespace UnsentAnswers

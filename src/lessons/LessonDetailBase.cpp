@@ -63,9 +63,8 @@ void LessonDetailBase::goBack() {
     if (_lesson.showType() != LessonRecord::SHOW_APPOINTLIST)
         _lesson.update();
     _loader->cancel();
-    if (!_lesson.hideNva()) {
-        NavManager::ShowNav();
-        NavManager::showAfterPop();
-    }
-    close();
+    if (_lesson.hideNva())
+        close();
+    else
+        closeToBar();
 }

@@ -58,6 +58,17 @@ bool holds(const Value &bookings, int lessonId) {
                                [lessonId](const Value &booking) { return booking["lessonId"].toInt() == lessonId; });
 }
 
+// Asks the service which lessons the student holds, for when the reply that would have told has been lost. It insists,
+// through the network alert.
+void askBookings(const Callback<const Value &> &then) {
+    HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
+                            .param = Value::record({{"accountID", AccountData::accountID()}}),
+                            .msgNo = ApiConfig::ORDER_API_MY_ORDERD_LIESSON_MESSAGE,
+                            .pduId = AppConfig::MY_ORDERED_LESSON_PDU,
+                            .onReply = {then.owner(), [then](const Value &reply) { then(reply["jsonData"]["list"]); }},
+                            .errorCallback = {then.owner(), [then] { askBookings(then); }}});
+}
+
 void reportLostBooking() {
     PopMessageManager::addMessage("原来预约的课程已退出，请重新预约");
 }
@@ -136,15 +147,6 @@ void SeatBooking::recheckSwap() {
                  }});
 }
 
-void SeatBooking::askBookings(const Callback<const Value &> &then) {
-    HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
-                            .param = Value::record({{"accountID", AccountData::accountID()}}),
-                            .msgNo = ApiConfig::ORDER_API_MY_ORDERD_LIESSON_MESSAGE,
-                            .pduId = AppConfig::MY_ORDERED_LESSON_PDU,
-                            .onReply = {this, [then](const Value &reply) { then(reply["jsonData"]["list"]); }},
-                            .errorCallback = {this, [this, then] { askBookings(then); }}});
-}
-
 void SeatBooking::onSwapBack(const Value &data) {
     if (data["resultId"].toInt() == 0)
         return refuse(getString(kRefusedKey));
@@ -215,8 +217,15 @@ void SeatBooking::requestRebooking(int lessonId, const Callback<> &then) {
             reportLostBooking();
         then();
     };
-    send(SeatRequest::Book, lessonId, {then.owner(), onData}, {then.owner(), [then] {
-                                                                   reportLostBooking();
-                                                                   then();
-                                                               }});
+    // The booking may have been made and only its reply lost.
+    const auto recheck = [lessonId, then] {
+        askBookings({then.owner(), [lessonId, then](const Value &bookings) {
+                         if (holds(bookings, lessonId))
+                             noteBooked(lessonId);
+                         else
+                             reportLostBooking();
+                         then();
+                     }});
+    };
+    send(SeatRequest::Book, lessonId, {then.owner(), onData}, {then.owner(), recheck});
 }

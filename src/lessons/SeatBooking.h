@@ -22,8 +22,8 @@ public:
     // A cancel that tells the student nothing: `onAnswer` hears whether the seat was given back, `onFailed` any
     // failure, the end of the session too.
     static void requestCancel(int lessonId, const Callback<bool> &onAnswer, const Callback<> &onFailed);
-    // Takes again a booking that a swap has dropped; the student is told when it cannot be had. `then` follows the
-    // answer or a failure on the network.
+    // Takes again a booking that a swap has dropped; the student is told when it cannot be had. `then` follows once
+    // the outcome is known.
     static void requestRebooking(int lessonId, const Callback<> &then);
 
 private:
@@ -34,9 +34,6 @@ private:
     void sendSwap();
     void onSwapBack(const Value &data);
     void recheckSwap();
-    // Asks the service which lessons the student holds, for when the reply that would have told has been lost. It
-    // insists, through the network alert.
-    void askBookings(const Callback<const Value &> &then);
     void succeed(Outcome outcome, const Value &data);
     void refuse(const QString &message);
     void giveUp() { _done(Outcome::NoSeat); }

@@ -29,8 +29,14 @@ constexpr TextFormat kContentFormat{.size = F3, .color = C2, .leading = 14};
 constexpr auto kDots = "...";
 constexpr int kLongestLine = 400; // more UTF-16 units than any line has room for
 
+// The width that the content label lays its lines out in: on a screen stretched more across than down, a wrapping label
+// lays out wider and draws narrower, so that it still fills its box.
+qreal contentWidth() {
+    return BaseText::spanning(kContentWidth);
+}
+
 TextLayout layOut(const QString &text) {
-    return {{.text = text}, kContentFormat, kContentWidth, true};
+    return {{.text = text}, kContentFormat, contentWidth(), true};
 }
 
 } // namespace

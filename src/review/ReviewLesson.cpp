@@ -54,7 +54,7 @@ Ref<AnswerPanel> fillInPanel(const Mark &mark) {
 
 } // namespace
 
-ReviewLesson::ReviewLesson(Value param) : View(ModName, param), _lesson(param) {}
+ReviewLesson::ReviewLesson(Value param) : View(ModName, param), _lesson(std::move(param)) {}
 
 void ReviewLesson::init() {
     View::init();

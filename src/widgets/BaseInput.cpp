@@ -60,13 +60,13 @@ void BaseInput::addTexts(const InputOptions &options, qreal left) {
                                   options.defTxtAlign, TextOptions{.ellipsis = true});
     _defaultTxt->centreY(firstRowHeight(options));
 
-    _BaseText = add<EntryField>(_multiline ? area : area & QRectF({}, _size),
-                                TextFormat{.size = EntryField::kFontSize, .color = options.textColor});
-    _BaseText->setRestrict(options.filter);
-    _BaseText->setMaxChars(options.maxChars);
-    _BaseText->setPassword(options.masked);
-    _BaseText->setMultiline(_multiline);
-    _BaseText->setEditable(options.needInput);
+    _field = add<EntryField>(_multiline ? area : area & QRectF({}, _size),
+                             TextFormat{.size = EntryField::kFontSize, .color = options.textColor});
+    _field->setRestrict(options.filter);
+    _field->setMaxChars(options.maxChars);
+    _field->setPassword(options.masked);
+    _field->setMultiline(_multiline);
+    _field->setEditable(options.needInput);
 }
 
 void BaseInput::addRevealButton() {
@@ -75,36 +75,36 @@ void BaseInput::addRevealButton() {
                                       "/res/global/bt_display_s.png", area, BitMapBtn::Mode::Toggle);
     eye->setName("reveal");
     eye->on(BitMapBtn::CLICK, this, [this, eye = eye.get()] {
-        _BaseText->setPassword(!eye->isChosen());
+        _field->setPassword(!eye->isChosen());
         focus();
     });
 }
 
 void BaseInput::setText(const QString &text) {
-    _BaseText->setText(text);
-    _editing = _BaseText->hasFocus();
+    _field->setText(text);
+    _editing = _field->hasFocus();
     updatePlaceholder();
     dispatch(TEXT_SET);
 }
 
 void BaseInput::focus() {
     whenOnStage([this] {
-        _BaseText->focus();
-        _BaseText->setCaret(int(text().size()));
+        _field->focus();
+        _field->setCaret(int(text().size()));
     });
 }
 
 // The press that starts the editing leaves the caret at the end; later ones place it.
 void BaseInput::onPress() {
-    if (!_BaseText->isEditable())
+    if (!_field->isEditable())
         stage().setFocus(nullptr);
-    else if (_openedByPress || !_BaseText->hasFocus())
+    else if (_openedByPress || !_field->hasFocus())
         focus();
     _openedByPress = false;
 }
 
 void BaseInput::onClick() {
-    if (_BaseText->isEditable())
+    if (_field->isEditable())
         return;
     if (!_multiline)
         showEditing();

@@ -56,9 +56,9 @@ public:
 
     explicit BaseInput(const InputOptions &options);
 
-    [[nodiscard]] const QString &text() const { return _BaseText->text(); }
+    [[nodiscard]] const QString &text() const { return _field->text(); }
     void setText(const QString &text);
-    [[nodiscard]] InputField &field() const { return *_BaseText; }
+    [[nodiscard]] InputField &field() const { return *_field; }
 
     // Starts editing, with the caret after the last character.
     void focus();
@@ -93,7 +93,7 @@ private:
     Ref<Picture> _icon;
     Ref<Picture> _iconChose;
     Ref<BaseText> _defaultTxt;
-    Ref<InputField> _BaseText;
+    Ref<InputField> _field;
     bool _chosen = false;
     bool _editing = false;
     bool _openedByPress = false;

@@ -80,7 +80,7 @@ Reply downloadClip(const Request &request) {
     const auto ids = name.match(request.fileName());
     const auto *course = request.school().course(ids.captured(1).toInt());
     const int questionId = ids.captured(2).toInt();
-    const auto take = std::ranges::find(kTakes, ids.captured(3).toInt(), &Take::clipId);
+    const auto *const take = std::ranges::find(kTakes, ids.captured(3).toInt(), &Take::clipId);
     if (!course || explainedPage(request.school(), *course, questionId) == 0 || take == kTakes.end())
         return Reply::error(404);
     return Reply::bytes(explanationClip(take->length, unsigned(questionId * 10 + take->clipId)), "video/x-flv");

@@ -81,8 +81,6 @@ TEST(UnsentAnswers, ReturnOnlyToTheSameAccountAndLesson) {
     EXPECT_FALSE(open(2, 10)->isAnswered());
     EXPECT_FALSE(open(1, 11)->isAnswered());
     EXPECT_EQ(open(1, 10)->answerText(), "B");
-    UnsentAnswers::cearCache();
-    EXPECT_FALSE(open(1, 10)->isAnswered());
 }
 
 TEST(AnswerPhoto, UploadIsFittedIntoTheLandscapeBoxOnWhite) {

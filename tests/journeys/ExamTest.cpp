@@ -203,6 +203,21 @@ TEST_F(Exam, AnswersSurviveALostLinkAndTheDeadlineSendsWhatIsBeingTyped) {
     EXPECT_EQ(sentAnswers(), "1~#B~#1^#2~#~#2^#3~#五#@#~#3^#4~#~#4^#5~#50001_1.jpg~#5");
 }
 
+TEST_F(Exam, AnswersOutliveASessionThatEndsAtTheSubmission) {
+    enterClass();
+    choose("B");
+    service.failNext("1203", Fault::expireSession());
+    submit();
+    app.tap("确定");
+    app.tap("登 录");
+    app.tap("课堂");
+    app.tap("进入课堂");
+    app.advance(3s);
+    submit();
+    EXPECT_TRUE(app.shows(kAccepted));
+    EXPECT_EQ(sentAnswers(), "1~#B~#1^#2~#~#2^#3~#~#3^#4~#~#4^#5~#~#5");
+}
+
 TEST_F(Exam, DeadlineWaitsForARunningSubmissionAndFollowsItsFailure) {
     beganAgo(14.75 * kMinute);
     enterClass();

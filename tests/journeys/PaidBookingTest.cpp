@@ -18,6 +18,7 @@ protected:
     void startPaying(const sample::Offer &offer = sample::paidLesson) {
         app.logIn(sample::student);
         open(offer);
+        app.shot("lesson-paid-offer");
         app.tap("支付并预约");
         service.clearLog();
     }
@@ -228,6 +229,24 @@ TEST_F(PaidBooking, LostPaymentIsReportedOnceAndNeitherRepeatedNorUndone) {
     }
 }
 
+TEST_F(PaidBooking, ALostPaymentIsSettledByTheBalanceThatFollows) {
+    startPaying();
+    service.failNext("/pay/payment", Fault::drop());
+    confirm(kRight);
+    app.tap("确定");
+    EXPECT_THAT(steps(), ElementsAre("book", "pay", "cancel"));
+    EXPECT_FALSE(holds(sample::paidLesson));
+    EXPECT_EQ(coins(), 200);
+
+    service.failNext("/pay/payment", Fault::loseReply());
+    confirm(kRight);
+    EXPECT_TRUE(app.shows("支付成功！"));
+    app.tap("确定");
+    EXPECT_THAT(steps(), ElementsAre("book", "pay"));
+    EXPECT_TRUE(holds(sample::paidLesson));
+    EXPECT_EQ(coins(), 170);
+}
+
 TEST_F(PaidBooking, ASwapThatDoesNotHappenPaysNothing) {
     startPayingForASwap();
     confirm(kRight);
@@ -244,6 +263,18 @@ TEST_F(PaidBooking, ASwapThatDoesNotHappenPaysNothing) {
     EXPECT_TRUE(app.shows("与已付费的课程时间冲突"));
     EXPECT_THAT(steps(), ElementsAre("book", "book", "swap", "book", "swap", "book"));
     EXPECT_TRUE(holds(sample::bookedLesson));
+}
+
+TEST_F(PaidBooking, TheSwappedSeatIsFoundHeldWhenTheReplyToTakingItBackIsLost) {
+    startPayingForASwap();
+    service.failNext(kBook, Fault::none());
+    service.failNext(kBook, Fault::loseReply());
+    confirm(kWrong);
+    app.tap("确定");
+    app.tap("确定");
+    EXPECT_FALSE(app.shows("原来预约的课程已退出"));
+    EXPECT_TRUE(holds(sample::bookedLesson));
+    EXPECT_FALSE(holds(sample::paidLesson));
 }
 
 TEST_F(PaidBooking, TheStudentIsToldWhenTheSwappedSeatCannotBeHadBack) {

@@ -96,6 +96,18 @@ TEST_F(SecurityMenu, ShowsAndFollowsTheStateOfTheAccount) {
     EXPECT_THAT(browser.opened, testing::ElementsAre("tel:" + AppConfig::FIND_PASSWORD_TEL));
 }
 
+// A label keeps its shape, so on a 3:4 tablet a paragraph laid out at its design width would stop at three quarters.
+TEST_F(SecurityMenu, OnATabletTheTipsAndTheStepNotesSpanTheWidth) {
+    app.useDevice(Device::Profile::Ios, {768, 1024});
+    open(sample::student);
+    app.tap("安全小贴士");
+    EXPECT_NEAR(app.positionOf("请混合使用字母").x(), qorin::AppWidth / 2, 30);
+    app.tapNamed("back");
+    app.tap("支付密码");
+    app.tap("获取验证码");
+    EXPECT_NEAR(app.positionOf("验证码已发送到你的手机").x(), qorin::AppWidth / 2, 30);
+}
+
 TEST_F(SecurityMenu, APasswordChangeIsCheckedBeforeItIsSent) {
     open(sample::student);
     for (const auto &[old, wanted, again, toast] : std::initializer_list<std::array<const char *, 4>>{

@@ -48,6 +48,15 @@ TEST_F(Pay, BalanceEqualToThePriceIsEnoughAndAnAbandonedOfferHearsNothing) {
     EXPECT_EQ(coins(), 0);
 }
 
+TEST_F(Pay, OnATabletALongLessonNameFillsItsColumn) {
+    app.useDevice(Device::Profile::Ios, {768, 1024});
+    app.logIn(sample::student);
+    const QString name = QString("从顶点式到实际问题中的最值：二次函数，").repeated(3);
+    open({sample::paidDemand.id, name, 12});
+    const qreal valueColumnCentre = (300 + qorin::AppWidth - 60) / 2;
+    EXPECT_NEAR(app.positionOf(name.left(20)).x(), valueColumnCentre, 30);
+}
+
 TEST_F(Pay, UnknownBalanceLeavesThePanelAsItIs) {
     app.logIn(sample::student);
     open(sample::dearLesson);

@@ -24,6 +24,8 @@ struct StudentRig : FrozenTime {
     StudentRig();
     // Fails when the service has refused a request as malformed, or a secret is in the log or a plain file.
     ~StudentRig();
+    StudentRig(const StudentRig &) = delete;
+    StudentRig &operator=(const StudentRig &) = delete;
 
     standin::Service service;
     FakeBrowser browser;

@@ -1,8 +1,12 @@
+#include "support/LateTests.h"
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
 int main(int argc, char **argv) {
     testing::InitGoogleMock(&argc, argv);
-    return runInSandbox(argc, argv, [] { return RUN_ALL_TESTS(); });
+    return runInSandbox(argc, argv, [] {
+        registerLateTests();
+        return RUN_ALL_TESTS();
+    });
 }

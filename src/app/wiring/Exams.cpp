@@ -8,11 +8,9 @@
 #include "exams/ExamResultView.h"
 #include "exams/ShowImgView.h"
 #include "exams/SureSubmitAnswerView.h"
-#include "exams/UnsentAnswers.h"
 
 void Wiring::exams() {
     ViewManager::registerViews<AnswerView, SureSubmitAnswerView, ShowImgView, ExamResultView>();
     ClearCache::add(ClassData::cearCache);
     ClearCache::add(ExamData::cearCache);
-    ClearCache::add(UnsentAnswers::cearCache);
 }

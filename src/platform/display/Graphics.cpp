@@ -112,10 +112,6 @@ Graphics &Graphics::strokeRoundRect(const QRectF &rect, qreal cornerSize, const 
     return strokePath(roundRectPath(rect, cornerSize), stroke);
 }
 
-Graphics &Graphics::strokeCircle(QPointF centre, qreal radius, const Stroke &stroke) {
-    return strokePath(circlePath(centre, radius), stroke);
-}
-
 Graphics &Graphics::strokePath(const QPainterPath &path, const Stroke &stroke) {
     if (path.isEmpty())
         return *this;

@@ -45,7 +45,6 @@ public:
     Graphics &strokeLine(QPointF from, QPointF to, const Stroke &stroke);
     Graphics &strokeRect(const QRectF &rect, const Stroke &stroke);
     Graphics &strokeRoundRect(const QRectF &rect, qreal cornerSize, const Stroke &stroke);
-    Graphics &strokeCircle(QPointF centre, qreal radius, const Stroke &stroke);
     Graphics &strokePath(const QPainterPath &path, const Stroke &stroke);
 
 private:

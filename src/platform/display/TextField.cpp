@@ -25,11 +25,6 @@ void TextField::setHtml(const QString &html) {
     textChanged();
 }
 
-void TextField::setFormat(const TextFormat &format) {
-    if (std::exchange(_format, format) != format)
-        textChanged();
-}
-
 void TextField::setColor(QRgb color) {
     if (std::exchange(_format.color, color) != color)
         refresh();

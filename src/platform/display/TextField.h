@@ -16,7 +16,6 @@ public:
     void setHtml(const QString &html);
 
     [[nodiscard]] const TextFormat &format() const { return _format; }
-    void setFormat(const TextFormat &format);
     void setColor(QRgb color);
     // Colours the characters from `begin` up to, not including, `end`.
     void setColor(QRgb color, int begin, int end);

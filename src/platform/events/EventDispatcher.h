@@ -32,15 +32,18 @@ struct Parameter<R (C::*)(A...) const> : Parameter<R (*)(A...)> {};
 
 [[nodiscard]] Value payloadOf(const Event &event);
 
+template <class O, class F, class... A>
+void invoke([[maybe_unused]] O *owner, F &handler, A &...argument) {
+    if constexpr (std::is_member_function_pointer_v<F>)
+        (owner->*handler)(argument...);
+    else
+        handler(argument...);
+}
+
 template <class O, class F>
 Callback<Event &> eventCallback(O *owner, F handler) {
     return {owner, [owner, handler = std::move(handler)]([[maybe_unused]] Event &event) mutable {
-                const auto call = [&](auto &&...argument) {
-                    if constexpr (std::is_member_function_pointer_v<F>)
-                        (owner->*handler)(argument...);
-                    else
-                        handler(argument...);
-                };
+                const auto call = [&](auto &&...argument) { invoke(owner, handler, argument...); };
                 using Wanted = typename Parameter<F>::Type;
                 if constexpr (std::is_null_pointer_v<Wanted>)
                     call();
@@ -66,6 +69,8 @@ class EventDispatcher : public Owner {
 public:
     EventDispatcher();
     ~EventDispatcher() override;
+    EventDispatcher(const EventDispatcher &) = delete;
+    EventDispatcher &operator=(const EventDispatcher &) = delete;
 
     // The same method of the same owner registers once, however often it is added; every lambda is a new listener.
     template <std::derived_from<Owner> O, class F>

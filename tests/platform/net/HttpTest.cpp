@@ -57,9 +57,15 @@ TEST_F(HttpClient, FailsOnAnErrorStatusAndOnACutOrOversizedReply) {
         "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n",
     };
     for (const auto &bytes : replies) {
+        SCOPED_TRACE(bytes.toStdString());
         send({.url = server.url(), .maxReplySize = 10});
         server.nextRequest().answerRaw(bytes);
-        EXPECT_FALSE(result().ok) << bytes.toStdString();
+        // Qt may send a GET again when the server closes the connection right after its reply: answer that alike.
+        for (int wait = 0; !reply && wait < 200; ++wait) {
+            if (server.hasUnseen())
+                server.nextRequest().answerRaw(bytes);
+        }
+        EXPECT_FALSE(result().ok);
         EXPECT_TRUE(result().body.isEmpty());
     }
 }

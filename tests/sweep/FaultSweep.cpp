@@ -1,0 +1,500 @@
+// The fault sweep: for every request that a main journey sends, in turn, the service fails it in each of six ways, and
+// the student must come through with nothing lost. A test is named by its road, its request and its fault:
+//
+//     sweep_tests --gtest_filter='FreeBooking.1101_type2__Drop'
+//
+// The requests are learnt by walking each road once, clean, in a process of its own; what they were is kept beside the
+// test program until the program changes. As after every journey, the log and the stored files are then searched for
+// passwords and tokens.
+#include "core/shell/AlertManager.h"
+#include "core/shell/LockScreenManager.h"
+#include "core/shell/NavMenu.h"
+#include "platform/data/Json.h"
+#include "platform/display/InputField.h"
+#include "platform/display/Stage.h"
+#include "platform/media/Images.h"
+#include "standin/school/Pictures.h"
+#include "support/LateTests.h"
+#include "support/Lists.h"
+#include "support/MeTabTaps.h"
+#include "sweep/Road.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using standin::Fault;
+using standin::Match;
+
+namespace {
+
+constexpr auto kRecordRoad = "QORIN_SWEEP_ROAD";
+constexpr auto kRecordFile = "QORIN_SWEEP_FILE";
+constexpr int kRecorders = 4;
+constexpr int kMostAlike = 3;    // requests for one operation in a road that are swept; later ones take the same way
+constexpr auto kLate = 12s;      // past the time-outs of the requests that have one
+constexpr auto kAftermath = 15s; // for late replies and time-outs to come
+constexpr int kMostAlerts = 6;   // answered one after the other before the student goes on
+constexpr auto kRecorderLimit = 120'000; // ms
+
+struct FaultKind {
+    const char *name;
+    std::function<Fault()> make;
+};
+
+const std::vector<FaultKind> &faultKinds() {
+    static const std::vector<FaultKind> kinds{
+        {"Drop", [] { return Fault::drop(); }},
+        {"Late", [] { return Fault::delay(kLate); }},
+        {"Refuse", [] { return Fault::refuse(); }},
+        {"NoJson", [] { return Fault::garble(); }},
+        {"EmptyRecord", [] { return Fault::answer(Value::record()); }},
+        {"ExpireSession", [] { return Fault::expireSession(); }},
+    };
+    return kinds;
+}
+
+// A request of a road, told apart from the others by its action or path, by the field that names its operation, and by
+// how many like it came before it.
+struct Sent {
+    Match match;
+    int earlier = 0;
+
+    [[nodiscard]] QString testName() const {
+        auto name = match.name;
+        if (!match.field.isEmpty())
+            name += '_' + match.field + Json::text(match.value).remove('"');
+        if (earlier > 0)
+            name += QString("_%1").arg(earlier + 1);
+        return name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_").remove(QRegularExpression("^_+|_+$"));
+    }
+    // What sets it apart from the requests of other operations.
+    [[nodiscard]] QString kind() const {
+        return QString("%1|%2|%3|%4").arg(match.name, match.field, Json::text(match.value)).arg(earlier);
+    }
+    [[nodiscard]] Value toValue() const {
+        return Value::record(
+            {{"name", match.name}, {"field", match.field}, {"value", match.value}, {"earlier", earlier}});
+    }
+    [[nodiscard]] static Sent fromValue(const Value &value) {
+        return {{value["name"].toText(), value["field"].toText(), value["value"]}, value["earlier"].toInt()};
+    }
+};
+
+std::vector<Sent> sentOf(const standin::Service &service) {
+    std::vector<Sent> sent;
+    for (const auto &request : service.requests()) {
+        const auto match = service.routeFor(request);
+        const auto earlier = std::ranges::count_if(sent, [&](const Sent &each) {
+            return each.match.name == match.name && each.match.field == match.field && each.match.value == match.value;
+        });
+        sent.push_back({match, int(earlier)});
+    }
+    return sent;
+}
+
+const Road &roadNamed(const QString &name) {
+    const auto found = std::ranges::find_if(roads(), [&](const Road &road) { return road.name == name; });
+    if (found == roads().end())
+        qFatal("There is no road %s.", qPrintable(name));
+    return *found;
+}
+
+// Starts the app as the road needs and walks it, with a fault lying in wait for one request or none.
+class SweepTest : public Walker {
+protected:
+    explicit SweepTest(const Road &road) : road(road) {
+        accountId = road.account->id;
+        photos.willChoose(Images::decode(standin::answerSheetPicture()));
+    }
+
+    void begin() {
+        if (road.prepare)
+            road.prepare(*this);
+        if (road.start == Road::Start::Student)
+            app.logIn(*road.account);
+        else if (road.start == Road::Start::Guest)
+            app.startAsGuest();
+        startCoins = coins();
+        service.clearLog();
+    }
+
+    void walk() {
+        try {
+            road.walk(*this);
+        } catch (const Stopped &) {
+        }
+    }
+
+    void expectKept() {
+        if (road.keeps)
+            road.keeps(*this);
+    }
+
+    const Road &road;
+    double startCoins = 0;
+};
+
+// The road walked clean: it reaches its end, and it sends what the sweep has learnt that it sends.
+class CleanWalk : public SweepTest {
+public:
+    CleanWalk(const Road &road, std::optional<std::vector<Sent>> learnt, QString recordTo = {})
+        : SweepTest(road), _learnt(std::move(learnt)), _recordTo(std::move(recordTo)) {}
+
+    void TestBody() override {
+        begin();
+        walk();
+        EXPECT_TRUE(road.isDone(*this)) << "the road does not reach its end. " << app.screen().toStdString()
+                                        << " shows: " << app.texts().join(" | ").toStdString();
+        expectKept();
+        const auto sent = sentOf(service);
+        if (!_recordTo.isEmpty()) {
+            auto list = Value::list();
+            for (const auto &each : sent)
+                list.push(each.toValue());
+            QFile file(_recordTo);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Json::text(list).toUtf8()) > 0);
+        }
+        if (_learnt) {
+            QStringList now;
+            QStringList before;
+            std::ranges::transform(sent, std::back_inserter(now), &Sent::testName);
+            std::ranges::transform(*_learnt, std::back_inserter(before), &Sent::testName);
+            now.sort();
+            before.sort();
+            EXPECT_EQ(now, before) << "the road sends other requests than it did when its tests were named";
+        }
+        if (LockScreenManager::isLocked() && AlertManager::isShowing())
+            app.expectLockAtEnd();
+    }
+
+private:
+    std::optional<std::vector<Sent>> _learnt;
+    QString _recordTo;
+};
+
+class FaultCase : public SweepTest {
+public:
+    FaultCase(const Road &road, Sent sent, FaultKind kind)
+        : SweepTest(road), _sent(std::move(sent)), _kind(std::move(kind)) {}
+
+    void TestBody() override {
+        begin();
+        if (_sent.earlier > 0)
+            service.failNext(_sent.match, Fault::none(), _sent.earlier);
+        service.failNext(_sent.match, _kind.make());
+        armed = true;
+        walk();
+        armed = false;
+        ASSERT_FALSE(service.hasFaults()) << "the request never came";
+
+        watch(kAftermath);
+        ASSERT_TRUE(!LockScreenManager::isLocked() || AlertManager::isShowing()) << "the input lock stays on";
+        answerAlerts(_kind.name == QString("Late") ? kAftermath : 3s);
+        if (app.screen() != "LoginView") // what an ended session leaves undone is set right at the next login
+            expectKept();
+        goOn();
+        EXPECT_TRUE(road.isDone(*this)) << "the student cannot go on. " << app.screen().toStdString()
+                                        << " shows: " << app.texts().join(" | ").toStdString();
+        isAtEnd = true;
+        expectKept();
+        if (LockScreenManager::isLocked() && AlertManager::isShowing())
+            app.expectLockAtEnd();
+    }
+
+private:
+    // Lets time pass, watching for a false success.
+    void watch(Duration time) {
+        std::ignore = app.waitUntil([&] { return !noFalseSuccess(); }, time);
+    }
+
+    // A success on show must be one that the service knows of.
+    bool noFalseSuccess() {
+        for (const auto &text : road.successes) {
+            if (!_falseSuccess && sees(text) && !(road.hasSucceeded ? road.hasSucceeded : road.isDone)(*this)) {
+                ADD_FAILURE() << "\"" << text.toStdString() << "\" shows, but the service disagrees";
+                _falseSuccess = true;
+            }
+        }
+        return true;
+    }
+
+    // OK, and OK again while alerts come.
+    void answerAlerts(Duration wait) {
+        for (int alert = 0; alert < kMostAlerts && AlertManager::isShowing(); ++alert) {
+            app.tap("确定");
+            watch(wait);
+        }
+        ASSERT_FALSE(AlertManager::isShowing()) << "alerts never stop";
+        ASSERT_FALSE(LockScreenManager::isLocked()) << "the input lock stays on";
+    }
+
+    // The student walks the road once more, from its beginning, unless it has already reached its end, and logs in
+    // again when sent to the form. A session that has ended unseen, under requests that handle their own failures, is
+    // left by logging out and in.
+    void goOn() {
+        for (int attempt = 0; attempt < 3 && !road.isDone(*this); ++attempt) {
+            if (app.screen() == "LoginView") {
+                logInByForm();
+                ASSERT_NE(app.screen(), "LoginView") << "the student cannot log in again";
+            } else if (attempt > 0) {
+                if (!isSessionEnded())
+                    break;
+                logOutAndIn();
+            }
+            if (road.start != Road::Start::Walk)
+                backToTheLessons();
+            stopsAtAlerts = true;
+            walk();
+            stopsAtAlerts = false;
+            app.advance(3s);
+            answerAlerts(3s);
+        }
+    }
+
+    bool isSessionEnded() {
+        const auto *session = service.school().session(AccountData::Token());
+        return AccountData::isLoggedIn() && session && session->isExpired;
+    }
+
+    void backToTheLessons() {
+        ViewManager::SwapView(AccountData::isLoggedIn() ? "LessonView" : "NoLoginLessonView");
+        NavManager::ShowNav();
+        NavManager::menu().setChoseNotEvent(Tab::Lessons);
+        app.settle();
+    }
+
+    // The me tab asks for the login form or, failing that, leads to the logout.
+    void logOutAndIn() {
+        backToTheLessons();
+        tapThroughMeTab(app);
+        while (AlertManager::isShowing())
+            app.tap("确定");
+        if (app.screen() != "LoginView")
+            tapThroughMeTab(app, {"个人资料", "退出登录", "确定"});
+        logInByForm();
+    }
+
+    Sent _sent;
+    FaultKind _kind;
+    bool _falseSuccess = false;
+};
+
+// What the clean walks of the roads sent, learnt anew when the test program has changed since.
+std::map<QString, std::variant<std::vector<Sent>, QString>> learnRoads() {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const auto stamp = QString("%1 %2").arg(program.lastModified().toMSecsSinceEpoch()).arg(program.size());
+    const auto cachePath = program.absoluteFilePath() + ".roads";
+    std::map<QString, std::variant<std::vector<Sent>, QString>> learnt;
+    if (QFile cache(cachePath); cache.open(QIODevice::ReadOnly)) {
+        const auto value = Json::parse(QString::fromUtf8(cache.readAll())).value_or(Value());
+        if (value["stamp"] == stamp) {
+            for (const auto &road : roads()) {
+                std::vector<Sent> sent;
+                for (const auto &each : value["roads"][road.name].items())
+                    sent.push_back(Sent::fromValue(each));
+                learnt[road.name] = sent;
+            }
+            return learnt;
+        }
+    }
+
+    const QTemporaryDir folder;
+    std::vector<std::pair<const Road *, std::unique_ptr<QProcess>>> running;
+    const auto finish = [&](auto &entry) {
+        auto &[road, process] = entry;
+        process->waitForFinished(kRecorderLimit);
+        QFile file(folder.filePath(road->name));
+        const auto value =
+            file.open(QIODevice::ReadOnly) ? Json::parse(QString::fromUtf8(file.readAll())) : std::nullopt;
+        if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0 || !value) {
+            learnt[road->name] = QString::fromUtf8(process->readAllStandardOutput().right(6000));
+            return;
+        }
+        std::vector<Sent> sent;
+        for (const auto &each : value->items())
+            sent.push_back(Sent::fromValue(each));
+        learnt[road->name] = sent;
+    };
+    for (const auto &road : roads()) {
+        if (running.size() == kRecorders) {
+            finish(running.front());
+            running.erase(running.begin());
+        }
+        auto process = std::make_unique<QProcess>();
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kRecordRoad, road.name);
+        environment.insert(kRecordFile, folder.filePath(road.name));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(program.absoluteFilePath(), {"--gtest_filter=SweepRecording.*"});
+        running.emplace_back(&road, std::move(process));
+    }
+    for (auto &entry : running)
+        finish(entry);
+
+    bool isWhole = true;
+    auto roadsValue = Value::record();
+    for (const auto &[name, result] : learnt) {
+        if (const auto *sent = std::get_if<std::vector<Sent>>(&result)) {
+            auto list = Value::list();
+            for (const auto &each : *sent)
+                list.push(each.toValue());
+            roadsValue.set(name, list);
+        } else {
+            isWhole = false;
+        }
+    }
+    if (QFile cache(cachePath); isWhole && cache.open(QIODevice::WriteOnly))
+        cache.write(Json::text(Value::record({{"stamp", stamp}, {"roads", roadsValue}})).toUtf8());
+    return learnt;
+}
+
+template <class Factory>
+void add(const QString &suite, const QString &name, Factory factory) {
+    testing::RegisterTest(qPrintable(suite), qPrintable(name), nullptr, nullptr, __FILE__, __LINE__,
+                          std::move(factory));
+}
+
+void registerSweep() {
+    if (const auto recording = qEnvironmentVariable(kRecordRoad); !recording.isEmpty()) {
+        const auto &road = roadNamed(recording);
+        const auto file = qEnvironmentVariable(kRecordFile);
+        add("SweepRecording", road.name,
+            [&road, file]() -> testing::Test * { return new CleanWalk(road, std::nullopt, file); });
+        return;
+    }
+    const auto learnt = learnRoads();
+    QSet<QString> swept;
+    for (const auto &road : roads()) {
+        const QString name = road.name;
+        const auto &result = learnt.at(name);
+        if (const auto *why = std::get_if<QString>(&result)) {
+            add(name, "WalksClean", [why = *why]() -> testing::Test * {
+                struct Broken : testing::Test {
+                    QString why;
+                    void TestBody() override { FAIL() << "The clean walk failed:\n" << why.toStdString(); }
+                };
+                auto *test = new Broken;
+                test->why = why;
+                return test;
+            });
+            continue;
+        }
+        const auto &sent = std::get<std::vector<Sent>>(result);
+        add(name, "WalksClean", [&road, sent]() -> testing::Test * { return new CleanWalk(road, sent); });
+        for (const auto &each : sent) {
+            if (each.earlier >= kMostAlike || swept.contains(each.kind()))
+                continue;
+            swept.insert(each.kind());
+            for (const auto &kind : faultKinds()) {
+                add(name, each.testName() + "__" + kind.name,
+                    [&road, each, kind]() -> testing::Test * { return new FaultCase(road, each, kind); });
+            }
+        }
+    }
+}
+
+const bool registered = addLateTests(registerSweep);
+
+} // namespace
+
+// The steps.
+
+void Walker::step() {
+    if (qEnvironmentVariableIsSet("QORIN_TRACE"))
+        std::cout << (app.screen() + ": " + app.texts().join('|').left(160) + " after "
+                      + service.order().join(' ').right(120))
+                         .toStdString()
+                  << std::endl;
+    if ((armed && !service.hasFaults()) || (stopsAtAlerts && AlertManager::isShowing()))
+        throw Stopped{};
+}
+
+// On the way on, what is not there ends the walk: a screen may have failed to load.
+void Walker::need(bool isThere) {
+    if (stopsAtAlerts && !isThere)
+        throw Stopped{};
+}
+
+void Walker::tap(const QString &text) {
+    need(sees(text));
+    app.tap(text);
+    step();
+}
+
+void Walker::tapNamed(const QString &name) {
+    need(app.showsNamed(name));
+    app.tapNamed(name);
+    step();
+}
+
+void Walker::fill(const QString &label, const QString &text) {
+    need(sees(label));
+    app.fill(label, text);
+    step();
+}
+
+void Walker::advance(Duration time) {
+    app.advance(time);
+    step();
+}
+
+void Walker::scrollTo(const QString &text) {
+    app.scrollTo(text);
+    step();
+}
+
+bool Walker::seek(const QString &text) {
+    constexpr int kMostScrolls = 15;
+    const QPointF low(540, 1300);
+    const QPointF high(540, 700);
+    const auto scroll = [&](QPointF from, QPointF to) {
+        for (int i = 0; i < kMostScrolls && !sees(text); ++i) {
+            app.press(from);
+            app.moveTo(to, 300ms);
+            app.moveTo(to + QPointF(0, 1), 500ms);
+            app.release();
+            app.settle();
+        }
+    };
+    scroll(low, high);
+    if (!sees(text)) {
+        scroll(high, low); // back to the top
+        pullToRefresh(app);
+        step();
+        scroll(low, high);
+    }
+    step();
+    return sees(text);
+}
+
+void Walker::refreshTimetable() {
+    if (sees("没有符合搜索条件的课程") || sees("加载失败")) {
+        pullToRefresh(app);
+        step();
+    }
+}
+
+void Walker::openLesson(const sample::Offer &lesson) {
+    refreshTimetable();
+    scrollTo(lesson.name);
+    tap(lesson.name);
+}
+
+void Walker::logInByForm() {
+    const auto &student = *service.school().student(accountId);
+    for (const auto &node : ViewManager::top()->subtree()) {
+        if (auto *const field = dynamic_cast<InputField *>(node.get())) {
+            stage().setFocus(field);
+            app.key(Qt::Key_A, Qt::ControlModifier);
+            app.key(Qt::Key_Backspace);
+            if (stage().focus())
+                app.type(field->isPassword() ? student.password : student.account);
+        }
+    }
+    app.tap("登 录");
+    app.advance(3s);
+}

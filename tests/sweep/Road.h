@@ -1,0 +1,74 @@
+// One of the student's main journeys, as the fault sweep walks it: first clean, to learn which requests it sends, then
+// once for each of those requests and each way in which the service can fail it.
+#pragma once
+
+#include "journeys/BookingJourney.h"
+#include "support/FakePhotos.h"
+
+// What a road's steps work with. A step that calls `step` ends the walk there once the fault has struck, so that
+// everything after it is left to the student, who must be able to go on; and on the way on, at an alert.
+class Walker : public BookingJourney {
+public:
+    struct Stopped {};
+
+    using BookingJourney::holds;
+    using BookingJourney::lesson;
+    using BookingJourney::moveLesson;
+
+    // Ends the walk when the fault has struck, or at an alert on the way on.
+    void step();
+    // The driver's actions, each followed by `step`.
+    void tap(const QString &text);
+    void tapNamed(const QString &name);
+    void fill(const QString &label, const QString &text);
+    void advance(Duration time);
+    void scrollTo(const QString &text);
+    // Scrolls until the text shows, pulling the list once if it never does; false when it is not there at all.
+    [[nodiscard]] bool seek(const QString &text);
+    // Pulls the timetable on show when it has nothing to show.
+    void refreshTimetable();
+    void openLesson(const sample::Offer &lesson);
+
+    // Whether the screen on show holds the text, without failing.
+    [[nodiscard]] bool sees(const QString &text) const { return bool(app.shows(text)); }
+    // Logs in again through the form on show.
+    void logInByForm();
+    [[nodiscard]] double coins() { return service.school().student(sample::student)->coins; }
+
+    // On the way on, ends the walk when what it needs is not there.
+    void need(bool isThere);
+
+    bool armed = false;
+    bool isAtEnd = false; // the student has gone on
+    bool stopsAtAlerts = false;
+    int accountId = sample::student.id; // the road's student
+    // What a road's own routes have taken in.
+    QStringList received;
+    // Every photo that the student takes or picks is this one.
+    FakePhotos photos;
+};
+
+struct Road {
+    enum class Start {
+        Student, // logged in as the sample student, on the lessons tab
+        Guest,   // as a guest, on the lessons tab
+        Walk,    // the walk starts the app itself
+    };
+
+    const char *name;
+    Start start = Start::Student;
+    const sample::Account *account = &sample::student;
+    // Changes to the school before the app starts.
+    std::function<void(Walker &)> prepare = {};
+    // From the start to the road's end; a second walk, after a fault, goes on from wherever the first left off.
+    std::function<void(Walker &)> walk;
+    // Whether the end has been reached, the service agreeing.
+    std::function<bool(Walker &)> isDone;
+    // What must hold however the road went: nothing lost, and the app and the service agreeing.
+    std::function<void(Walker &)> keeps = {};
+    // Texts that tell the student of a success, and whether the service agrees; by default, that the end is reached.
+    QStringList successes = {};
+    std::function<bool(Walker &)> hasSucceeded = {};
+};
+
+[[nodiscard]] const std::vector<Road> &roads();
