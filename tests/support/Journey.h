@@ -25,6 +25,9 @@ struct StudentRig : FrozenTime {
     // Fails when the service has refused a request as malformed, or a secret is in the log or a plain file.
     ~StudentRig();
 
+    // Whether the logged-in student has a seat. The app and the service must agree on it.
+    bool holds(int lessonId);
+
     standin::Service service;
     FakeBrowser browser;
     StudentDriver app{service};

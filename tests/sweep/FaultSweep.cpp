@@ -6,8 +6,10 @@
 // The requests are learnt by walking each road once, clean, in a process of its own; what they were is kept beside the
 // test program until the program changes. As after every journey, the log and the stored files are then searched for
 // passwords and tokens.
+#include "core/base/AccountData.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
+#include "core/shell/NavManager.h"
 #include "core/shell/NavMenu.h"
 #include "platform/data/Json.h"
 #include "platform/display/InputField.h"

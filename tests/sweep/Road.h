@@ -2,18 +2,16 @@
 // once for each of those requests and each way in which the service can fail it.
 #pragma once
 
-#include "journeys/BookingJourney.h"
 #include "support/FakePhotos.h"
+#include "support/Journey.h"
 
 // What a road's steps work with. A step that calls `step` ends the walk there once the fault has struck, so that
 // everything after it is left to the student, who must be able to go on; and on the way on, at an alert.
-class Walker : public BookingJourney {
+class Walker : public Journey {
 public:
     struct Stopped {};
 
-    using BookingJourney::holds;
-    using BookingJourney::lesson;
-    using BookingJourney::moveLesson;
+    [[nodiscard]] standin::Lesson &lesson(int id) { return *service.school().lesson(id); }
 
     // Ends the walk when the fault has struck, or at an alert on the way on.
     void step();
