@@ -72,7 +72,7 @@ struct Sent {
             name += QString("_%1").arg(earlier + 1);
         return name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_").remove(QRegularExpression("^_+|_+$"));
     }
-    // What sets it apart from the requests of other operations.
+    // Its operation and its place among the road's requests for that operation; the sweep takes each kind once.
     [[nodiscard]] QString kind() const {
         return QString("%1|%2|%3|%4").arg(match.name, match.field, Json::text(match.value)).arg(earlier);
     }
@@ -119,7 +119,6 @@ protected:
             app.logIn(*road.account);
         else if (road.start == Road::Start::Guest)
             app.startAsGuest();
-        startCoins = coins();
         service.clearLog();
     }
 
@@ -136,7 +135,6 @@ protected:
     }
 
     const Road &road;
-    double startCoins = 0;
 };
 
 // The road walked clean: it reaches its end, and it sends what the sweep has learnt that it sends.

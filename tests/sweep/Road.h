@@ -31,12 +31,12 @@ public:
     [[nodiscard]] bool sees(const QString &text) const { return bool(app.shows(text)); }
     // Logs in again through the form on show.
     void logInByForm();
-    [[nodiscard]] double coins() { return service.school().student(sample::student)->coins; }
+    [[nodiscard]] double coins() { return service.school().student(accountId)->coins; }
 
     // On the way on, ends the walk when what it needs is not there.
     void need(bool isThere);
 
-    bool armed = false;
+    bool armed = false;   // a fault lies in wait for its request
     bool isAtEnd = false; // the student has gone on
     bool stopsAtAlerts = false;
     int accountId = sample::student.id; // the road's student
