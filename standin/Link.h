@@ -42,6 +42,8 @@ public:
 
     Link(Service &service, quint16 port);
     ~Link();
+    Link(const Link &) = delete;
+    Link &operator=(const Link &) = delete;
 
     // The reason when it cannot listen, else empty.
     [[nodiscard]] QString start();

@@ -32,6 +32,8 @@ public:
     // Listens at once; `error` tells when it could not.
     explicit Service(ServiceOptions options = {});
     ~Service() override;
+    Service(const Service &) = delete;
+    Service &operator=(const Service &) = delete;
 
     // Closes every connection and refuses new ones; `start` takes the same ports again. The school lives on.
     void stop();

@@ -56,14 +56,14 @@ Ref<BaseInput> StepPage::addBox(Content content, const QString &placeholderKey, 
     return box;
 }
 
-void StepPage::addSubmitButton(const QString &labelKey, Callback<> onTap) {
+void StepPage::addSubmitButton(const QString &labelKey, const Callback<> &onTap) {
     const auto button = make<BaseBtn>(QSizeF(kWidth, kButtonHeight), LanguageManager::getString(labelKey));
     button->on(PointerEvent::Click, this, [onTap] { onTap(); });
     Form::activateWhenFilled(button, _boxes, _leastLength);
     addItem(button, kSectionGap);
 }
 
-void StepPage::addLink(const QString &text, Callback<> onTap) {
+void StepPage::addLink(const QString &text, const Callback<> &onTap) {
     const auto link = make<BaseText>(text, BaseText::kFit, StyleConfig::F3, StyleConfig::C2, Align::Left,
                                      TextOptions{.underline = true});
     Comm::drawClickArea(link);

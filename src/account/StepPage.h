@@ -14,8 +14,8 @@ public:
     // With `onGetCode` the box is short, and the screen's get-code button stands beside it.
     Ref<BaseInput> addBox(Content content, const QString &placeholderKey, Callback<> onGetCode = {});
     // It is active while every box above it is filled in.
-    void addSubmitButton(const QString &labelKey, Callback<> onTap);
-    void addLink(const QString &text, Callback<> onTap);
+    void addSubmitButton(const QString &labelKey, const Callback<> &onTap);
+    void addLink(const QString &text, const Callback<> &onTap);
     Ref<BaseText> addNote(const QString &text);
     void addItem(const Ref<Node> &item, qreal gapAbove);
     void addSuccess(const QString &text);

@@ -103,6 +103,7 @@ void AdvertUpdate::abandon() {
 
 void AdvertUpdate::show(const AdvertRecord &record) {
     std::vector<AdScroll::Page> pages;
+    pages.reserve(record.adverts.size());
     for (const auto &advert : record.adverts)
         pages.push_back({advert.picturePath(), advert.link});
     _banner->setImg(pages);

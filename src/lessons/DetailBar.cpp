@@ -13,8 +13,8 @@ constexpr qreal kLabelGap = 5;
 
 } // namespace
 
-BarTool::BarTool(qreal width, const QString &picturePath, const QString &label)
-    : _area(0, 0, width, DetailBar::kHeight), _label(label) {
+BarTool::BarTool(qreal width, const QString &picturePath, QString label)
+    : _area(0, 0, width, DetailBar::kHeight), _label(std::move(label)) {
     graphics().hitRect(_area);
     setChildrenTakeInput(false);
     setLook(picturePath, StyleConfig::C4);

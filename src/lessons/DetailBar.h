@@ -11,7 +11,7 @@
 
 class BarTool final : public Node {
 public:
-    BarTool(qreal width, const QString &picturePath, const QString &label);
+    BarTool(qreal width, const QString &picturePath, QString label);
 
     void setLook(const QString &picturePath, QRgb labelColor);
 

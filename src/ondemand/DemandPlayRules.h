@@ -28,7 +28,7 @@ struct PlayPlan {
         TrialUsed,
     };
 
-    Action action;
+    Action action = Action::NothingToPlay;
     PlayState::Question question{};
     bool addsRecord = false;
 };

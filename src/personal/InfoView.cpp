@@ -31,10 +31,10 @@ constexpr qreal kRowsTop = 990;
 constexpr int kUnreadCountType = 1;
 
 struct TileEntry {
-    const char *name;
-    const char *labelKey;
-    const char *picture;
-    const char *screen;
+    const char *name = nullptr;
+    const char *labelKey = nullptr;
+    const char *picture = nullptr;
+    const char *screen = nullptr;
     bool takesUpdate = false; // the screen is handed the badge refresh
 };
 

@@ -43,7 +43,8 @@ Value ReviewPlayer::Options::toParam() const {
 }
 
 ReviewPlayer::ReviewPlayer(Value param)
-    : View(ModName, param), _playlist(ReplayRules::playlist(ExamData::getQuestionList(), param["explainedQuestions"])) {
+    : View(ModName, std::move(param)),
+      _playlist(ReplayRules::playlist(ExamData::getQuestionList(), View::param()["explainedQuestions"])) {
     Device::setKeepAwake(true);
     if (Comm::isIos())
         Comm::setStageDisplayStateFull();

@@ -11,8 +11,8 @@ public:
     static constexpr qreal kHeight = 110;
 
     struct Colors {
-        QRgb base;
-        QRgb chosen;
+        QRgb base = 0;
+        QRgb chosen = 0;
         QRgb text = StyleConfig::C2;
         QRgb chosenText = text;
     };

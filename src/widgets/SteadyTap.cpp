@@ -2,7 +2,7 @@
 
 #include "platform/display/Stage.h"
 
-void onSteadyTap(Node &node, const Scroll &scroll, qreal tolerance, Callback<> onTap) {
+void onSteadyTap(Node &node, const Scroll &scroll, qreal tolerance, const Callback<> &onTap) {
     const auto place = [&scroll] { return QPointF(stage().pointerPosition().x(), scroll.verticalScrollPosition()); };
     node.on(PointerEvent::Press, &node, [=, &node] {
         const auto steady = make<bool>(true);

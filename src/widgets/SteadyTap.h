@@ -5,4 +5,4 @@
 
 // Calls back at the end of a press on the node unless, at any moment of it, the finger went sideways (in pixels) or
 // the scroll moved (in design units) by `tolerance` or more.
-void onSteadyTap(Node &node, const Scroll &scroll, qreal tolerance, Callback<> onTap);
+void onSteadyTap(Node &node, const Scroll &scroll, qreal tolerance, const Callback<> &onTap);

@@ -25,7 +25,10 @@ LessonScript::LessonScript(Service &service) : _service(service), _timer(kTick, 
 }
 
 void LessonScript::Strand::play() {
-    if (steps.empty() || (waited += kTick) < steps.front().pause)
+    if (steps.empty())
+        return;
+    waited += kTick;
+    if (waited < steps.front().pause)
         return;
     waited = {};
     steps.front().action();

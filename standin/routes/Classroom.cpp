@@ -50,7 +50,7 @@ Classroom &roomAt(const Frame &frame, int position) {
 bool flagAt(const Frame &frame, int position) {
     const auto flag = frame.text(position);
     if (flag != "0" && flag != "1")
-        refuse("a flag is neither \"0\" nor \"1\"");
+        refuse(R"(a flag is neither "0" nor "1")");
     return flag == "1";
 }
 

@@ -31,7 +31,7 @@ int explainedPage(School &school, const Course &course, int questionId) {
 }
 
 Value recording(const Course &course, const Teacher &teacher, int questionId, const Value::Items &strokes) {
-    const auto actions = Value::list();
+    auto actions = Value::list();
     const auto record = [&](int id, ActionType type, double second, const QString &data = {}) {
         actions.push(Value::record({{"id", id},
                                     {"lessonId", course.id},
@@ -80,7 +80,7 @@ Reply downloadClip(const Request &request) {
     const auto ids = name.match(request.fileName());
     const auto *course = request.school().course(ids.captured(1).toInt());
     const int questionId = ids.captured(2).toInt();
-    const auto take = std::ranges::find(kTakes, ids.captured(3).toInt(), &Take::clipId);
+    const auto *const take = std::ranges::find(kTakes, ids.captured(3).toInt(), &Take::clipId);
     if (!course || explainedPage(request.school(), *course, questionId) == 0 || take == kTakes.end())
         return Reply::error(404);
     return Reply::bytes(explanationClip(take->length, unsigned(questionId * 10 + take->clipId)), "video/x-flv");

@@ -98,7 +98,7 @@ Outcome setPayPassword(const Step &step) {
     return {};
 }
 
-void addFlow(Service &service, const QString &name, int businessCode, std::vector<StepRoute> steps) {
+void addFlow(Service &service, const QString &name, int businessCode, const std::vector<StepRoute> &steps) {
     service.post("/svc/rest/business/" + name, [=](const Request &request) -> Reply {
         auto &student = request.student();
         request.expect("account", student.account);

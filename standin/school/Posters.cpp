@@ -27,7 +27,7 @@ constexpr int kTextX = 72;
 
 struct Seat {
     QPointF centre;
-    double radius;
+    double radius = 0;
 };
 
 // Where the teachers' heads go, back to front.

@@ -18,7 +18,7 @@ QByteArray headOf(const Reply &reply) {
 
 } // namespace
 
-void Exchange::read(QTcpSocket *socket, std::function<void(const Ref<Exchange> &)> onRequest) {
+void Exchange::read(QTcpSocket *socket, const std::function<void(const Ref<Exchange> &)> &onRequest) {
     QObject::connect(socket, &QTcpSocket::readyRead, [exchange = make<Exchange>(socket), onRequest] {
         if (exchange->readMore())
             onRequest(exchange);
@@ -71,7 +71,7 @@ void Exchange::answer(const Reply &reply) {
 
 // A client quietly repeats a request whose connection closes before any reply, so the reply must have begun.
 void Exchange::drop() {
-    finish(headOf(Reply::text("{\"retCode\":\"SUCCESS\"}")) + "{");
+    finish(headOf(Reply::text(R"({"retCode":"SUCCESS"})")) + "{");
 }
 
 void Exchange::finish(const QByteArray &bytes) {

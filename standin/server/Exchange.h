@@ -13,7 +13,7 @@ namespace standin {
 class Exchange {
 public:
     // Calls back once the whole request has arrived. What is not HTTP is refused without a call.
-    static void read(QTcpSocket *socket, std::function<void(const Ref<Exchange> &)> onRequest);
+    static void read(QTcpSocket *socket, const std::function<void(const Ref<Exchange> &)> &onRequest);
 
     explicit Exchange(QTcpSocket *socket) : _socket(socket) {}
 

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(Board, EachKindCoversItsAreaAndEndsWhereItShould) {
     struct Case {
-        const char *command;
+        const char *command = nullptr;
         QRect area;
         QPoint end;
     };

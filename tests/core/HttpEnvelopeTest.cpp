@@ -3,6 +3,8 @@
 #include "platform/data/Json.h"
 #include "support/Loop.h"
 
+#include <gtest/gtest.h>
+
 using namespace AppConfig;
 using HttpManager::Type;
 

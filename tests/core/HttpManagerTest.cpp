@@ -49,7 +49,7 @@ TEST_F(Requests, EachCallerHearsItsOwnReplyAndListenersHearAll) {
     const auto second = ask();
     EXPECT_TRUE(isLocked());
     server.nextRequest().answer("12");
-    ASSERT_TRUE(runUntil([this] { return !isLocked(); }));
+    ASSERT_TRUE(runUntil([] { return !isLocked(); }));
     slow.answer("{}");
     finishWork();
     EXPECT_EQ(heard, QStringList{"12"});

@@ -133,7 +133,7 @@ TEST_F(ClassroomLink, SilenceCutsOnlyALinkThatHasHadAHeartbeat) {
 TEST_F(ClassroomLink, ReconnectRestartsTheClassEntryWithoutAnnouncingTheLogin) {
     logIn();
     peer->disconnectFromHost();
-    ASSERT_TRUE(runUntil([this] { return hasAlert(); }));
+    ASSERT_TRUE(runUntil([] { return hasAlert(); }));
     confirm(kNetworkAlert);
     accept();
     EXPECT_TRUE(isLocked());

@@ -1,7 +1,7 @@
 #include "account/PayView.h"
 #include "core/shell/LockScreenManager.h"
-#include "journeys/BookingJourney.h"
 #include "platform/device/WebView.h"
+#include "support/BookingJourney.h"
 #include "support/WebPages.h"
 
 using standin::Fault;
@@ -18,6 +18,7 @@ protected:
     void startPaying(const sample::Offer &offer = sample::paidLesson) {
         app.logIn(sample::student);
         open(offer);
+        app.shot("lesson-paid-offer");
         app.tap("支付并预约");
         service.clearLog();
     }
@@ -122,7 +123,7 @@ TEST_F(PaidBooking, NobodyPaysWithoutASeatOrKeepsOneUnpaid) {
     const struct {
         standin::Match step;
         Fault fault;
-        bool alerts;
+        bool alerts = false;
         QStringList steps;
     } cases[] = {
         {kBook, refusal, false, {"book"}},

@@ -24,6 +24,8 @@ public:
     explicit AppDriver(std::function<int()> excusedWork = {});
     // Fails the test on an unknown text key or screen, a missing picture, or a lock that is still on.
     ~AppDriver();
+    AppDriver(const AppDriver &) = delete;
+    AppDriver &operator=(const AppDriver &) = delete;
 
     // Before the start only. The default is Android at 540 × 960, or what QORIN_DEVICE and QORIN_SCREEN say.
     void useDevice(Device::Profile profile, QSize screen);

@@ -14,6 +14,8 @@ class AudioTwins final : public AudioDevices {
 public:
     AudioTwins();
     ~AudioTwins() override;
+    AudioTwins(const AudioTwins &) = delete;
+    AudioTwins &operator=(const AudioTwins &) = delete;
 
     // What the speaker has played since `forget`; of a long time only the last half minute or so.
     [[nodiscard]] const SampleBuffer &heard() const { return _state->heard; }

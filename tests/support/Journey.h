@@ -24,6 +24,8 @@ struct StudentRig : FrozenTime {
     StudentRig();
     // Fails when the service has refused a request as malformed, or a secret is in the log or a plain file.
     ~StudentRig();
+    StudentRig(const StudentRig &) = delete;
+    StudentRig &operator=(const StudentRig &) = delete;
 
     // Whether the logged-in student has a seat. The app and the service must agree on it.
     bool holds(int lessonId);

@@ -8,6 +8,8 @@ class MediaServer {
 public:
     MediaServer();
     ~MediaServer() { stop(); }
+    MediaServer(const MediaServer &) = delete;
+    MediaServer &operator=(const MediaServer &) = delete;
 
     // The media server's address as a login reply gives it: a lesson's id is appended to it.
     [[nodiscard]] QString address() const;

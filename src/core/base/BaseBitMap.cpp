@@ -5,6 +5,8 @@
 #include "platform/device/Resources.h"
 #include "platform/media/Images.h"
 
+#include <QDebug>
+
 EventDispatcher BaseBitMap::Dis;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "platform/media/Images.h"
 #include "platform/net/Http.h"
 
+#include <QHash>
+
 EventDispatcher BitMapDataManager::Dis;
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
 
+#include <QHash>
 #include <deque>
 
 namespace HeadData {

@@ -86,7 +86,7 @@ FeedBackStarBox::FeedBackStarBox() {
 void FeedBackStarBox::choose(int count) {
     _starNum = count;
     for (int i = 0; const auto &cell : children()) {
-        const auto path = i++ < count ? "/res/global/ic_score(l)_s.png" : "/res/global/ic_score(l)_n.png";
+        const auto *const path = i++ < count ? "/res/global/ic_score(l)_s.png" : "/res/global/ic_score(l)_n.png";
         cell->removeChildren();
         cell->addChild(BaseBitMap::icon(path))->centreIn({0, 0, kStarCell, kStarCell});
     }

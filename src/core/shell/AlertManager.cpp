@@ -106,7 +106,8 @@ void AlertManager::ShowAlert(const QString &text, AlertType type) {
     show(text, type);
 }
 
-void AlertManager::ask(const QString &text, AlertType type, Callback<const Value &> onOk, Callback<> onCancel) {
+void AlertManager::ask(const QString &text, AlertType type, const Callback<const Value &> &onOk,
+                       const Callback<> &onCancel) {
     auto &dialog = show(text, type);
     if (type == ForcedUpdate) { // it outlives the answers to other dialogs, which are not meant for it
         dialog.box->_okBtn->once(PointerEvent::Click, &dialog, [onOk] { onOk({}); });

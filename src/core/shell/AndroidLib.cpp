@@ -2,6 +2,8 @@
 
 #include "platform/device/PushExtension.h"
 
+#include <QHash>
+
 AndroidLib::AndroidLib() : extCtx(ExtensionContext::create(PushExtension::Id)) {
     if (extCtx)
         extCtx->on(StatusEvent::Status, this, &AndroidLib::onStatus);

@@ -63,7 +63,7 @@ void NavMenu::setChoseNotEvent(Tab tab) {
 }
 
 std::optional<Tab> NavMenu::chosen() const {
-    const auto button = std::ranges::find_if(_buttons, &BitMapBtn::isChosen);
+    const auto *const button = std::ranges::find_if(_buttons, &BitMapBtn::isChosen);
     return button == _buttons.end() ? std::nullopt : std::optional(Tab(button - _buttons.begin()));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 
+#include <QDebug>
 #include <QSet>
 
 EventDispatcher ViewManager::Dis;
@@ -142,8 +143,8 @@ Ref<View> create(const QString &modName, Value param) {
 
 } // namespace
 
-void ViewManager::registerView(const QString &modName, Factory factory) {
-    factories.insert(modName, std::move(factory));
+void ViewManager::registerView(const QString &modName, const Factory &factory) {
+    factories.insert(modName, factory);
 }
 
 bool ViewManager::isRegistered(const QString &modName) {

@@ -18,7 +18,7 @@ enum class Exit { SlideOut, AtOnce, AtNextPush };
 
 using Factory = std::function<Ref<View>(Value param)>;
 
-void registerView(const QString &modName, Factory factory);
+void registerView(const QString &modName, const Factory &factory);
 template <std::derived_from<View>... Screens>
 void registerViews() {
     (registerView(Screens::ModName, [](Value param) { return make<Screens>(std::move(param)); }), ...);

@@ -221,7 +221,7 @@ private:
             else if (const auto index = kEscapedCharacters.indexOf(character); index >= 0)
                 _out.append(u'\\').append(kEscapeLetters[index]);
             else
-                _out += QString::asprintf("\\u%04x", unsigned(character.unicode()));
+                _out += QString("\\u%1").arg(unsigned(character.unicode()), 4, 16, QChar(u'0'));
         }
         _out += u'"';
     }

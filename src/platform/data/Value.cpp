@@ -148,6 +148,7 @@ void Value::call() const {
         (**callback)();
 }
 
+// NOLINTNEXTLINE(readability-const-return-type): so that assigning to the result does not compile
 const Value Value::operator[](const QString &key) const {
     if (auto *record = asRecord()) {
         const auto member = record->find(key);
@@ -163,6 +164,7 @@ const Value Value::operator[](const QString &key) const {
     return isIndex ? (*this)[index] : Value();
 }
 
+// NOLINTNEXTLINE(readability-const-return-type): the same
 const Value Value::operator[](int index) const {
     if (isRecord())
         return (*this)[QString::number(index)];

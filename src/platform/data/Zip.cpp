@@ -33,7 +33,7 @@ Archive open(const Source &source, int flags) {
 template <class Handle>
 std::optional<QByteArray> drain(auto read, Handle *handle, qsizetype maxSize) {
     QByteArray bytes;
-    std::array<char, 16384> chunk;
+    std::array<char, 16384> chunk{};
     while (const auto count = read(handle, chunk.data(), chunk.size())) {
         if (count < 0 || bytes.size() + count > maxSize)
             return {};

@@ -22,7 +22,7 @@ std::optional<QByteArray> Zlib::decompress(const QByteArray &stream, qsizetype m
     const auto release = qScopeGuard([&] { inflateEnd(&state); });
 
     QByteArray bytes;
-    std::array<char, 16384> chunk;
+    std::array<char, 16384> chunk{};
     int status = Z_OK;
     while (status == Z_OK) {
         state.next_out = reinterpret_cast<Bytef *>(chunk.data());

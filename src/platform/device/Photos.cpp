@@ -56,7 +56,7 @@ void openLibrary(const Done &done) {
 
 } // namespace
 
-void request(Source source, Callback<const Result &> done) {
+void request(Source source, const Callback<const Result &> &done) {
     if (currentTwin)
         answer(done, currentTwin(source));
     else if (source == Source::Camera)

@@ -19,7 +19,7 @@ struct Result {
 
 // Opens the camera or the library and answers later on the loop. A missing camera, or a file that holds no picture,
 // is a failure.
-void request(Source source, Callback<const Result &> done);
+void request(Source source, const Callback<const Result &> &done);
 
 // Puts a test's twin in the place of both sources; an empty function brings them back.
 void setTwin(std::function<Result(Source)> twin);

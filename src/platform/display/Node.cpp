@@ -84,7 +84,7 @@ void Node::removeChildren() {
         _children.back()->removeFromParent();
 }
 
-void Node::link(int index, Ref<Node> child) {
+void Node::link(int index, const Ref<Node> &child) {
     child->_parent = this;
     _children.insert(_children.begin() + std::clamp(index, 0, childCount()), child);
     forgetBounds();
@@ -366,10 +366,8 @@ Node *Node::hitTest(QPointF inParent, bool anyShape) {
 
     const bool standsForChildren = anyShape || !_childrenTakeInput;
     if (wantsOwn || !standsForChildren) {
-        for (const auto &child : _children | std::views::reverse) {
-            if (auto *hit = child->hitTest(point, standsForChildren))
-                return standsForChildren ? this : hit;
-        }
+        if (auto *hit = hitChildren(point, standsForChildren))
+            return hit;
     }
     if (const auto content = contentBounds(); wantsOwn && content && content->contains(point)) {
         if (auto *target = contentTarget(); anyShape || (target && target->_takesInput))
@@ -377,6 +375,14 @@ Node *Node::hitTest(QPointF inParent, bool anyShape) {
     }
     const bool isNear = _hitMargins && (localBounds() + *_hitMargins).contains(point);
     return wantsOwn && (isNear || _graphics.contains(point)) ? this : nullptr;
+}
+
+Node *Node::hitChildren(QPointF point, bool standsForChildren) {
+    for (const auto &child : _children | std::views::reverse) {
+        if (auto *hit = child->hitTest(point, standsForChildren))
+            return standsForChildren ? this : hit;
+    }
+    return nullptr;
 }
 
 // Painting.

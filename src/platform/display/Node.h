@@ -20,6 +20,8 @@ public:
 
     Node();
     ~Node() override;
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
 
     // The tree.
 
@@ -101,8 +103,6 @@ public:
     // Undoes the stage's uneven stretch for this node and all inside it, by drawing it narrower or lower towards the
     // anchor within its own bounds. Layout is not affected: position, scale and size read as before on every screen.
     void keepAspect(std::optional<Qt::Alignment> anchor = Qt::AlignCenter);
-    // `bounds` as they are drawn, after that correction.
-    [[nodiscard]] QRectF shownBounds() const { return transform().mapRect(localBounds()); }
     // Where the node ends.
     [[nodiscard]] qreal right() const { return x() + width(); }
     [[nodiscard]] qreal bottom() const { return y() + height(); }
@@ -203,7 +203,7 @@ private:
 
     template <class Edit>
     void editPlace(Edit edit);
-    void link(int index, Ref<Node> child);
+    void link(int index, const Ref<Node> &child);
     void unlink();
     void announceStage(bool onStage);
 
@@ -216,6 +216,8 @@ private:
 
     // With `anyShape`, whatever is touched counts, whether it takes input or not.
     [[nodiscard]] Node *hitTest(QPointF inParent, bool anyShape);
+    // The child on top at `point`, or this node where it stands for its children.
+    [[nodiscard]] Node *hitChildren(QPointF point, bool standsForChildren);
     [[nodiscard]] bool covers(const QRectF &inParent) const;
     void paint(QPainter &painter, const QTransform &parentToScreen, qreal parentAlpha, const QRectF &exposed);
     void paintMasked(QPainter &painter, const QTransform &toScreen, qreal alpha, const QRect &area);

@@ -69,6 +69,8 @@ class EventDispatcher : public Owner {
 public:
     EventDispatcher();
     ~EventDispatcher() override;
+    EventDispatcher(const EventDispatcher &) = delete;
+    EventDispatcher &operator=(const EventDispatcher &) = delete;
 
     // The same method of the same owner registers once, however often it is added; every lambda is a new listener.
     template <std::derived_from<Owner> O, class F>

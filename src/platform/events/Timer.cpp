@@ -139,10 +139,6 @@ bool Timer::isRunning() const {
     return _state->place && _state->tick;
 }
 
-void Timer::setInterval(Duration interval) {
-    _state->interval = interval;
-}
-
 void Timer::after(Duration delay, Callback<> callback) {
     Schedule::instance().add(make<State>(State{delay, std::move(callback), Mode::Once}), Clock::now() + delay);
 }

@@ -18,8 +18,6 @@ public:
     void restart();
     void stop();
     [[nodiscard]] bool isRunning() const;
-    // Takes effect from the next start or tick.
-    void setInterval(Duration interval);
 
     // One call after a delay, for work that nobody needs to cancel by hand.
     static void after(Duration delay, Callback<> callback);

@@ -31,6 +31,8 @@ public:
         _socket->connectToHost(room._address.host(), quint16(port));
     }
     ~Approach() override { delete _socket; }
+    Approach(const Approach &) = delete;
+    Approach &operator=(const Approach &) = delete;
 
 private:
     void look() {

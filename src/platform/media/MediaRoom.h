@@ -23,6 +23,8 @@ public:
     // Starts connecting to an "rtmp:" or "rtmps:" address. Notices come in later turns of the loop.
     MediaRoom(const QString &address, Callback<Notice> onNotice);
     ~MediaRoom() override;
+    MediaRoom(const MediaRoom &) = delete;
+    MediaRoom &operator=(const MediaRoom &) = delete;
 
     [[nodiscard]] bool isConnected() const { return _connected; }
 

@@ -24,7 +24,7 @@ public:
         open(ReadOnly | Unbuffered);
     }
 
-    qint64 size() const override { return _bytes.size(); }
+    [[nodiscard]] qint64 size() const override { return _bytes.size(); }
     bool reset() override { return false; }
 
 private:
@@ -61,6 +61,8 @@ public:
     }
 
     ~Transfer() override { stopListening(); }
+    Transfer(const Transfer &) = delete;
+    Transfer &operator=(const Transfer &) = delete;
 
     void endAfter(std::chrono::milliseconds delay) {
         _done = {};

@@ -22,6 +22,8 @@ public:
 
     TcpClient(const QString &host, int port, Handlers handlers);
     ~TcpClient() override;
+    TcpClient(const TcpClient &) = delete;
+    TcpClient &operator=(const TcpClient &) = delete;
 
     // True between the notices `connected` and `lost`.
     [[nodiscard]] bool isConnected() const { return _isConnected; }

@@ -55,6 +55,7 @@ void Decoder::resample(const AVFrame &frame, SampleBuffer &into) {
     const int room = std::max(swr_get_out_samples(_resampler.get(), frame.nb_samples), 0);
     into.resize(start + std::size_t(room));
     auto *out = reinterpret_cast<std::uint8_t *>(into.data() + start);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the resampler reads the planes, as its C signature says
     const int made = swr_convert(_resampler.get(), &out, room, const_cast<const std::uint8_t **>(frame.extended_data),
                                  frame.nb_samples);
     into.resize(start + std::size_t(std::max(made, 0)));

@@ -45,6 +45,7 @@ Av::Connection Endpoint::open(const Worker::Stop &stop) const {
         av_dict_set(&options, name.constData(), value.constData(), 0);
     const AVIOInterruptCB interrupt{
         .callback = [](void *opaque) { return int(static_cast<const Worker::Stop *>(opaque)->isRequested()); },
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): C takes it untyped, and the callback only reads it
         .opaque = const_cast<Worker::Stop *>(&stop)};
     AVIOContext *connection = nullptr;
     avio_open2(&connection, _url.constData(), _direction, &interrupt, &options);

@@ -55,6 +55,8 @@ public:
         _sink->start(_feed);
     }
     ~Speaker() override { delete _sink; }
+    Speaker(const Speaker &) = delete;
+    Speaker &operator=(const Speaker &) = delete;
 
     [[nodiscard]] bool isOpen() const { return _sink->error() != QAudio::OpenError; }
     void play(SampleSpan samples) override { _feed->queue.push(samples); }
@@ -70,6 +72,8 @@ public:
         : _source(new QAudioSource(device, monoAt(kVoiceRate), QCoreApplication::instance())),
           _stream(_source->start()) {}
     ~Capture() override { delete _source; }
+    Capture(const Capture &) = delete;
+    Capture &operator=(const Capture &) = delete;
 
     [[nodiscard]] bool isOpen() const { return _stream && _source->error() != QAudio::OpenError; }
 

@@ -13,6 +13,9 @@ std::atomic<bool> exiting = false;
 
 // The threads should be out of the libraries before those are torn down. Only a hung name lookup takes this long.
 struct ExitWait {
+    ExitWait() = default;
+    ExitWait(const ExitWait &) = delete;
+    ExitWait &operator=(const ExitWait &) = delete;
     ~ExitWait() {
         exiting = true;
         const auto deadline = std::chrono::steady_clock::now() + 2s;

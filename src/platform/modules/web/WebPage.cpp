@@ -77,6 +77,8 @@ public:
         closeViewsBeforeTheEngine();
     }
 
+    View(const View &) = delete;
+    View &operator=(const View &) = delete;
     ~View() override {
         openViews.removeOne(this);
         page()->disconnect(this);

@@ -33,5 +33,5 @@ public:
     virtual void evaluate(const QString &script, std::function<void(QString)> done) = 0;
 
 protected:
-    virtual ~WebPage() = default;
+    ~WebPage() = default;
 };
