@@ -26,14 +26,14 @@ QStringList stageLabels() {
 }
 
 Value timetableBody(bool asGuest) {
-    const auto body = Value::record({{"limit", 99999},
-                                     {"role", 1},
-                                     {"searchType", 2},
-                                     {"gradeID", -1},
-                                     {"subjectID", -2},
-                                     {"knowledgeID", -1},
-                                     {"startID", 0},
-                                     {"accountID", asGuest ? kGuestAccountId : AccountData::accountID()}});
+    auto body = Value::record({{"limit", 99999},
+                               {"role", 1},
+                               {"searchType", 2},
+                               {"gradeID", -1},
+                               {"subjectID", -2},
+                               {"knowledgeID", -1},
+                               {"startID", 0},
+                               {"accountID", asGuest ? kGuestAccountId : AccountData::accountID()}});
     if (!asGuest)
         body.set("studentID", AccountData::studentID());
     return body;

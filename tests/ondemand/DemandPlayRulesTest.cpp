@@ -12,9 +12,13 @@ constexpr PlayState::Question kShown{4, 14};
 constexpr auto kNone = std::nullopt;
 
 TEST(DemandPlayRules, EachControlPlaysTriesBuysOrRefuses) {
-    constexpr bool kUnpaid = true, kOwned = false, kCatalogue = true, kDescription = false, kRecords = true;
+    constexpr bool kUnpaid = true;
+    constexpr bool kOwned = false;
+    constexpr bool kCatalogue = true;
+    constexpr bool kDescription = false;
+    constexpr bool kRecords = true;
     const struct {
-        PlayControl control;
+        PlayControl control{};
         PlayState state;
         PlayPlan plan;
     } cases[] = {

@@ -24,7 +24,7 @@ protected:
 
     // As another list would, with a record that the test may change first.
     LessonRecord recordFor(int lessonId, const LessonRecord::Opening &opening = {}) {
-        const LessonRecord record(standin::lessonRecord(service.school(), lesson(lessonId)));
+        LessonRecord record(standin::lessonRecord(service.school(), lesson(lessonId)));
         record.prepareDetail(opening);
         return record;
     }

@@ -1,6 +1,7 @@
 #include "support/Journey.h"
 
 #include "account/SignInRecord.h"
+#include "account/SignOn.h"
 #include "core/base/AccountData.h"
 #include "core/base/AppConfig.h"
 #include "core/base/ClientDataManager.h"
@@ -17,6 +18,7 @@ void StudentDriver::startAsGuest() {
 
 void StudentDriver::logIn(const sample::Account &account) {
     SignInRecord{.passport = account.account, .password = account.password, .remeber = true, .autoLogin = true}.save();
+    SignOn::expectPageNextRun(false); // as that earlier login noted, so that the browser engine keeps out of the start
     startAsGuest();
     ASSERT_EQ(AccountData::accountID(), account.id) << "The automatic login has failed.";
 }
