@@ -40,13 +40,6 @@ protected:
         moved.start = start;
     }
 
-    // Whether the student has a seat. The app and the service must agree on it.
-    bool holds(int lessonId) {
-        const bool isHeld = service.hasBooking(AccountData::accountID(), lessonId);
-        EXPECT_EQ(MyOrderedLessonData::isOrdered(lessonId), isHeld) << "lesson " << lessonId;
-        return isHeld;
-    }
-
     // The seat, rating and payment requests since the last call.
     QStringList steps() {
         const std::pair<standin::Match, QString> names[] = {

@@ -5,6 +5,7 @@
 #include "core/base/AccountData.h"
 #include "core/base/AppConfig.h"
 #include "core/base/ClientDataManager.h"
+#include "core/session/MyOrderedLessonData.h"
 #include "platform/device/Settings.h"
 #include "support/Secrets.h"
 
@@ -32,6 +33,12 @@ void pointAppAt(const standin::Service &service) {
 
 StudentRig::StudentRig() {
     pointAppAt(service);
+}
+
+bool StudentRig::holds(int lessonId) {
+    const bool isHeld = service.hasBooking(AccountData::accountID(), lessonId);
+    EXPECT_EQ(MyOrderedLessonData::isOrdered(lessonId), isHeld) << "lesson " << lessonId;
+    return isHeld;
 }
 
 StudentRig::~StudentRig() {
