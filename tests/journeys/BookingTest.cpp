@@ -1,6 +1,6 @@
 #include "core/base/ClientDataManager.h"
-#include "journeys/BookingJourney.h"
 #include "lessons/MyAppointData.h"
+#include "support/BookingJourney.h"
 #include "support/ProbeView.h"
 
 using standin::Fault;

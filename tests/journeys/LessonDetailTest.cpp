@@ -1,9 +1,9 @@
 #include "core/base/AppConfig.h"
 #include "exams/ExamData.h"
 #include "exams/ExamPackage.h"
-#include "journeys/BookingJourney.h"
 #include "platform/device/ShareKit.h"
 #include "platform/device/Storage.h"
+#include "support/BookingJourney.h"
 #include "support/ProbeView.h"
 
 using standin::Fault;

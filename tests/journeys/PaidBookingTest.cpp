@@ -1,7 +1,7 @@
 #include "account/PayView.h"
 #include "core/shell/LockScreenManager.h"
-#include "journeys/BookingJourney.h"
 #include "platform/device/WebView.h"
+#include "support/BookingJourney.h"
 #include "support/WebPages.h"
 
 using standin::Fault;
@@ -123,7 +123,7 @@ TEST_F(PaidBooking, NobodyPaysWithoutASeatOrKeepsOneUnpaid) {
     const struct {
         standin::Match step;
         Fault fault;
-        bool alerts;
+        bool alerts = false;
         QStringList steps;
     } cases[] = {
         {kBook, refusal, false, {"book"}},
