@@ -84,11 +84,12 @@ void Node::removeChildren() {
         _children.back()->removeFromParent();
 }
 
-void Node::link(int index, const Ref<Node> &child) {
+void Node::link(int index, Ref<Node> child) {
     child->_parent = this;
-    _children.insert(_children.begin() + std::clamp(index, 0, childCount()), child);
+    Node *const linked =
+        _children.insert(_children.begin() + std::clamp(index, 0, childCount()), std::move(child))->get();
     forgetBounds();
-    child->damage();
+    linked->damage();
 }
 
 void Node::unlink() {

@@ -203,7 +203,7 @@ private:
 
     template <class Edit>
     void editPlace(Edit edit);
-    void link(int index, const Ref<Node> &child);
+    void link(int index, Ref<Node> child);
     void unlink();
     void announceStage(bool onStage);
 
