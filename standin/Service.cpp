@@ -111,6 +111,14 @@ const Service::RouteEntry &Service::routeOf(const Request &request) const {
     return *best;
 }
 
+Match Service::routeFor(const Request &request) const {
+    try {
+        return routeOf(request).match;
+    } catch (const Refusal &) {
+        return request.name();
+    }
+}
+
 Reply Service::serve(const Request &request) {
     if (request.path() == "/favicon.ico") // every web view asks for it
         return Reply::error(404);

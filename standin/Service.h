@@ -91,6 +91,9 @@ public:
     [[nodiscard]] int count(const Match &match = {}) const { return int(requests(match).size()); }
     // Undefined when there was no such request.
     [[nodiscard]] Value lastBody(const Match &match = {}) const;
+    // The pattern of the route that serves a request: what sets its operation apart from the others. The request's
+    // name when no route serves it.
+    [[nodiscard]] Match routeFor(const Request &request) const;
     // The action or path of each request.
     [[nodiscard]] QStringList order() const;
     void clearLog();

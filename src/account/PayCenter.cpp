@@ -27,6 +27,13 @@ bool retriesFetch = false; // a balance fetch is out whose failure is to be retr
 bool isPaying = false;
 std::weak_ptr<WalletPage> openPage;
 
+// A payment whose reply was lost: the next balance tells whether it was made.
+struct LostPayment {
+    double balanceBefore;
+    double price;
+};
+std::optional<LostPayment> lostPayment;
+
 // A reply that is meant for an earlier login, or for a replaced order, ends with these.
 Owner fetches;
 Owner keyFetch;
@@ -54,10 +61,23 @@ void retryFetch() {
     getCoin();
 }
 
+// The price gone means that the payment was made; the balance as it was, that it was not. Otherwise nothing is known.
+void settleLostPayment() {
+    const auto lost = std::exchange(lostPayment, std::nullopt);
+    if (!lost || !isBalanceKnown())
+        return;
+    constexpr double kCent = 0.005;
+    if (std::abs(NowCoin + lost->price - lost->balanceBefore) < kCent)
+        Dis.dispatch(PAYMENT_SUCCESS, Value::record({{"retCode", "SUCCESS"}}));
+    else if (std::abs(NowCoin - lost->balanceBefore) < kCent)
+        Dis.dispatch(PAYMENT_NOT_SENT);
+}
+
 void onBalance(const Http::Reply &reply) {
     if (!isPaying)
         LockScreenManager::UnLock();
     if (!reply.ok) {
+        lostPayment.reset();
         Dis.dispatch(NET_ERROR);
         if (retriesFetch)
             AlertManager::showNetworkError({&fetches, retryFetch});
@@ -70,7 +90,11 @@ void onBalance(const Http::Reply &reply) {
     if (!record)
         return setBalance(0);
     const double coins = (*record)["data"].toNumber();
-    setBalance((*record)["retCode"] == "SUCCESS" && std::isfinite(coins) ? coins : NowCoin);
+    const bool isKnown = (*record)["retCode"] == "SUCCESS" && std::isfinite(coins);
+    setBalance(isKnown ? coins : NowCoin);
+    if (isKnown)
+        settleLostPayment();
+    lostPayment.reset();
 }
 
 // Payments.
@@ -106,17 +130,18 @@ void onKeyError() {
     Dis.dispatch(PAYMENT_NOT_SENT);
 }
 
-void onPaymentLost() {
+void onPaymentLost(const LostPayment &payment) {
     Dis.dispatch(NET_ERROR);
     AlertManager::showNetworkError();
+    lostPayment = payment.balanceBefore == kUnknownBalance ? std::nullopt : std::optional(payment);
     getCoin({.onFailure = OnFailure::SetUnknown});
 }
 
-void onPaymentReply(const Http::Reply &reply) {
+void onPaymentReply(const Http::Reply &reply, const LostPayment &payment) {
     endPayment();
     const auto record = recordIn(reply);
     if (!record)
-        return onPaymentLost();
+        return onPaymentLost(payment);
     if ((*record)["retCode"] != "SUCCESS")
         return Dis.dispatch(PAYMENT_FAIL, *record);
     Dis.dispatch(PAYMENT_SUCCESS, *record);
@@ -162,7 +187,10 @@ void PayCenter::doCost(const Order &order) {
     isPaying = true;
     keyFetch.cancelCallbacks();
     const auto pay = [order](const EnvelopeKey &key) {
-        PayEncodeCenter::postSealed(PAYMENT_URL, key, paymentRecord(order), {Owner::forever(), onPaymentReply});
+        const LostPayment payment{NowCoin, order.price.toDouble()};
+        PayEncodeCenter::postSealed(
+            PAYMENT_URL, key, paymentRecord(order),
+            {Owner::forever(), [payment](const Http::Reply &reply) { onPaymentReply(reply, payment); }});
     };
     PayEncodeCenter::getKey(GET_KEY_URL, credentials(), {&keyFetch, pay}, {&keyFetch, onKeyError});
 }

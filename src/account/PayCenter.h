@@ -10,8 +10,9 @@ namespace PayCenter {
 inline constexpr auto COIN_CHANGE = "coin_change";
 // Any of the requests has failed on the network.
 inline constexpr auto NET_ERROR = "net_error";
-// The outcomes of a payment; the first two carry the service's reply. One that gets no answer raises none of them,
-// since the coins may be gone: it shows the network alert and fetches the balance.
+// The outcomes of a payment; the first two carry the service's reply. One that gets no answer shows the network alert
+// and fetches the balance, which settles it: the price gone is a success, the balance as it was a payment not sent.
+// When the balance cannot be had, it raises none of them, since the coins may be gone.
 inline constexpr auto PAYMENT_SUCCESS = "payment_success";
 inline constexpr auto PAYMENT_FAIL = "payment_fail";
 inline constexpr auto PAYMENT_NOT_SENT = "payment_not_sent"; // there was no key, so nothing was paid

@@ -22,4 +22,5 @@ AnwserCardBox::AnwserCardBox(int number, Kind kind) {
         .fillRoundRect(area, kCorner, isAnswered ? C0 : C12)
         .strokeRoundRect(area, kCorner, {C5, 2});
     add<BaseText>(text, area.width(), F2, C4, Align::Center)->centreIn(area);
+    keepAspect(); // a square cell stays one, however the screen stretches the design
 }

@@ -31,8 +31,7 @@ void ExamOverInputArea::fillPage(int index, const QString &mine, const QString &
                                        TextOptions{.wrap = true, .ellipsis = true, .height = kRowHeight});
         if (label->lineCount() == 1)
             label->fitHeight();
-        label->setX(room.left());
-        label->centreY(room.height(), room.top());
+        label->centreIn(room);
     };
     page(index)->removeChildren();
     addRow(0, kMine + mine, C2);

@@ -1,6 +1,6 @@
 #include "core/base/ClientDataManager.h"
-#include "journeys/BookingJourney.h"
 #include "lessons/MyAppointData.h"
+#include "support/BookingJourney.h"
 #include "support/ProbeView.h"
 
 using standin::Fault;
@@ -179,6 +179,7 @@ TEST_F(Booking, TheButtonFollowsAStartWithinTheHour) {
     app.advance(31s);
     EXPECT_TRUE(app.shows("已预约"));
     app.advance(5s);
+    app.shot("lesson-enter");
     app.tap("进入课堂");
     EXPECT_THAT(app.screens(), ElementsAre("ClassView"));
     EXPECT_TRUE(NavManager::isShown());

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/base/ClientDataManager.h"
-#include "journeys/AccountJourney.h"
 #include "standin/school/Records.h"
+#include "support/AccountJourney.h"
 
 class DemandJourney : public AccountJourney {
 protected:

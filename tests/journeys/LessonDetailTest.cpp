@@ -1,9 +1,9 @@
 #include "core/base/AppConfig.h"
 #include "exams/ExamData.h"
 #include "exams/ExamPackage.h"
-#include "journeys/BookingJourney.h"
 #include "platform/device/ShareKit.h"
 #include "platform/device/Storage.h"
+#include "support/BookingJourney.h"
 #include "support/ProbeView.h"
 
 using standin::Fault;
@@ -147,6 +147,7 @@ TEST_F(LessonDetail, PastLessonKeepsItsPaperAndLeadsToTheReview) {
     service.clearLog();
     push(record);
     EXPECT_EQ(service.count("/get_paper_info"), 0);
+    app.shot("lesson-review");
     app.tap("回顾课程");
     EXPECT_EQ(app.screen(), "ReviewLesson");
     EXPECT_EQ(ViewManager::top()->param(), record.value());

@@ -3,9 +3,9 @@
 #include "core/base/HeadData.h"
 #include "core/session/NoLoginData.h"
 #include "core/shell/ViewManager.h"
-#include "journeys/AccountJourney.h"
 #include "platform/data/Json.h"
 #include "platform/display/Picture.h"
+#include "support/AccountJourney.h"
 #include "support/MeTabTaps.h"
 #include "widgets/InfoListBox.h"
 

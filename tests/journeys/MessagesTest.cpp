@@ -1,4 +1,4 @@
-#include "journeys/AccountJourney.h"
+#include "support/AccountJourney.h"
 #include "support/MeTabTaps.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "account/PayView.h"
 #include "core/shell/LockScreenManager.h"
-#include "journeys/BookingJourney.h"
 #include "platform/device/WebView.h"
+#include "support/BookingJourney.h"
 #include "support/WebPages.h"
 
 using standin::Fault;
@@ -18,6 +18,7 @@ protected:
     void startPaying(const sample::Offer &offer = sample::paidLesson) {
         app.logIn(sample::student);
         open(offer);
+        app.shot("lesson-paid-offer");
         app.tap("支付并预约");
         service.clearLog();
     }
@@ -226,6 +227,24 @@ TEST_F(PaidBooking, LostPaymentIsReportedOnceAndNeitherRepeatedNorUndone) {
         EXPECT_THAT(steps(), ElementsAre("book", "pay"));
         EXPECT_TRUE(holds(sample::paidLesson));
     }
+}
+
+TEST_F(PaidBooking, ALostPaymentIsSettledByTheBalanceThatFollows) {
+    startPaying();
+    service.failNext("/pay/payment", Fault::drop());
+    confirm(kRight);
+    app.tap("确定");
+    EXPECT_THAT(steps(), ElementsAre("book", "pay", "cancel"));
+    EXPECT_FALSE(holds(sample::paidLesson));
+    EXPECT_EQ(coins(), 200);
+
+    service.failNext("/pay/payment", Fault::loseReply());
+    confirm(kRight);
+    EXPECT_TRUE(app.shows("支付成功！"));
+    app.tap("确定");
+    EXPECT_THAT(steps(), ElementsAre("book", "pay"));
+    EXPECT_TRUE(holds(sample::paidLesson));
+    EXPECT_EQ(coins(), 170);
 }
 
 TEST_F(PaidBooking, ASwapThatDoesNotHappenPaysNothing) {

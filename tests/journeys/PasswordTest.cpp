@@ -1,7 +1,7 @@
 #include "account/PayCenter.h"
 #include "core/base/AppConfig.h"
 #include "core/session/MyOrderedLessonData.h"
-#include "journeys/AccountJourney.h"
+#include "support/AccountJourney.h"
 #include "support/MeTabTaps.h"
 
 using standin::Fault;

@@ -1,6 +1,6 @@
 #include "core/base/ClientDataManager.h"
 #include "core/session/NoLoginData.h"
-#include "journeys/AccountJourney.h"
+#include "support/AccountJourney.h"
 #include "support/MeTabTaps.h"
 
 using standin::Fault;

@@ -1,7 +1,7 @@
 #include "core/base/AppConfig.h"
 #include "core/base/ClientDataManager.h"
 #include "core/session/AddressTables.h"
-#include "journeys/AccountJourney.h"
+#include "support/AccountJourney.h"
 #include "widgets/GradeChoices.h"
 
 using standin::Fault;

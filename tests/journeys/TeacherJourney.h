@@ -1,8 +1,8 @@
 // What the journeys among the teachers' screens share.
 #pragma once
 
-#include "journeys/AccountJourney.h"
 #include "platform/display/TextField.h"
+#include "support/AccountJourney.h"
 
 class TeacherJourney : public AccountJourney {
 protected:

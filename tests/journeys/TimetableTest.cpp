@@ -157,7 +157,7 @@ TEST_F(TimetableJourney, RebuildFarDownTheListLeavesNoBlank) {
     EXPECT_TRUE(app.shows("课程已结束!"));
     EXPECT_EQ(app.screen(), "NoLoginLessonView");
     EXPECT_EQ(shownLessons().last(), "化学平衡");
-    EXPECT_GE(shownLessons().size(), 6);
+    EXPECT_GE(shownLessons().size(), 5); // what fits above the room that the list leaves at its end
 
     app.tapNamed("search");
     app.type("的");

@@ -47,4 +47,27 @@ TEST(DemandPlayRules, EachControlPlaysTriesBuysOrRefuses) {
     }
 }
 
+TEST(DemandPlayRules, AGuestPlaysFreeLessonsAndLogsInForTheRest) {
+    constexpr bool kFree = true, kPaid = false, kExplained = true, kUnexplained = false;
+    const struct {
+        PlayControl control;
+        bool isFree;
+        bool hasExplained;
+        GuestPlay play;
+    } cases[] = {
+        {MainButton, kPaid, kExplained, GuestPlay::LogIn},
+        {Cover, kPaid, kExplained, GuestPlay::LogInHere},
+        {Row, kPaid, kUnexplained, GuestPlay::LogInHere},
+        {MainButton, kFree, kUnexplained, GuestPlay::NothingToPlay},
+        {Row, kFree, kUnexplained, GuestPlay::NothingToPlay},
+        {MainButton, kFree, kExplained, GuestPlay::PlayCounted},
+        {Cover, kFree, kExplained, GuestPlay::PlayCounted},
+        {Row, kFree, kExplained, GuestPlay::PlayRow},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(DemandPlayRules::guestPlan(c.control, c.isFree, c.hasExplained), c.play);
+    }
+}
+
 } // namespace

@@ -4,12 +4,18 @@
 //     sweep_tests --gtest_filter='FreeBooking.1101_type2__Drop'
 //
 // The requests are learnt by walking each road once, clean, in a process of its own; what they were is kept beside the
-// test program until the program changes.
+// test program until the program changes. As after every journey, the log and the stored files are then searched for
+// passwords and tokens.
+#include "core/base/AccountData.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
+#include "core/shell/NavManager.h"
+#include "core/shell/NavMenu.h"
 #include "platform/data/Json.h"
 #include "platform/display/InputField.h"
 #include "platform/display/Stage.h"
+#include "platform/media/Images.h"
+#include "standin/school/Pictures.h"
 #include "support/LateTests.h"
 #include "support/Lists.h"
 #include "support/MeTabTaps.h"
@@ -29,9 +35,10 @@ namespace {
 constexpr auto kRecordRoad = "QORIN_SWEEP_ROAD";
 constexpr auto kRecordFile = "QORIN_SWEEP_FILE";
 constexpr int kRecorders = 4;
-constexpr auto kLate = 12s;              // past the time-outs of the requests that have one
-constexpr auto kAftermath = 15s;         // for late replies and time-outs to come
-constexpr int kMostAlerts = 6;           // answered one after the other before the student goes on
+constexpr int kMostAlike = 3;    // requests for one operation in a road that are swept; later ones take the same way
+constexpr auto kLate = 12s;      // past the time-outs of the requests that have one
+constexpr auto kAftermath = 15s; // for late replies and time-outs to come
+constexpr int kMostAlerts = 6;   // answered one after the other before the student goes on
 constexpr auto kRecorderLimit = 120'000; // ms
 
 struct FaultKind {
@@ -65,8 +72,10 @@ struct Sent {
             name += QString("_%1").arg(earlier + 1);
         return name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_").remove(QRegularExpression("^_+|_+$"));
     }
-    // What sets it apart from the requests of other operations.
-    [[nodiscard]] QString kind() const { return match.name + '|' + match.field + '|' + Json::text(match.value); }
+    // Its operation and its place among the road's requests for that operation; the sweep takes each kind once.
+    [[nodiscard]] QString kind() const {
+        return QString("%1|%2|%3|%4").arg(match.name, match.field, Json::text(match.value)).arg(earlier);
+    }
     [[nodiscard]] Value toValue() const {
         return Value::record(
             {{"name", match.name}, {"field", match.field}, {"value", match.value}, {"earlier", earlier}});
@@ -76,19 +85,10 @@ struct Sent {
     }
 };
 
-// The account endpoints tell their operations by the address, the PDU servlet's by a `type` beside the action.
-Match matchOf(const standin::Request &request) {
-    if (request.hasQuery("action"))
-        return {request.name(), "action", request.query("action")};
-    if (request.has("type"))
-        return {request.name(), "type", request.value("type")};
-    return request.name();
-}
-
-std::vector<Sent> sentOf(const std::vector<standin::Request> &requests) {
+std::vector<Sent> sentOf(const standin::Service &service) {
     std::vector<Sent> sent;
-    for (const auto &request : requests) {
-        const auto match = matchOf(request);
+    for (const auto &request : service.requests()) {
+        const auto match = service.routeFor(request);
         const auto earlier = std::ranges::count_if(sent, [&](const Sent &each) {
             return each.match.name == match.name && each.match.field == match.field && each.match.value == match.value;
         });
@@ -107,23 +107,25 @@ const Road &roadNamed(const QString &name) {
 // Starts the app as the road needs and walks it, with a fault lying in wait for one request or none.
 class SweepTest : public Walker {
 protected:
-    explicit SweepTest(const Road &road) : road(road) {}
+    explicit SweepTest(const Road &road) : road(road) {
+        accountId = road.account->id;
+        photos.willChoose(Images::decode(standin::answerSheetPicture()));
+    }
 
     void begin() {
         if (road.prepare)
             road.prepare(*this);
         if (road.start == Road::Start::Student)
-            app.logIn(sample::student);
+            app.logIn(*road.account);
         else if (road.start == Road::Start::Guest)
             app.startAsGuest();
-        startCoins = coins();
         service.clearLog();
     }
 
     void walk() {
         try {
             road.walk(*this);
-        } catch (const FaultStruck &) {
+        } catch (const Stopped &) {
         }
     }
 
@@ -133,7 +135,6 @@ protected:
     }
 
     const Road &road;
-    double startCoins = 0;
 };
 
 // The road walked clean: it reaches its end, and it sends what the sweep has learnt that it sends.
@@ -148,7 +149,7 @@ public:
         EXPECT_TRUE(road.isDone(*this)) << "the road does not reach its end. " << app.screen().toStdString()
                                         << " shows: " << app.texts().join(" | ").toStdString();
         expectKept();
-        const auto sent = sentOf(service.requests());
+        const auto sent = sentOf(service);
         if (!_recordTo.isEmpty()) {
             auto list = Value::list();
             for (const auto &each : sent)
@@ -189,26 +190,15 @@ public:
         armed = false;
         ASSERT_FALSE(service.hasFaults()) << "the request never came";
 
-        const bool isLate = _kind.name == QString("Late");
         watch(kAftermath);
         ASSERT_TRUE(!LockScreenManager::isLocked() || AlertManager::isShowing()) << "the input lock stays on";
-        expectKept();
-
-        for (int alert = 0; alert < kMostAlerts && AlertManager::isShowing(); ++alert) {
-            app.tap("确定");
-            watch(isLate ? kAftermath : 3s);
-        }
-        ASSERT_FALSE(AlertManager::isShowing()) << "alerts never stop";
-        ASSERT_FALSE(LockScreenManager::isLocked()) << "the input lock stays on";
-        expectKept();
-
-        if (app.screen() == "LoginView" && road.start != Road::Start::Guest) {
-            logInByForm();
-            ASSERT_NE(app.screen(), "LoginView") << "the student cannot log in again";
-        }
+        answerAlerts(_kind.name == QString("Late") ? kAftermath : 3s);
+        if (app.screen() != "LoginView") // what an ended session leaves undone is set right at the next login
+            expectKept();
         goOn();
         EXPECT_TRUE(road.isDone(*this)) << "the student cannot go on. " << app.screen().toStdString()
                                         << " shows: " << app.texts().join(" | ").toStdString();
+        isAtEnd = true;
         expectKept();
         if (LockScreenManager::isLocked() && AlertManager::isShowing())
             app.expectLockAtEnd();
@@ -223,7 +213,7 @@ private:
     // A success on show must be one that the service knows of.
     bool noFalseSuccess() {
         for (const auto &text : road.successes) {
-            if (!_falseSuccess && sees(text) && !road.isDone(*this)) {
+            if (!_falseSuccess && sees(text) && !(road.hasSucceeded ? road.hasSucceeded : road.isDone)(*this)) {
                 ADD_FAILURE() << "\"" << text.toStdString() << "\" shows, but the service disagrees";
                 _falseSuccess = true;
             }
@@ -231,18 +221,36 @@ private:
         return true;
     }
 
-    // The student walks the road once more, from its beginning, unless it has already reached its end. A session that
-    // has ended unseen, under a request that handles its own failures, is left by logging out and in again.
+    // OK, and OK again while alerts come.
+    void answerAlerts(Duration wait) {
+        for (int alert = 0; alert < kMostAlerts && AlertManager::isShowing(); ++alert) {
+            app.tap("确定");
+            watch(wait);
+        }
+        ASSERT_FALSE(AlertManager::isShowing()) << "alerts never stop";
+        ASSERT_FALSE(LockScreenManager::isLocked()) << "the input lock stays on";
+    }
+
+    // The student walks the road once more, from its beginning, unless it has already reached its end, and logs in
+    // again when sent to the form. A session that has ended unseen, under requests that handle their own failures, is
+    // left by logging out and in.
     void goOn() {
-        for (int attempt = 0; attempt < 2 && !road.isDone(*this); ++attempt) {
-            if (attempt > 0 && !isSessionEnded())
-                break;
-            if (attempt > 0)
+        for (int attempt = 0; attempt < 3 && !road.isDone(*this); ++attempt) {
+            if (app.screen() == "LoginView") {
+                logInByForm();
+                ASSERT_NE(app.screen(), "LoginView") << "the student cannot log in again";
+            } else if (attempt > 0) {
+                if (!isSessionEnded())
+                    break;
                 logOutAndIn();
+            }
             if (road.start != Road::Start::Walk)
                 backToTheLessons();
-            road.walk(*this);
+            stopsAtAlerts = true;
+            walk();
+            stopsAtAlerts = false;
             app.advance(3s);
+            answerAlerts(3s);
         }
     }
 
@@ -254,6 +262,7 @@ private:
     void backToTheLessons() {
         ViewManager::SwapView(AccountData::isLoggedIn() ? "LessonView" : "NoLoginLessonView");
         NavManager::ShowNav();
+        NavManager::menu().setChoseNotEvent(Tab::Lessons);
         app.settle();
     }
 
@@ -377,7 +386,7 @@ void registerSweep() {
         const auto &sent = std::get<std::vector<Sent>>(result);
         add(name, "WalksClean", [&road, sent]() -> testing::Test * { return new CleanWalk(road, sent); });
         for (const auto &each : sent) {
-            if (swept.contains(each.kind()))
+            if (each.earlier >= kMostAlike || swept.contains(each.kind()))
                 continue;
             swept.insert(each.kind());
             for (const auto &kind : faultKinds()) {
@@ -395,21 +404,35 @@ const bool registered = addLateTests(registerSweep);
 // The steps.
 
 void Walker::step() {
-    if (armed && !service.hasFaults())
-        throw FaultStruck{};
+    if (qEnvironmentVariableIsSet("QORIN_TRACE"))
+        std::cout << (app.screen() + ": " + app.texts().join('|').left(160) + " after "
+                      + service.order().join(' ').right(120))
+                         .toStdString()
+                  << std::endl;
+    if ((armed && !service.hasFaults()) || (stopsAtAlerts && AlertManager::isShowing()))
+        throw Stopped{};
+}
+
+// On the way on, what is not there ends the walk: a screen may have failed to load.
+void Walker::need(bool isThere) {
+    if (stopsAtAlerts && !isThere)
+        throw Stopped{};
 }
 
 void Walker::tap(const QString &text) {
+    need(sees(text));
     app.tap(text);
     step();
 }
 
 void Walker::tapNamed(const QString &name) {
+    need(app.showsNamed(name));
     app.tapNamed(name);
     step();
 }
 
 void Walker::fill(const QString &label, const QString &text) {
+    need(sees(label));
     app.fill(label, text);
     step();
 }
@@ -422,6 +445,30 @@ void Walker::advance(Duration time) {
 void Walker::scrollTo(const QString &text) {
     app.scrollTo(text);
     step();
+}
+
+bool Walker::seek(const QString &text) {
+    constexpr int kMostScrolls = 15;
+    const QPointF low(540, 1300);
+    const QPointF high(540, 700);
+    const auto scroll = [&](QPointF from, QPointF to) {
+        for (int i = 0; i < kMostScrolls && !sees(text); ++i) {
+            app.press(from);
+            app.moveTo(to, 300ms);
+            app.moveTo(to + QPointF(0, 1), 500ms);
+            app.release();
+            app.settle();
+        }
+    };
+    scroll(low, high);
+    if (!sees(text)) {
+        scroll(high, low); // back to the top
+        pullToRefresh(app);
+        step();
+        scroll(low, high);
+    }
+    step();
+    return sees(text);
 }
 
 void Walker::refreshTimetable() {
@@ -438,7 +485,7 @@ void Walker::openLesson(const sample::Offer &lesson) {
 }
 
 void Walker::logInByForm() {
-    const auto &student = *service.school().student(sample::student);
+    const auto &student = *service.school().student(accountId);
     for (const auto &node : ViewManager::top()->subtree()) {
         if (auto *const field = dynamic_cast<InputField *>(node.get())) {
             stage().setFocus(field);

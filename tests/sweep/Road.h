@@ -2,19 +2,18 @@
 // once for each of those requests and each way in which the service can fail it.
 #pragma once
 
-#include "journeys/BookingJourney.h"
+#include "support/FakePhotos.h"
+#include "support/Journey.h"
 
 // What a road's steps work with. A step that calls `step` ends the walk there once the fault has struck, so that
-// everything after it is left to the student, who must be able to go on.
-class Walker : public BookingJourney {
+// everything after it is left to the student, who must be able to go on; and on the way on, at an alert.
+class Walker : public Journey {
 public:
-    struct FaultStruck {};
+    struct Stopped {};
 
-    using BookingJourney::holds;
-    using BookingJourney::lesson;
-    using BookingJourney::moveLesson;
+    [[nodiscard]] standin::Lesson &lesson(int id) { return *service.school().lesson(id); }
 
-    // Ends the walk when the fault has struck.
+    // Ends the walk when the fault has struck, or at an alert on the way on.
     void step();
     // The driver's actions, each followed by `step`.
     void tap(const QString &text);
@@ -22,6 +21,8 @@ public:
     void fill(const QString &label, const QString &text);
     void advance(Duration time);
     void scrollTo(const QString &text);
+    // Scrolls until the text shows, pulling the list once if it never does; false when it is not there at all.
+    [[nodiscard]] bool seek(const QString &text);
     // Pulls the timetable on show when it has nothing to show.
     void refreshTimetable();
     void openLesson(const sample::Offer &lesson);
@@ -30,9 +31,19 @@ public:
     [[nodiscard]] bool sees(const QString &text) const { return bool(app.shows(text)); }
     // Logs in again through the form on show.
     void logInByForm();
-    [[nodiscard]] double coins() { return service.school().student(sample::student)->coins; }
+    [[nodiscard]] double coins() { return service.school().student(accountId)->coins; }
 
-    bool armed = false;
+    // On the way on, ends the walk when what it needs is not there.
+    void need(bool isThere);
+
+    bool armed = false;   // a fault lies in wait for its request
+    bool isAtEnd = false; // the student has gone on
+    bool stopsAtAlerts = false;
+    int accountId = sample::student.id; // the road's student
+    // What a road's own routes have taken in.
+    QStringList received;
+    // Every photo that the student takes or picks is this one.
+    FakePhotos photos;
 };
 
 struct Road {
@@ -44,16 +55,18 @@ struct Road {
 
     const char *name;
     Start start = Start::Student;
+    const sample::Account *account = &sample::student;
+    // Changes to the school before the app starts.
+    std::function<void(Walker &)> prepare = {};
     // From the start to the road's end; a second walk, after a fault, goes on from wherever the first left off.
     std::function<void(Walker &)> walk;
     // Whether the end has been reached, the service agreeing.
     std::function<bool(Walker &)> isDone;
-    // Changes to the school before the app starts.
-    std::function<void(Walker &)> prepare = {};
     // What must hold however the road went: nothing lost, and the app and the service agreeing.
     std::function<void(Walker &)> keeps = {};
-    // Texts that tell the student that the road has reached its end.
+    // Texts that tell the student of a success, and whether the service agrees; by default, that the end is reached.
     QStringList successes = {};
+    std::function<bool(Walker &)> hasSucceeded = {};
 };
 
 [[nodiscard]] const std::vector<Road> &roads();

@@ -1,9 +1,16 @@
 // The roads that the fault sweep walks. Each walk is written so that a second walk, after a fault, can begin again from
 // the road's start and finish what the first left undone.
 #include "account/SignInRecord.h"
+#include "core/base/AccountData.h"
 #include "core/base/qorin.h"
+#include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
+#include "exams/ClassData.h"
+#include "exams/ExamData.h"
+#include "support/InClass.h"
+#include "support/MeTabTaps.h"
 #include "sweep/Road.h"
+#include "teachers/LikeTeacherData.h"
 
 namespace {
 
@@ -18,6 +25,67 @@ std::function<void(Walker &)> agreeOnSeats(std::initializer_list<int> lessonIds)
             return;
         for (const int id : ids)
             std::ignore = walker.holds(id);
+    };
+}
+
+constexpr auto kOpinion = "希望课程回顾可以倍速播放，这样复习错题的时候能节省很多时间，谢谢老师们！";
+constexpr auto kNewPayPassword = "coins.2028";
+constexpr auto kNewPhone = "13912345678";
+
+standin::Student &studentOf(Walker &walker) {
+    return *walker.service.school().student(walker.accountId);
+}
+
+void openMeTab(Walker &walker, const QStringList &texts = {}) {
+    tapThroughMeTab(walker.app);
+    walker.step();
+    for (const auto &text : texts)
+        walker.tap(text);
+}
+
+void enterClass(Walker &walker) {
+    walker.tap("课堂");
+    if (walker.sees("进入课堂")) {
+        walker.tap("进入课堂");
+        walker.advance(2s);
+    }
+}
+
+void openDemand(Walker &walker, const sample::Offer &lesson) {
+    walker.tap("点播");
+    if (walker.seek(lesson.name))
+        walker.tap(lesson.name);
+}
+
+void openReview(Walker &walker) {
+    openMeTab(walker, {"课程回顾"});
+    walker.tap(sample::pastLesson.name);
+    walker.tap("回顾课程");
+}
+
+void pay(Walker &walker) {
+    walker.fill("请输入支付密码", sample::student.payPassword);
+    walker.tap("确认支付");
+}
+
+void openSecurity(Walker &walker) {
+    openMeTab(walker, {"个人资料", "账号安全"});
+}
+
+// The money that the student has, less what the service says they have bought, is what they began with. An on-demand
+// lesson that has been paid for is registered after the payment, at the latest when its detail is opened again.
+std::function<void(Walker &)> keepsCoins(int lessonId, double price) {
+    return [=](Walker &walker) {
+        auto &school = walker.service.school();
+        const auto &student = studentOf(walker);
+        const bool isLive = school.lesson(lessonId);
+        const bool isBought = isLive ? student.bookings.contains(lessonId) : student.hasBought(lessonId);
+        const bool mayBePending = !isLive && !walker.isAtEnd && !isBought;
+        if (!(mayBePending && student.coins == sample::student.coins - price)) {
+            EXPECT_EQ(student.coins, sample::student.coins - (isBought ? price : 0)) << "coins lost";
+        }
+        if (isLive && AccountData::isLoggedIn())
+            std::ignore = walker.holds(lessonId);
     };
 }
 
@@ -112,6 +180,302 @@ std::vector<Road> makeRoads() {
                 },
             .keeps = agreeOnSeats({sample::conflictingLesson.id, sample::bookedLesson.id}),
             .successes = {"预约成功!", "已为你换到这节课"},
+        },
+        {
+            .name = "FormLogin",
+            .start = Start::Guest,
+            .walk =
+                [](Walker &w) {
+                    if (AccountData::isLoggedIn())
+                        return;
+                    if (w.app.screen() != "LoginView") {
+                        openMeTab(w);
+                        w.tap("登录");
+                    }
+                    w.logInByForm();
+                    w.step();
+                },
+            .isDone =
+                [](Walker &w) {
+                    return AccountData::accountID() == sample::student.id && w.app.screen() != "LoginView";
+                },
+        },
+        {
+            .name = "PaidBooking",
+            .walk =
+                [](Walker &w) {
+                    w.openLesson(sample::paidLesson);
+                    if (w.sees("支付并预约")) {
+                        w.tap("支付并预约");
+                        pay(w);
+                    }
+                },
+            .isDone =
+                [](Walker &w) {
+                    return isSeated(w, sample::paidLesson.id)
+                           && w.coins() == sample::student.coins - sample::paidLesson.price;
+                },
+            .keeps = keepsCoins(sample::paidLesson.id, sample::paidLesson.price),
+            .successes = {"支付成功！"},
+        },
+        {
+            .name = "ClassEntry",
+            .walk = enterClass,
+            .isDone = [](Walker &w) { return w.app.screen() == "AnswerView"; },
+        },
+        {
+            .name = "ExamSubmission",
+            .prepare =
+                [](Walker &w) {
+                    auto &lesson = w.lesson(sample::currentClass.id);
+                    lesson.start = Clock::wallMs() - 5 * standin::kMinute;
+                    lesson.end = lesson.start + 45 * standin::kMinute;
+                },
+            .walk =
+                [](Walker &w) {
+                    enterClass(w);
+                    if (w.app.screen() == "AnswerView") {
+                        w.advance(1s);                                          // until the countdown has ticked
+                        if (!ExamData::getQuestionList().front()->isAnswered()) // what was answered is kept
+                            w.tapNamed("optionA");
+                        w.tapNamed("question5");
+                        if (w.app.showsNamed("addPhoto")) {
+                            w.tapNamed("addPhoto");
+                            w.tap("从相册选择");
+                        }
+                        w.tap("交卷");
+                        w.tap("确认交卷");
+                        w.advance(1200ms);
+                    }
+                },
+            .isDone =
+                [](Walker &w) {
+                    const auto &submissions = studentOf(w).submissions;
+                    const auto submission = submissions.find(sample::currentClass.id);
+                    // with the answers given before any fault
+                    return submission != submissions.end() && submission->second.answers.first() == "A"
+                           && submission->second.answers.last().endsWith(".jpg") && w.app.screen() != "AnswerView";
+                },
+            .successes = {"交卷成功"},
+        },
+        {
+            .name = "Lecture",
+            .prepare = [](Walker &w) { std::ignore = InClass::prepareLecture(w.service); },
+            .walk = enterClass,
+            .isDone = [](Walker &w) { return w.app.screen() == "ListenView"; },
+        },
+        {
+            .name = "ChatPicture",
+            .prepare = [](Walker &w) { std::ignore = InClass::prepareLecture(w.service); },
+            .walk =
+                [](Walker &w) {
+                    enterClass(w);
+                    if (w.app.screen() == "ListenView") {
+                        w.tapNamed("message");
+                        w.tapNamed("pictures");
+                        w.tap("相册");
+                    }
+                },
+            .isDone = [](Walker &w) { return w.app.screen() == "ListenView" && w.sees("李小明: [图片]"); },
+        },
+        {
+            .name = "LectureEnd",
+            .prepare =
+                [](Walker &w) { InClass::prepareLecture(w.service).lesson().end = Clock::wallMs() + standin::kMinute; },
+            .walk =
+                [](Walker &w) {
+                    enterClass(w);
+                    if (w.app.screen() == "ListenView") {
+                        std::ignore = w.app.waitFor("本节课已结束", 70s);
+                        w.tapNamed("star4");
+                        w.tap("确定");
+                        w.advance(2s);
+                    }
+                },
+            // A rating whose request fails is not sent again; the class is left all the same.
+            .isDone =
+                [](Walker &w) {
+                    return w.service.count("1208") > 0 && w.app.screen() == "ClassView" && !ClassData::Data;
+                },
+        },
+        {
+            .name = "Review",
+            .walk = openReview,
+            .isDone = [](Walker &w) { return w.app.screen() == "ReviewLesson" && w.sees("错题:2/5"); },
+        },
+        {
+            .name = "Replay",
+            .walk =
+                [](Walker &w) {
+                    openReview(w);
+                    w.tap("播放");
+                    w.advance(1s);
+                },
+            .isDone = [](Walker &w) { return w.app.screen() == "ReviewPlayer" && w.sees("00:20"); },
+        },
+        {
+            .name = "DemandDetail",
+            .walk = [](Walker &w) { openDemand(w, sample::freeDemand); },
+            .isDone = [](Walker &w) { return w.app.screen() == "DemandDetailView" && w.sees("目录"); },
+        },
+        {
+            .name = "DemandPurchase",
+            .walk =
+                [](Walker &w) {
+                    openDemand(w, sample::paidDemand);
+                    if (w.sees("立即购买")) {
+                        w.tap("立即购买");
+                        pay(w);
+                    }
+                },
+            .isDone =
+                [](Walker &w) {
+                    return studentOf(w).hasBought(sample::paidDemand.id)
+                           && w.coins() == sample::student.coins - sample::paidDemand.price && !w.sees("立即购买");
+                },
+            .keeps = keepsCoins(sample::paidDemand.id, sample::paidDemand.price),
+            .successes = {"支付成功！"},
+            .hasSucceeded = [](Walker &w) { return w.coins() == sample::student.coins - sample::paidDemand.price; },
+        },
+        {
+            .name = "DemandCollection",
+            .walk =
+                [](Walker &w) {
+                    openDemand(w, sample::freeDemand);
+                    if (!studentOf(w).hasCollected(sample::freeDemand.id))
+                        w.tap("收藏");
+                },
+            .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
+            .successes = {"收藏成功!"},
+        },
+        {
+            .name = "TeacherPage",
+            .walk =
+                [](Walker &w) {
+                    w.tap("老师");
+                    w.tap(sample::teacher.name);
+                },
+            .isDone = [](Walker &w) { return w.app.screen() == "TeacherDetailsView" && w.sees("关注"); },
+        },
+        {
+            .name = "Follow",
+            .walk =
+                [](Walker &w) {
+                    w.tap("老师");
+                    w.tap(sample::teacher.name);
+                    if (w.app.showsNamed("notFollowed"))
+                        w.tap("关注");
+                },
+            .isDone =
+                [](Walker &w) {
+                    return studentOf(w).follows.contains(sample::teacher.id)
+                           && LikeTeacherData::CheckLikeTeacherStatus(sample::teacher.id);
+                },
+            .successes = {"关注成功"},
+        },
+        {
+            .name = "MeTab",
+            .walk = [](Walker &w) { openMeTab(w); },
+            .isDone = [](Walker &w) { return w.app.screen() == "InfoView" && w.sees("￥200.00"); },
+        },
+        {
+            .name = "Coins",
+            .walk = [](Walker &w) { openMeTab(w, {"余额"}); },
+            .isDone = [](Walker &w) { return w.app.screen() == "MyCoinView" && w.sees("￥200.00"); },
+        },
+        {
+            .name = "Messages",
+            .walk =
+                [](Walker &w) {
+                    openMeTab(w, {"消息"});
+                    if (w.sees("暂时没有消息")) {
+                        w.app.drag({540, 400}, {540, 1500});
+                        w.step();
+                    }
+                    if (!w.sees("按时进入课堂"))
+                        w.tap("上课提醒");
+                },
+            // A failed read receipt is not sent again, and the message stays read on the phone.
+            .isDone = [](Walker &w) { return w.app.screen() == "MyMessageView" && w.sees("按时进入课堂"); },
+        },
+        {
+            .name = "Feedback",
+            .prepare =
+                [](Walker &w) {
+                    w.service.pdu("2010", [&w](const standin::Request &request) {
+                        w.received << request.text("content");
+                        return standin::Reply(standin::success());
+                    });
+                },
+            .walk =
+                [](Walker &w) {
+                    if (w.app.screen() != "FeedBackView")
+                        openMeTab(w, {"意见反馈"});
+                    if (!w.sees(kOpinion))
+                        w.fill("请写下你的问题", kOpinion);
+                    w.tap("提交");
+                },
+            .isDone = [](Walker &w) { return w.received.contains(kOpinion) && w.app.screen() == "InfoView"; },
+            .keeps =
+                [](Walker &w) {
+                    if (w.app.screen() == "FeedBackView") {
+                        EXPECT_TRUE(w.sees(kOpinion)) << "the text is lost";
+                    }
+                },
+            .successes = {"提交成功"},
+        },
+        {
+            .name = "Sex",
+            .walk =
+                [](Walker &w) {
+                    openMeTab(w, {"个人资料", "性别"});
+                    w.tap("女");
+                },
+            .isDone = [](Walker &w) { return studentOf(w).sex == 1 && AccountData::Sex() == "1"; },
+        },
+        {
+            .name = "HeadPicture",
+            .walk =
+                [](Walker &w) {
+                    if (w.app.screen() != "DealHeadImgView") {
+                        openMeTab(w, {"个人资料", "头像"});
+                        w.tap("从相册选一张");
+                    }
+                    w.tap("完成");
+                },
+            .isDone = [](Walker &w) { return !studentOf(w).head.isEmpty(); },
+            .successes = {"头像修改成功！"},
+        },
+        {
+            .name = "PhoneBinding",
+            .account = &sample::freshStudent,
+            .walk =
+                [](Walker &w) {
+                    openSecurity(w);
+                    w.tap("未绑定");
+                    w.fill("验证手机号", kNewPhone);
+                    w.tap("获取验证码");
+                    w.fill("短信验证码", w.service.smsCode(kNewPhone));
+                    w.tap("下一步");
+                },
+            .isDone = [](Walker &w) { return studentOf(w).phone == kNewPhone; },
+            .successes = {"手机号绑定成功"},
+        },
+        {
+            .name = "PayPassword",
+            .walk =
+                [](Walker &w) {
+                    openSecurity(w);
+                    w.tap("已经开启");
+                    w.tap("获取验证码");
+                    w.fill("请输入验证码", w.service.smsCode(sample::student.phone));
+                    w.tap("下一步");
+                    w.fill("请输入6-20位支付密码", kNewPayPassword);
+                    w.fill("请再次输入支付密码", kNewPayPassword);
+                    w.tap("提交");
+                },
+            .isDone = [](Walker &w) { return studentOf(w).payPassword == kNewPayPassword; },
+            .successes = {"支付密码设置成功"},
         },
     };
 }

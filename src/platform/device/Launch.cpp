@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTranslator>
 
 #include <iostream>
 
@@ -94,6 +96,11 @@ int Launch::run(int argc, char **argv, const Program &program) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the web view, loaded later, needs it from the start
     int onlyProgramName = 1;
     const QApplication application(onlyProgramName, argv);
+    // The desktop's own dialogs, such as the file chooser for photos, speak the app's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), "qt", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     if (options.isSet("data-dir"))
         Storage::setDirectory(QFileInfo(options.value("data-dir")).absoluteFilePath());
     Device::configure(device == "ios" ? Device::Profile::Ios : Device::Profile::Android, *screen);

@@ -3,9 +3,9 @@
 
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
-#include "journeys/AccountJourney.h"
 #include "lessons/LessonRecord.h"
 #include "standin/school/Records.h"
+#include "support/AccountJourney.h"
 
 class BookingJourney : public AccountJourney {
 protected:
@@ -38,13 +38,6 @@ protected:
         auto &moved = lesson(id);
         moved.end += start - moved.start;
         moved.start = start;
-    }
-
-    // Whether the student has a seat. The app and the service must agree on it.
-    bool holds(int lessonId) {
-        const bool isHeld = service.hasBooking(AccountData::accountID(), lessonId);
-        EXPECT_EQ(MyOrderedLessonData::isOrdered(lessonId), isHeld) << "lesson " << lessonId;
-        return isHeld;
     }
 
     // The seat, rating and payment requests since the last call.
