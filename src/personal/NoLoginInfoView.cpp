@@ -2,7 +2,6 @@
 
 #include "core/base/BaseBitMap.h"
 #include "core/base/CommDisplay.h"
-#include "core/session/NoLoginData.h"
 #include "core/shell/NavManager.h"
 #include "platform/display/InputEvents.h"
 #include "widgets/BaseText.h"
@@ -14,13 +13,6 @@ constexpr qreal kLinkWidth = 90;
 constexpr qreal kLoginX = 800;
 constexpr qreal kRegisterX = 950;
 constexpr QRectF kLinkDivider{919, 180, 2, 40};
-
-void leaveFor(const char *screen) {
-    NavManager::NeedLogin = true;
-    NoLoginData::noLoginViewName = {"InfoView"};
-    NoLoginData::cacheData.clear();
-    NavManager::pushOverBar(screen);
-}
 
 } // namespace
 
@@ -50,5 +42,6 @@ void NoLoginInfoView::addLink(const QString &text, qreal x, const char *screen) 
     link->centreY(kHeaderHeight);
     Comm::drawClickArea(link);
     Comm::addClickScaleEffect(link);
-    link->on(PointerEvent::Click, this, [screen] { leaveFor(screen); });
+    link->on(PointerEvent::Click, this,
+             [screen] { NavManager::askForLogin({.tabRoot = "InfoView", .entry = screen}); });
 }

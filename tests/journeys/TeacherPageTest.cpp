@@ -125,6 +125,7 @@ TEST_F(TeacherPage, ALessonBookedFromThePageShowsAsJoined) {
     app.tapNamed("back");
     EXPECT_EQ(app.texts().count("已预约"), 1);
     EXPECT_TRUE(isGrey(sample::freeLesson.name));
+    EXPECT_FALSE(isFolded()); // a tap is no drag
     EXPECT_FALSE(NavManager::isShown());
 }
 

@@ -42,5 +42,5 @@ void NavManager::askForLogin(const WayBack &wayBack) {
     NoLoginData::cacheData.clear();
     if (!wayBack.screen.isEmpty())
         NoLoginData::cacheData = {{wayBack.tabRoot, wayBack.rootParam}, {wayBack.screen, wayBack.screenParam}};
-    pushOverBar("LoginView");
+    pushOverBar(wayBack.entry);
 }

@@ -26,13 +26,14 @@ void pushOverBar(const QString &modName, Value param = {});
 // Brings the bar back when the next screen has been removed.
 void showAfterPop();
 
-// Sends a guest to the login screen. After the login the app lands on `tabRoot`, with the screen that the guest
-// wanted, if any, on top of it.
+// Sends a guest to the login screen, or to `entry`. After the login the app lands on `tabRoot`, with the screen that
+// the guest wanted, if any, on top of it.
 struct WayBack {
     QString tabRoot;
     Value rootParam;
     QString screen;
     Value screenParam;
+    QString entry = "LoginView";
 };
 void askForLogin(const WayBack &wayBack);
 
