@@ -48,7 +48,10 @@ TEST(DemandPlayRules, EachControlPlaysTriesBuysOrRefuses) {
 }
 
 TEST(DemandPlayRules, AGuestPlaysFreeLessonsAndLogsInForTheRest) {
-    constexpr bool kFree = true, kPaid = false, kExplained = true, kUnexplained = false;
+    constexpr bool kFree = true;
+    constexpr bool kPaid = false;
+    constexpr bool kExplained = true;
+    constexpr bool kUnexplained = false;
     const struct {
         PlayControl control;
         bool isFree;

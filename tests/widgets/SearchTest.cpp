@@ -20,7 +20,7 @@ protected:
     }
 
     Ref<SearchBar> openBar() {
-        const auto bar = SearchBar::open(&page(), "老师姓名");
+        auto bar = SearchBar::open(&page(), "老师姓名");
         bar->on(SearchBar::TXT_CHANGE, &page(), [this] { heard << SearchBar::searchTxt; });
         bar->on(SearchBar::CLOSE, &page(), [this] { heard << "closed"; });
         app.settle();

@@ -43,12 +43,13 @@ int Node::liveNodes() {
 
 // The tree.
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the child alive while it is unlinked
 void Node::insertChild(int index, Ref<Node> child) {
     Q_ASSERT(child && !child->contains(this));
     const CallScope scope;
     if (child->_parent == this) {
         child->unlink();
-        return link(index, std::move(child));
+        return link(index, child);
     }
     while (child->_parent) // a listener may put it somewhere else again
         child->removeFromParent();
@@ -62,7 +63,7 @@ void Node::adopt(Ref<Node> child) {
     if (!_onStage || !child->_onStage)
         return insertChild(childCount(), std::move(child));
     child->unlink();
-    link(childCount(), std::move(child));
+    link(childCount(), child);
 }
 
 void Node::removeFromParent() {

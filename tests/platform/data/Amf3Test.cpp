@@ -63,7 +63,7 @@ TEST(Amf3, ReadsTheTypesThatOnlyTheServerWrites) {
 }
 
 TEST(Amf3, ReferencesCountByteArraysAndShareTheirValue) {
-    const auto hex = "09 09 01  0c 05 00ff  09 01 01  09 04  00";
+    const auto *const hex = "09 09 01  0c 05 00ff  09 01 01  09 04  00";
     const auto shared = Value::list();
     expectEncoding(Value::list({Value::bytes({"\0\xff", 2}), shared, shared, {}}), hex);
     const auto list = decode(hex).value();
