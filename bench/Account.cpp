@@ -9,13 +9,15 @@
 
 namespace {
 
-double secondsToFirstTab(bool hasSignOnPage) {
+// `hasLoggedInBefore`: whether an earlier login on the device has noted if the service opens a sign-on page.
+double secondsToFirstTab(bool hasSignOnPage, bool hasLoggedInBefore = true) {
     StudentRig rig;
     rig.service.school().hasSignOnPage = hasSignOnPage;
     rig.app.useDevice(Device::Profile::Android, kFullHd);
     GuideWindow::markShown();
     SignInRecord{.passport = sample::student.account, .password = sample::student.password, .autoLogin = true}.save();
-    SignOn::expectPageNextRun(hasSignOnPage); // as the login that stored the record would have noted
+    if (hasLoggedInBefore)
+        SignOn::expectPageNextRun(hasSignOnPage); // as the login that stored the record would have noted
     const auto timeUntil = [&](const QString &screen) {
         return timeOf([&] { std::ignore = measureTurnsUntil([&] { return rig.app.screen() == screen; }); });
     };
@@ -37,4 +39,8 @@ FIGURE(FirstTab) {
 
 FIGURE(FirstTabWithSignOn) {
     report("The same when the login also opens a web sign-on page", secondsToFirstTab(true), "s", 3.6);
+}
+
+FIGURE(FirstTabOnNewDevice) {
+    report("The same on the device's first login", secondsToFirstTab(true, false), "s", 3.6);
 }

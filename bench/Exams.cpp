@@ -21,7 +21,7 @@ struct ExamRig : StudentRig {
     }
 
     // Gives the time of each turn of the loop until the paper is ready.
-    static Samples load(const QString &paperId) {
+    Samples load(const QString &paperId) const {
         bool isLoaded = false;
         ViewManager::top()
             ->add<ExamLoader>(ExamLoader::Options{.paperId = paperId,

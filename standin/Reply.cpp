@@ -31,7 +31,7 @@ Reply Reply::redirect(const QString &address) {
 }
 
 Value success(Members members) {
-    const auto reply = Value::record(members);
+    auto reply = Value::record(members);
     reply.set("retCode", "SUCCESS");
     return reply;
 }

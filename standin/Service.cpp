@@ -47,7 +47,7 @@ void Service::add(std::optional<BodyForm> form, Match match, Route route) {
 }
 
 QString Service::sendSmsCode(const QString &phone, int digits) {
-    const auto code = QString::number(QRandomGenerator::global()->bounded(100'000, 1'000'000)).left(digits);
+    auto code = QString::number(QRandomGenerator::global()->bounded(100'000, 1'000'000)).left(digits);
     _smsCodes[phone] = code;
     print(QString("SMS to %1: the code is %2").arg(phone, code));
     return code;

@@ -29,8 +29,8 @@ std::optional<quint16> toPort(const QString &text) {
     return isPort ? std::optional(port) : std::nullopt;
 }
 
-// The file appears whole or not at all, so a script can wait for it. Its folder is made when missing, as the app's
-// own settings folder is before the app's first start.
+// The file appears whole or not at all, so a script can wait for it. A missing folder is made, as the app's settings
+// folder is before its first start.
 bool writeFile(const QString &path, const QString &text) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;

@@ -1,5 +1,6 @@
 #include "account/SignOn.h"
 
+#include "account/SignInRecord.h"
 #include "core/base/AccountData.h"
 #include "core/base/AppConfig.h"
 #include "core/base/ClientDataManager.h"
@@ -16,8 +17,16 @@ constexpr auto kJumpMarker = "&jump=";
 constexpr auto kExpectedFile = "signOn.txt";
 constexpr QRectF kOffScreen{-1, -1, 1, 1};
 
+// What the last login on this device has noted: "1" when it came with a page, "0" when not. Nothing when no student
+// has logged in here yet.
+std::optional<bool> noteOfLastLogin() {
+    const auto note = ClientDataManager::getData(kExpectedFile).value_or("");
+    return note == "1" || note == "0" ? std::optional(note == "1") : std::nullopt;
+}
+
+// A stored sign-in that nothing has noted is about to be this device's first login, and a page may come with it.
 bool isPageExpected() {
-    return ClientDataManager::getData(kExpectedFile) == "1";
+    return noteOfLastLogin().value_or(SignInRecord::load().value_or(SignInRecord()).autoLogin);
 }
 
 QString signedQuery() {
@@ -52,8 +61,8 @@ void SignOn::openPage(const QString &address) {
 }
 
 void SignOn::expectPageNextRun(bool expected) {
-    if (expected != isPageExpected())
-        ClientDataManager::saveData(kExpectedFile, expected ? "1" : "");
+    if (noteOfLastLogin() != expected)
+        ClientDataManager::saveData(kExpectedFile, expected ? "1" : "0");
 }
 
 void SignOn::warmUp() {

@@ -13,7 +13,8 @@ namespace SignOn {
 void openPage(const QString &address);
 
 // The browser engine's start holds up the loop for about half a second. So a login notes whether it came with a page,
-// and the next run's `warmUp` then gets that start over with while the splash stands still.
+// and the next run's `warmUp` then gets that start over with while the splash stands still. Before the first login on
+// the device has noted anything, a stored sign-in for the automatic login counts as expecting a page.
 void expectPageNextRun(bool expected);
 void warmUp();
 

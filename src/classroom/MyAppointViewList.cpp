@@ -7,6 +7,7 @@
 #include "core/base/ClientDataManager.h"
 #include "core/base/LanguageManager.h"
 #include "core/session/MyOrderedLessonData.h"
+#include "core/shell/ListRefresh.h"
 #include "core/shell/NavManager.h"
 #include "lessons/MyAppointData.h"
 #include "widgets/SearchBar.h"
@@ -77,10 +78,7 @@ void MyAppointViewList::queryPointData() {
 }
 
 void MyAppointViewList::refMyLessonData() {
-    auto refresh = request();
-    refresh.needLock = false;
-    refresh.funReplaceAlert = {_list.get(), &RecycledList::refreshFailed};
-    HttpManager::DoRequest(refresh);
+    ListRefresh::send(request(), *_list);
 }
 
 // The rows.

@@ -22,8 +22,7 @@ constexpr TextOptions kOneLine{.ellipsis = true};
 Ref<BaseText> addStartLine(Node &card) {
     const auto line = Comm::scaleToSmallSize(card.addAt({kTextX, kStartY}), Qt::AlignLeft | Qt::AlignVCenter);
     const auto clock = line->addChild(BaseBitMap::getBitMap("/res/global/ic_time_s.png"));
-    const auto label =
-        line->addAt<BaseText>({clock->right() + kClockGap, 0}, "", kLineWidth, F4, C4, Align::Left, kOneLine);
+    auto label = line->addAt<BaseText>({clock->right() + kClockGap, 0}, "", kLineWidth, F4, C4, Align::Left, kOneLine);
     clock->centreY(label->height());
     return label;
 }

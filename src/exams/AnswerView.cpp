@@ -93,7 +93,7 @@ Ref<AnswerPanel> AnswerView::makeFillInPanel(const Ref<ExamQuestion> &question) 
 }
 
 Ref<AnswerPanel> AnswerView::makePhotoPanel(const ExamQuestion &question) {
-    const auto panel = make<AnswerPanel>(AnswerPanel::kPhotoHeight);
+    auto panel = make<AnswerPanel>(AnswerPanel::kPhotoHeight);
     if (question.photoBitMapData.isNull()) {
         const auto button = panel->add();
         button->setName("addPhoto");

@@ -41,7 +41,7 @@ Ref<AnswerPanel> choicePanel(const ExamQuestion &question) {
 }
 
 Ref<AnswerPanel> fillInPanel(const ExamQuestion &question) {
-    const auto panel = make<ExamOverInputArea>(int(question.answers.size()));
+    auto panel = make<ExamOverInputArea>(int(question.answers.size()));
     panel->setData(Marking::rightAnswers(question), question.answer);
     return panel;
 }
@@ -66,7 +66,7 @@ void ExamResultView::buildBars() {
 
     graphics().fillRect(kStatusBand, C6);
     const auto addLabel = [this](Align align) {
-        const auto label = add<BaseText>(kNothing, kStatusBand.width() - 2 * kBandMargin, F2, C2, align);
+        auto label = add<BaseText>(kNothing, kStatusBand.width() - 2 * kBandMargin, F2, C2, align);
         label->centreIn(kStatusBand);
         return label;
     };
@@ -127,7 +127,7 @@ Ref<AnswerPanel> ExamResultView::makePanel(const Ref<ExamQuestion> &question) {
 }
 
 Ref<AnswerPanel> ExamResultView::makePhotoPanel(const Ref<ExamQuestion> &question) {
-    const auto panel = make<AnswerPanel>(AnswerPanel::kPhotoHeight);
+    auto panel = make<AnswerPanel>(AnswerPanel::kPhotoHeight);
     panel->on(PointerEvent::Click, this, &ExamResultView::enlargePhoto);
     if (question->answerText().isEmpty())
         return panel;

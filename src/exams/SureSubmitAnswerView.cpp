@@ -30,7 +30,7 @@ QString text(const QString &keyEnd) {
 
 // A sentence with a blue figure in it, in the middle of the area.
 Ref<Node> sentence(const QRectF &area, const QString &before, const QString &figure = {}, const QString &after = {}) {
-    const auto line = make<Node>();
+    auto line = make<Node>();
     qreal x = 0;
     const auto addPart = [&](const QString &part, int size, QRgb color) {
         if (part.isEmpty())

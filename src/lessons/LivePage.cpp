@@ -2,6 +2,7 @@
 
 #include "core/base/AccountData.h"
 #include "core/base/LanguageManager.h"
+#include "core/shell/ListRefresh.h"
 #include "lessons/FastLessonList.h"
 #include "lessons/OrderLessonListData.h"
 #include "widgets/GradeChoices.h"
@@ -26,14 +27,14 @@ QStringList stageLabels() {
 }
 
 Value timetableBody(bool asGuest) {
-    const auto body = Value::record({{"limit", 99999},
-                                     {"role", 1},
-                                     {"searchType", 2},
-                                     {"gradeID", -1},
-                                     {"subjectID", -2},
-                                     {"knowledgeID", -1},
-                                     {"startID", 0},
-                                     {"accountID", asGuest ? kGuestAccountId : AccountData::accountID()}});
+    auto body = Value::record({{"limit", 99999},
+                               {"role", 1},
+                               {"searchType", 2},
+                               {"gradeID", -1},
+                               {"subjectID", -2},
+                               {"knowledgeID", -1},
+                               {"startID", 0},
+                               {"accountID", asGuest ? kGuestAccountId : AccountData::accountID()}});
     if (!asGuest)
         body.set("studentID", AccountData::studentID());
     return body;
@@ -87,10 +88,7 @@ void LivePage::queryLiveLesson() {
 
 void LivePage::reQueryLiveLesson() {
     _grade = _subject = 0;
-    auto request = timetableRequest();
-    request.needLock = false;
-    request.funReplaceAlert = {_list.get(), &RecycledList::refreshFailed};
-    HttpManager::DoRequest(request);
+    ListRefresh::send(timetableRequest(), *_list);
 }
 
 void LivePage::onGetLessonList(const Value &reply) {

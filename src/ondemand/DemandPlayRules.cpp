@@ -29,6 +29,14 @@ PlayPlan DemandPlayRules::plan(PlayControl control, const PlayState &state) {
             control == PlayControl::Row && !state.recordedId};
 }
 
+GuestPlay DemandPlayRules::guestPlan(PlayControl control, bool isFree, bool hasExplained) {
+    if (!isFree)
+        return control == PlayControl::MainButton ? GuestPlay::LogIn : GuestPlay::LogInHere;
+    if (!hasExplained)
+        return GuestPlay::NothingToPlay;
+    return control == PlayControl::Row ? GuestPlay::PlayRow : GuestPlay::PlayCounted;
+}
+
 bool DemandPlayRules::isMainButtonEnabled(const PlayState &state) {
     return !state.onCatalogue || state.needsPaying || state.shownExplained;
 }

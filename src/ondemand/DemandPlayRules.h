@@ -1,4 +1,4 @@
-// What the three play controls of the on-demand detail do for a student who is logged in.
+// What the three play controls of the on-demand detail do, for a student who is logged in and for a guest.
 #pragma once
 
 #include <optional>
@@ -33,9 +33,19 @@ struct PlayPlan {
     bool addsRecord = false;
 };
 
+// A guest plays free lessons only; the rest of the detail asks for a login.
+enum class GuestPlay {
+    LogIn,     // and then the lessons tab
+    LogInHere, // and then this lesson's detail
+    NothingToPlay,
+    PlayRow,     // the play is counted, and the replay opens on its reply
+    PlayCounted, // the same, asked again until it is counted, and the count shown
+};
+
 namespace DemandPlayRules {
 
 [[nodiscard]] PlayPlan plan(PlayControl control, const PlayState &state);
+[[nodiscard]] GuestPlay guestPlan(PlayControl control, bool isFree, bool hasExplained);
 [[nodiscard]] bool isMainButtonEnabled(const PlayState &state);
 
 } // namespace DemandPlayRules

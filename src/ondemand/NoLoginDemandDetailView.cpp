@@ -5,6 +5,7 @@
 #include "exams/ExamData.h"
 #include "lessons/LessonView.h"
 #include "ondemand/DemandDetailView.h"
+#include "ondemand/DemandPlayRules.h"
 #include "widgets/PopMessageManager.h"
 
 namespace {
@@ -23,16 +24,13 @@ void NoLoginDemandDetailView::destory() {
 }
 
 void NoLoginDemandDetailView::play(PlayControl control) {
-    if (!lesson().isFree() && control == PlayControl::MainButton)
-        NavManager::askForLogin({.tabRoot = LessonView::ModName});
-    else if (!lesson().isFree())
-        gotoLogin();
-    else if (!playState().firstExplained)
-        PopMessageManager::addMessage(LanguageManager::getString("noLessonData"));
-    else if (control == PlayControl::Row)
-        enterReview();
-    else
-        gotoGetDemData();
+    switch (DemandPlayRules::guestPlan(control, lesson().isFree(), bool(playState().firstExplained))) {
+    case GuestPlay::LogIn: return NavManager::askForLogin({.tabRoot = LessonView::ModName});
+    case GuestPlay::LogInHere: return gotoLogin();
+    case GuestPlay::NothingToPlay: return PopMessageManager::addMessage(LanguageManager::getString("noLessonData"));
+    case GuestPlay::PlayRow: return enterReview();
+    case GuestPlay::PlayCounted: return gotoGetDemData();
+    }
 }
 
 void NoLoginDemandDetailView::gotoGetDemData() {

@@ -4,6 +4,7 @@
 #include "core/base/LanguageManager.h"
 #include "core/net/HttpManager.h"
 #include "core/shell/AlertManager.h"
+#include "core/shell/ListRefresh.h"
 #include "core/shell/NavManager.h"
 #include "personal/MessageMenu.h"
 #include "personal/MessageRecord.h"
@@ -148,10 +149,8 @@ void MyMessageView::onListBack(const Value &reply) {
 
 void MyMessageView::refreshList() {
     auto request = requestFor(List, ApiConfig::GET_MY_MESSAGE_MESSAGE);
-    request.needLock = false;
     request.onReply = {this, &MyMessageView::onRefreshBack};
-    request.funReplaceAlert = {_list.get(), &RecycledList::refreshFailed};
-    HttpManager::DoRequest(request);
+    ListRefresh::send(request, *_list);
 }
 
 void MyMessageView::onRefreshBack(const Value &reply) {

@@ -20,8 +20,8 @@ void SetSexView::init() {
 }
 
 Ref<SetListBox> SetSexView::addRow(Sex sex, qreal y) {
-    const auto row = addAt<SetListBox>({0, y}, Comm::idToSexStr(sex),
-                                       SetListOptions{.topLine = sex == Female, .style = SetListStyle::Radio});
+    auto row = addAt<SetListBox>({0, y}, Comm::idToSexStr(sex),
+                                 SetListOptions{.topLine = sex == Female, .style = SetListStyle::Radio});
     row->on(PointerEvent::Click, this, [this, sex] { changeSex(sex); });
     return row;
 }

@@ -47,7 +47,7 @@ Ref<Node> photoFrame(const QImage &photo) {
 }
 
 Ref<AnswerPanel> fillInPanel(const Mark &mark) {
-    const auto panel = make<ExamOverInputArea>(int(mark.anwser0.size()));
+    auto panel = make<ExamOverInputArea>(int(mark.anwser0.size()));
     panel->setData(mark.anwser0, mark.anwser1);
     return panel;
 }
@@ -184,7 +184,7 @@ Ref<AnswerPanel> ReviewLesson::makePanel() {
 }
 
 Ref<AnswerPanel> ReviewLesson::makePhotoPanel(const QImage &photo) {
-    const auto panel = make<AnswerPanel>(kPhotoPanelHeight, C0);
+    auto panel = make<AnswerPanel>(kPhotoPanelHeight, C0);
     const auto frame = panel->addChild(photoFrame(photo));
     frame->centreIn(panel->area());
     frame->on(PointerEvent::Click, this, [this, photo] { AnswerPhoto::showFullScreen(*this, photo, C0); });

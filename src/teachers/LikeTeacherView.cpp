@@ -2,6 +2,7 @@
 
 #include "core/base/ClientDataManager.h"
 #include "core/base/LanguageManager.h"
+#include "core/shell/ListRefresh.h"
 #include "core/shell/NavManager.h"
 #include "core/shell/ViewManager.h"
 #include "teachers/LikeTeacherData.h"
@@ -72,10 +73,8 @@ void LikeTeacherView::rebuildFromTop() {
 void LikeTeacherView::refresh() {
     LikeTeacherData::setPos(0);
     auto request = TeacherRequests::followedTeachers();
-    request.needLock = false;
     request.onReply = {this, &LikeTeacherView::onRefreshBack};
-    request.funReplaceAlert = {_list.get(), &RecycledList::refreshFailed};
-    HttpManager::DoRequest(request);
+    ListRefresh::send(request, *_list);
 }
 
 void LikeTeacherView::onRefreshBack(const Value &reply) {

@@ -2,6 +2,7 @@
 
 #include "core/base/AccountData.h"
 #include "core/base/LanguageManager.h"
+#include "core/shell/ListRefresh.h"
 #include "core/shell/NavManager.h"
 #include "platform/device/Device.h"
 #include "teachers/OrderTeacherListData.h"
@@ -96,10 +97,7 @@ void SearchTeacherViewBase::load() {
 }
 
 void SearchTeacherViewBase::refresh() {
-    auto request = listRequest();
-    request.needLock = false;
-    request.funReplaceAlert = {_list.get(), &RecycledList::refreshFailed};
-    HttpManager::DoRequest(request);
+    ListRefresh::send(listRequest(), *_list);
 }
 
 void SearchTeacherViewBase::onListBack(bool hasList) {

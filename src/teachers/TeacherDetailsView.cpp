@@ -125,13 +125,13 @@ void TeacherDetailsViewBase::showDemandLesson() {
 
 Ref<RecycledList> TeacherDetailsViewBase::addLessonList(std::function<Ref<ListRow>()> makeRow,
                                                         const QString &emptyText) {
-    const auto list = _contentPanel->addAt<RecycledList>(kListPos, ListOptions{.size = {qorin::AppWidth, kListHeight},
-                                                                               .makeRow = std::move(makeRow),
-                                                                               .background = StyleConfig::C6,
-                                                                               .refresh = std::nullopt,
-                                                                               .backTopAfter = 0.5,
-                                                                               .fastRun = false,
-                                                                               .tolerantTaps = true});
+    auto list = _contentPanel->addAt<RecycledList>(kListPos, ListOptions{.size = {qorin::AppWidth, kListHeight},
+                                                                         .makeRow = std::move(makeRow),
+                                                                         .background = StyleConfig::C6,
+                                                                         .refresh = std::nullopt,
+                                                                         .backTopAfter = 0.5,
+                                                                         .fastRun = false,
+                                                                         .tolerantTaps = true});
     list->setEmpty({.text = emptyText});
     if (_ways.backTopUnfolds)
         list->on(RecycledList::BACK_TOP, this, [this] { _contentPanel->hideTabs(false); });

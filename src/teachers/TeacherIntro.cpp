@@ -48,7 +48,7 @@ void TeacherIntro::fill(qreal height) {
 void TeacherIntro::addFacts(const TeacherRecord &teacher, const QString &memberId) {
     const std::pair<QString, QString> facts[] = {
         {"global_codeId", orDashes(memberId)},
-        {"global_bigGrade", teacher.stageName()},
+        {"global_bigGrade", orDashes(teacher.stageName())},
         {"global_teaSubject", SubjectData::getNameById(teacher.subjectId())},
         {"global_school", orDashes(teacher.schoolName())},
         {"global_city", teacher.cityName()},

@@ -20,7 +20,7 @@ constexpr auto kSlide = 300ms;
 } // namespace
 
 Ref<SearchBar> SearchBar::open(Node *screen, const QString &defaultTxt) {
-    const auto bar = qorin::InputSp->add<SearchBar>(defaultTxt);
+    auto bar = qorin::InputSp->add<SearchBar>(defaultTxt);
     bar->coverTabBar();
     screen->on(RemovedFromStage, bar.get(), &Node::removeFromParent);
     qorin::SwapSp->on(Added, bar.get(), [bar = bar.get()] { // another screen is about to cover this one

@@ -42,7 +42,7 @@ const QHash<QChar, QString> kGlyphs{
 Value penCommand(const QString &stroke, QPointF corner, QRgb color) {
     auto points = stroke.split(' ');
     points.append(points.constLast()); // the board's pen stops short of its last point
-    const auto command = Value::list({"draw", 2, color, kThickness});
+    auto command = Value::list({"draw", 2, color, kThickness});
     for (const auto &point : points) {
         const double down = point[1].digitValue() * kCell;
         command.push(corner.x() + point[0].digitValue() * kCell - down * kSlant);

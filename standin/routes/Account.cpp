@@ -52,14 +52,14 @@ Reply versionFile(const Request &request, const QString &downloadPath) {
 // Login.
 
 Value accountInfo(const Person &person, const Student *student) {
-    const auto info = Value::record({{"accountId", person.id},
-                                     {"account", person.account},
-                                     {"roleType", student ? kStudentRole : kTeacherRole},
-                                     {"realName", person.name},
-                                     {"sex", person.sex},
-                                     {"member_id", person.memberId},
-                                     {"provinceId", person.provinceId},
-                                     {"cityId", person.cityId}});
+    auto info = Value::record({{"accountId", person.id},
+                               {"account", person.account},
+                               {"roleType", student ? kStudentRole : kTeacherRole},
+                               {"realName", person.name},
+                               {"sex", person.sex},
+                               {"member_id", person.memberId},
+                               {"provinceId", person.provinceId},
+                               {"cityId", person.cityId}});
     if (student) {
         info.set("studentId", student->studentId);
         info.set("gradeId", student->gradeId);

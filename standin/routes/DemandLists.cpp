@@ -33,7 +33,7 @@ Value listPage(const Request &request, const std::vector<Acquisition> &all, cons
         const auto &lesson = known(school.demandLesson(entry.lessonId));
         return lesson.name.contains(page.search) || school.teacherOf(lesson).name.contains(page.search);
     };
-    const auto list = Value::list();
+    auto list = Value::list();
     for (const auto &entry :
          all | std::views::filter(matches) | std::views::drop(page.start) | std::views::take(page.size)) {
         const auto &lesson = known(school.demandLesson(entry.lessonId));

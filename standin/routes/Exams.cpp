@@ -59,7 +59,7 @@ Reply sendAnswers(const Request &request) {
 }
 
 Value classRecord(const Lesson &lesson, const Student &student) {
-    const auto record = Value::listOf(std::vector<int>(kClassRecordLength));
+    auto record = Value::listOf(std::vector<int>(kClassRecordLength));
     record.set(0, lesson.name);
     record.set(1, lesson.start);
     record.set(2, lesson.end);

@@ -31,7 +31,7 @@ int explainedPage(School &school, const Course &course, int questionId) {
 }
 
 Value recording(const Course &course, const Teacher &teacher, int questionId, const Value::Items &strokes) {
-    const auto actions = Value::list();
+    auto actions = Value::list();
     const auto record = [&](int id, ActionType type, double second, const QString &data = {}) {
         actions.push(Value::record({{"id", id},
                                     {"lessonId", course.id},

@@ -33,14 +33,14 @@ Value liveLessonsOf(School &school, const Teacher &teacher) {
         if (lesson.teacherId == teacher.id && !lesson.hasEnded())
             byStart.emplace(lesson.start, &lesson);
     }
-    const auto records = Value::list();
+    auto records = Value::list();
     for (const auto &[start, lesson] : byStart)
         records.push(lessonRecord(school, *lesson));
     return records;
 }
 
 Value demandLessonsOf(School &school, const Teacher &teacher, const Student *student) {
-    const auto records = Value::list();
+    auto records = Value::list();
     for (const auto &lesson : school.demandLessons) {
         if (lesson.teacherId == teacher.id && lesson.isPublic)
             records.push(demandRecord(school, lesson, student));

@@ -43,7 +43,7 @@ Value liveRecord(School &school, const Lesson &lesson) {
 }
 
 Value optionRecords(const Question &question) {
-    const auto options = Value::list();
+    auto options = Value::list();
     const auto add = [&](const QString &text, bool isRight) {
         options.push(Value::record(
             {{"answer_id", optionLetter(options.size())}, {"answer_context", text}, {"right_flag", int(isRight)}}));
@@ -172,7 +172,7 @@ Value legacyPaperRecord(const Paper &paper, const Submission &submission) {
 }
 
 Value answerRecords(const Paper &paper, const Submission &submission) {
-    const auto records = Value::list();
+    auto records = Value::list();
     for (const auto &question : paper.questions | std::views::take(submission.answers.size()))
         records.push(Value::record({{"questionId", question.id}, {"answer", submission.answers[records.size()]}}));
     return records;

@@ -123,7 +123,7 @@ Student &School::enrol(const QString &account, const QString &password) {
 }
 
 QString School::signIn(int accountId) {
-    const auto token = QUuid::createUuid().toString(QUuid::Id128);
+    auto token = QUuid::createUuid().toString(QUuid::Id128);
     _sessions[token] = {.accountId = accountId};
     return token;
 }

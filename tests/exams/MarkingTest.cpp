@@ -8,7 +8,7 @@ using enum ExamQuestion::Type;
 
 // `right` holds the right letters, the text of the right true/false option, or the blanks' texts.
 Ref<ExamQuestion> question(ExamQuestion::Type type, double score, const QStringList &right, QStringList answer = {}) {
-    const auto made =
+    auto made =
         make<ExamQuestion>(ExamQuestion{.question_type = type, .question_score = score, .answer = std::move(answer)});
     const auto options = type == FillIn      ? right
                          : type == TrueFalse ? QStringList{"对", "错"}

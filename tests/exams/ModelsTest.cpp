@@ -73,7 +73,7 @@ TEST(UnsentAnswers, ReturnOnlyToTheSameAccountAndLesson) {
     const auto open = [](int accountId, int lessonId) {
         AccountData::Data = Value::record();
         AccountData::setAccountID(accountId);
-        const auto question = make<ExamQuestion>();
+        auto question = make<ExamQuestion>();
         UnsentAnswers::track(ClassRecord(Value::list({"", 0, 0, 0, lessonId})), {question});
         return question;
     };

@@ -23,7 +23,7 @@ protected:
     Value visit(const QString &screen) {
         EXPECT_EQ(app.screen(), screen);
         EXPECT_FALSE(NavManager::isShown());
-        const auto param = ViewManager::top()->param();
+        auto param = ViewManager::top()->param();
         app.tapNamed("back");
         return param;
     }

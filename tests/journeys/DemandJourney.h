@@ -18,8 +18,8 @@ protected:
 
     // As a list hands it over.
     Value itemOf(int lessonId) {
-        const auto item = standin::demandRecord(service.school(), lesson(lessonId),
-                                                service.school().student(AccountData::accountID()));
+        auto item = standin::demandRecord(service.school(), lesson(lessonId),
+                                          service.school().student(AccountData::accountID()));
         item.set("hideNav", true);
         return item;
     }
@@ -33,7 +33,7 @@ protected:
     // Gives the parameter of the replay, which must be on show.
     Value leaveReplay() {
         EXPECT_EQ(app.screen(), "ReviewPlayer");
-        const auto param = ViewManager::top()->param();
+        auto param = ViewManager::top()->param();
         app.tapNamed("back");
         return param;
     }

@@ -104,6 +104,20 @@ TEST_F(FollowedTeachers, ASwipeUnfollows) {
     EXPECT_TRUE(app.shows("你还没有关注老师"));
 }
 
+TEST_F(FollowedTeachers, AnUnfollowOverTheMeTabKeepsTheMark) {
+    follows() = {sample::teacher, sample::followedTeacher};
+    app.logIn(sample::student);
+    ClientDataManager::addLikeTeacherData(sample::teacher.account); // so that the list keeps the file
+    openList();
+    app.tap(sample::followedTeacher.name);
+    app.tap("关注"); // unfollows
+    app.tap("关注"); // follows again, and marks him anew
+    app.tap("关注");
+    EXPECT_FALSE(follows().contains(sample::followedTeacher));
+    EXPECT_THAT(ClientDataManager::getLikeTeacherData(),
+                testing::UnorderedElementsAre(sample::teacher.account, sample::followedTeacher.account));
+}
+
 TEST_F(FollowedTeachers, ReopensWhereItWasLeft) {
     for (const auto &each : service.school().teachers)
         follows().insert(each.id);

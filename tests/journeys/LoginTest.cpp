@@ -178,19 +178,29 @@ TEST_F(Login, CancelAfterAnExpiredSessionEndsOnTheGuestMeTab) {
     EXPECT_FALSE(SignInRecord::load()->autoLogin);
 }
 
-TEST_F(Login, AnExpectedSignOnPageStartsTheBrowserEngineUnseenBehindTheSplash) {
-    SignOn::expectPageNextRun(true);
+// Before the first login on a device has noted whether a page comes with it, a stored sign-in may bring one.
+TEST_F(Login, TheBrowserEngineStartsUnseenBehindTheSplashWhenTheLoginMayOpenAPage) {
+    SignOn::warmUp(); // a guest's device
+    EXPECT_FALSE(WebView::topmost());
+
+    recordOf(sample::student).save();
     QRectF viewport;
     LanguageManager::Dis.once(LanguageManager::COMPLATE, Owner::forever(), [&] {
         post({Owner::forever(), [&] { viewport = WebView::topmost() ? WebView::topmost()->viewport() : QRectF(); }});
     });
-    app.logIn(sample::student);
+    app.startAsGuest();
+    ASSERT_EQ(AccountData::accountID(), sample::student.id);
     EXPECT_FALSE(viewport.isEmpty());
     EXPECT_LE(viewport.right(), 0);
     EXPECT_FALSE(WebView::topmost());
 
     SignOn::warmUp(); // this login came without a page
     EXPECT_FALSE(WebView::topmost());
+    SignOn::expectPageNextRun(true);
+    SignOn::warmUp();
+    ASSERT_TRUE(WebView::topmost());
+    EXPECT_LE(WebView::topmost()->viewport().right(), 0);
+    EXPECT_TRUE(runUntil([] { return !WebView::topmost(); }));
 }
 
 TEST_F(Login, TheSignOnPageClosesItselfAndOpensOnlyWebAddresses) {

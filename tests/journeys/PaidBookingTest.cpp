@@ -123,7 +123,7 @@ TEST_F(PaidBooking, NobodyPaysWithoutASeatOrKeepsOneUnpaid) {
     const struct {
         standin::Match step;
         Fault fault;
-        bool alerts;
+        bool alerts = false;
         QStringList steps;
     } cases[] = {
         {kBook, refusal, false, {"book"}},

@@ -72,7 +72,8 @@ protected:
             {"break a request", 4, &RandomStudent::breakRequest},
         };
         for (int roll = below(100); const auto &move : kMoves) {
-            if ((roll -= move.weight) < 0)
+            roll -= move.weight;
+            if (roll < 0)
                 return move;
         }
         return kMoves[0];

@@ -62,7 +62,7 @@ TEST_F(TeacherPage, FillsInForWhatATeacherLacks) {
     openPage();
     for (const auto *text : {"新老师", "老师没有添加标签."})
         EXPECT_TRUE(app.shows(text));
-    EXPECT_EQ(app.texts().count("--"), 4); // subject, school, city and date
+    EXPECT_EQ(app.texts().count("--"), 5); // stage, subject, school, city and date
     app.scrollTo("该老师暂无介绍。");
     app.shot("teacher-bare");
     app.tap("直播");
@@ -173,6 +173,20 @@ TEST_F(TeacherPage, OnlyASuccessChangesTheFollow) {
     EXPECT_THAT(ClientDataManager::getLikeTeacherData(), ElementsAre(sample::teacher.account));
 }
 
+TEST_F(TeacherPage, ATapActsOnTheFollowsAsTheyAreNow) {
+    const standin::Match unfollow{"2600", "type", 2};
+    openPage();
+    // Another screen follows her meanwhile: the button, not yet redrawn, unfollows.
+    LikeTeacherData::AddLikeTeacher(
+        Value::record({{"accountId", sample::teacher.id}, {"account", sample::teacher.account}}));
+    follows().insert(sample::teacher.id);
+    app.tap("关注");
+    EXPECT_EQ(service.count(kFollow), 0);
+    EXPECT_EQ(service.count(unfollow), 1);
+    EXPECT_FALSE(LikeTeacherData::CheckLikeTeacherStatus(sample::teacher));
+    EXPECT_TRUE(app.showsNamed("notFollowed"));
+}
+
 TEST_F(TeacherPage, SharesACardWhoseAddressIsEncoded) {
     app.useDevice(Device::Profile::Android, {540, 960});
     teacher().account = "a&role=1 b";
@@ -223,6 +237,22 @@ TEST_F(TeacherPage, AGuestWhoFollowsLogsInAndComesBack) {
     app.tapNamed("back");
     EXPECT_TRUE(NavManager::isShown());
     EXPECT_EQ(service.count({"1003", "searchType", 0}), 1); // the guest's list serves on
+}
+
+TEST_F(TeacherPage, AGuestComesFromALessonAndGoesOnAsAStudent) {
+    app.startAsGuest();
+    app.tap(sample::freeLesson.name);
+    app.tapNamed("teacher");
+    app.tap("直播");
+    app.tap(sample::freeLesson.name); // the one beneath
+    EXPECT_THAT(app.screens(), ElementsAre("NoLoginLessonView", "NoLoginLessonDetailsView"));
+
+    app.tapNamed("teacher");
+    app.tap("关注");
+    logInByForm(sample::student.account, sample::student.password);
+    EXPECT_THAT(app.screens(), ElementsAre("SearchTeacherView", "TeacherDetailsView"));
+    app.tapNamed("back");
+    EXPECT_TRUE(NavManager::isShown()); // under the teachers tab, although the lesson had hidden it
 }
 
 TEST_F(TeacherPage, TheOnDemandListPagesAndSurvivesAFailedRefresh) {

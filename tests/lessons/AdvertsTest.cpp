@@ -61,6 +61,7 @@ protected:
 
     void showPages(int count) {
         std::vector<AdScroll::Page> pages;
+        pages.reserve(count);
         for (int page = 0; page < count; ++page)
             pages.push_back(
                 {page % 2 ? "/res/ad/ic_ban2.jpg" : "/res/ad/ic_ban3.jpg", QString("http://%1.test").arg(page)});

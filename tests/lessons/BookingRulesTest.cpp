@@ -23,11 +23,11 @@ TEST(BookingRules, TheStateFollowsModeBookingTimeAndPrice) {
     constexpr auto timetable = LessonRecord::SHOW_APPOINTFRIST;
     constexpr auto mine = LessonRecord::SHOW_APPOINTLIST;
     const struct {
-        const char *mode;
-        bool isBooked;
+        const char *mode = nullptr;
+        bool isBooked = false;
         Value price;
-        double now;
-        BookingState state;
+        double now = 0;
+        BookingState state{};
     } cases[] = {
         {timetable, false, 0, kStart, STATE_NOMARL},
         {timetable, false, 0, kDuring, STATE_APPOINTNOW},
@@ -48,9 +48,9 @@ TEST(BookingRules, TheStateFollowsModeBookingTimeAndPrice) {
 TEST(BookingRules, ATapIsCheckedAgainstPaperEndSeatsAndStartInThatOrder) {
     using enum BookingTap;
     const struct {
-        BookingState state;
-        double now;
-        BookingTap tap;
+        BookingState state{};
+        double now = 0;
+        BookingTap tap{};
         Value price = 0;
         Value seatsLeft = 1;
         bool loadError = false;

@@ -49,8 +49,8 @@ using LessonTexts = AppTest;
 
 TEST_F(LessonTexts, StatusIsTheStateOrElseThePrice) {
     const struct {
-        double startsIn;
-        bool booked;
+        double startsIn = 0;
+        bool booked = false;
         Value price;
         Timetable::Status status;
     } cases[] = {

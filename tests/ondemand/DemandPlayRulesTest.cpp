@@ -12,9 +12,13 @@ constexpr PlayState::Question kShown{4, 14};
 constexpr auto kNone = std::nullopt;
 
 TEST(DemandPlayRules, EachControlPlaysTriesBuysOrRefuses) {
-    constexpr bool kUnpaid = true, kOwned = false, kCatalogue = true, kDescription = false, kRecords = true;
+    constexpr bool kUnpaid = true;
+    constexpr bool kOwned = false;
+    constexpr bool kCatalogue = true;
+    constexpr bool kDescription = false;
+    constexpr bool kRecords = true;
     const struct {
-        PlayControl control;
+        PlayControl control{};
         PlayState state;
         PlayPlan plan;
     } cases[] = {
@@ -40,6 +44,29 @@ TEST(DemandPlayRules, EachControlPlaysTriesBuysOrRefuses) {
         EXPECT_EQ(plan.action, c.plan.action);
         EXPECT_EQ(plan.question.id, c.plan.question.id);
         EXPECT_EQ(plan.addsRecord, c.plan.addsRecord);
+    }
+}
+
+TEST(DemandPlayRules, AGuestPlaysFreeLessonsAndLogsInForTheRest) {
+    constexpr bool kFree = true, kPaid = false, kExplained = true, kUnexplained = false;
+    const struct {
+        PlayControl control;
+        bool isFree;
+        bool hasExplained;
+        GuestPlay play;
+    } cases[] = {
+        {MainButton, kPaid, kExplained, GuestPlay::LogIn},
+        {Cover, kPaid, kExplained, GuestPlay::LogInHere},
+        {Row, kPaid, kUnexplained, GuestPlay::LogInHere},
+        {MainButton, kFree, kUnexplained, GuestPlay::NothingToPlay},
+        {Row, kFree, kUnexplained, GuestPlay::NothingToPlay},
+        {MainButton, kFree, kExplained, GuestPlay::PlayCounted},
+        {Cover, kFree, kExplained, GuestPlay::PlayCounted},
+        {Row, kFree, kExplained, GuestPlay::PlayRow},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(DemandPlayRules::guestPlan(c.control, c.isFree, c.hasExplained), c.play);
     }
 }
 

@@ -48,6 +48,11 @@ void tap(QPointF at) {
 }
 
 class InputFields : public testing::Test {
+public:
+    InputFields(const InputFields &) = delete;
+    InputFields &operator=(const InputFields &) = delete;
+    ~InputFields() override { stage().removeChildren(); }
+
 protected:
     InputFields() {
         Clock::freeze(0);
@@ -55,7 +60,6 @@ protected:
         panel->graphics().hitRect({0, 0, 600, 400});
         field->focus();
     }
-    ~InputFields() override { stage().removeChildren(); }
 
     void record(std::initializer_list<const char *> types) {
         for (const auto *type : types)

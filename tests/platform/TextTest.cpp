@@ -32,9 +32,13 @@ QStringList linesOf(const TextField &field) {
 }
 
 class Text : public testing::Test {
+public:
+    Text(const Text &) = delete;
+    Text &operator=(const Text &) = delete;
+    ~Text() override { stage().removeChildren(); }
+
 protected:
     Text() { stage().resize({400, 200}); }
-    ~Text() override { stage().removeChildren(); }
 
     Ref<TextField> show(const QString &text, const TextFormat &format = {}, QSizeF box = {400, 200}) {
         stage().removeChildren();

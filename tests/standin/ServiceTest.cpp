@@ -6,6 +6,7 @@
 #include "platform/net/TcpClient.h"
 #include "support/Loop.h"
 
+#include <QImage>
 #include <gmock/gmock.h>
 
 using namespace standin;

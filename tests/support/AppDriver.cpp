@@ -225,6 +225,7 @@ void AppDriver::tapNamed(const QString &name, int nth, Caller caller) {
 void AppDriver::tapNode(const Node &node, Caller caller) {
     std::vector<Sighting> found;
     if (const auto point = visiblePoint(node, node.localBounds()))
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): a tap reaches the node as the app holds it
         found.push_back({const_cast<Node &>(node).ref(), {}, *point});
     tapOne(found, 0, "the node", caller);
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr double kLoudness = 8000;
 constexpr double kFaintest = 100;
 constexpr std::size_t kPitchWindow = kPlaybackRate / 10;
-constexpr std::size_t kKept = 30 * kPlaybackRate;
+constexpr std::size_t kKept = std::size_t{30} * kPlaybackRate;
 
 std::int16_t sine(double hertz, qint64 index, int rate) {
     return std::int16_t(kLoudness * std::sin(2 * std::numbers::pi * hertz * double(index) / rate));
@@ -56,6 +56,8 @@ int dominantFrequency(SampleSpan samples, int rate) {
 class AudioTwins::Recorder final : public AudioOutput {
 public:
     explicit Recorder(std::shared_ptr<State> state) : _state(std::move(state)) { ++_state->speakers; }
+    Recorder(const Recorder &) = delete;
+    Recorder &operator=(const Recorder &) = delete;
     ~Recorder() override { --_state->speakers; }
 
     void play(SampleSpan samples) override {
@@ -75,6 +77,8 @@ public:
         ++_state->microphones;
         _opened.start();
     }
+    Hummer(const Hummer &) = delete;
+    Hummer &operator=(const Hummer &) = delete;
     ~Hummer() override { --_state->microphones; }
 
     SampleBuffer take() override {

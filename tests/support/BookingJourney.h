@@ -24,7 +24,7 @@ protected:
 
     // As another list would, with a record that the test may change first.
     LessonRecord recordFor(int lessonId, const LessonRecord::Opening &opening = {}) {
-        const LessonRecord record(standin::lessonRecord(service.school(), lesson(lessonId)));
+        LessonRecord record(standin::lessonRecord(service.school(), lesson(lessonId)));
         record.prepareDetail(opening);
         return record;
     }
@@ -38,13 +38,6 @@ protected:
         auto &moved = lesson(id);
         moved.end += start - moved.start;
         moved.start = start;
-    }
-
-    // Whether the student has a seat. The app and the service must agree on it.
-    bool holds(int lessonId) {
-        const bool isHeld = service.hasBooking(AccountData::accountID(), lessonId);
-        EXPECT_EQ(MyOrderedLessonData::isOrdered(lessonId), isHeld) << "lesson " << lessonId;
-        return isHeld;
     }
 
     // The seat, rating and payment requests since the last call.

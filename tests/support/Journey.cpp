@@ -1,9 +1,11 @@
 #include "support/Journey.h"
 
 #include "account/SignInRecord.h"
+#include "account/SignOn.h"
 #include "core/base/AccountData.h"
 #include "core/base/AppConfig.h"
 #include "core/base/ClientDataManager.h"
+#include "core/session/MyOrderedLessonData.h"
 #include "platform/device/Settings.h"
 #include "support/Secrets.h"
 
@@ -17,6 +19,7 @@ void StudentDriver::startAsGuest() {
 
 void StudentDriver::logIn(const sample::Account &account) {
     SignInRecord{.passport = account.account, .password = account.password, .remeber = true, .autoLogin = true}.save();
+    SignOn::expectPageNextRun(false); // as that earlier login noted, so that the browser engine keeps out of the start
     startAsGuest();
     ASSERT_EQ(AccountData::accountID(), account.id) << "The automatic login has failed.";
 }
@@ -30,6 +33,12 @@ void pointAppAt(const standin::Service &service) {
 
 StudentRig::StudentRig() {
     pointAppAt(service);
+}
+
+bool StudentRig::holds(int lessonId) {
+    const bool isHeld = service.hasBooking(AccountData::accountID(), lessonId);
+    EXPECT_EQ(MyOrderedLessonData::isOrdered(lessonId), isHeld) << "lesson " << lessonId;
+    return isHeld;
 }
 
 StudentRig::~StudentRig() {

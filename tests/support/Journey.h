@@ -27,6 +27,9 @@ struct StudentRig : FrozenTime {
     StudentRig(const StudentRig &) = delete;
     StudentRig &operator=(const StudentRig &) = delete;
 
+    // Whether the logged-in student has a seat. The app and the service must agree on it.
+    bool holds(int lessonId);
+
     standin::Service service;
     FakeBrowser browser;
     StudentDriver app{service};

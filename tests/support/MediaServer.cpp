@@ -29,7 +29,9 @@ bool writeConfiguration(const QString &path, const QString &folder, quint16 port
 
 MediaServer::MediaServer() {
     _nginx.setProcessChannelMode(QProcess::MergedChannels);
-    _nginx.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); }); // even a crashed test leaves none behind
+    // Even a crashed test leaves none behind.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the kernel's call takes its arguments so
+    _nginx.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (start())
             return;

@@ -36,7 +36,7 @@ void Recordings::serve(standin::Service &service, int seconds, int strokes) {
     SampleBuffer voice;
     for (int second = 0; second < seconds; ++second)
         std::ranges::copy(tone(pitchAt(second), 1s), std::back_inserter(voice));
-    const auto clip = standin::Reply::bytes(Audio::engine()->encodeClip(voice));
+    auto clip = standin::Reply::bytes(Audio::engine()->encodeClip(voice));
     service.get("/zizezo_rs/videoRes/", [clip](const auto &) { return clip; });
 
     const auto actions = Value::list({action(1, 11, 0)});

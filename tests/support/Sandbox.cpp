@@ -9,11 +9,13 @@
 // Two faults of the browser engine, for the sanitizers. It deletes an object as a smaller type, and that check cannot
 // be waived for one library (in our code -Wnon-virtual-dtor guards against it). It also leaves a few blocks behind at
 // exit; the app's handlers never run inside the engine, so their leaks still show.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's runtime looks for this name
 extern "C" const char *__asan_default_options() {
     return "new_delete_type_mismatch=0";
 }
 
 // Qt's HTTP thread, too, can leave a connection behind when a request is given up while it is still open.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the same
 extern "C" const char *__lsan_default_suppressions() {
     return "leak:libQt6WebEngineCore.so\nleak:libQt6Network.so\nleak:libfontconfig.so\nleak:libudev.so\n";
 }

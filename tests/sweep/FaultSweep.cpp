@@ -6,8 +6,10 @@
 // The requests are learnt by walking each road once, clean, in a process of its own; what they were is kept beside the
 // test program until the program changes. As after every journey, the log and the stored files are then searched for
 // passwords and tokens.
+#include "core/base/AccountData.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
+#include "core/shell/NavManager.h"
 #include "core/shell/NavMenu.h"
 #include "platform/data/Json.h"
 #include "platform/display/InputField.h"
@@ -70,7 +72,7 @@ struct Sent {
             name += QString("_%1").arg(earlier + 1);
         return name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_").remove(QRegularExpression("^_+|_+$"));
     }
-    // What sets it apart from the requests of other operations.
+    // Its operation and its place among the road's requests for that operation; the sweep takes each kind once.
     [[nodiscard]] QString kind() const {
         return QString("%1|%2|%3|%4").arg(match.name, match.field, Json::text(match.value)).arg(earlier);
     }
@@ -117,7 +119,6 @@ protected:
             app.logIn(*road.account);
         else if (road.start == Road::Start::Guest)
             app.startAsGuest();
-        startCoins = coins();
         service.clearLog();
     }
 
@@ -134,7 +135,6 @@ protected:
     }
 
     const Road &road;
-    double startCoins = 0;
 };
 
 // The road walked clean: it reaches its end, and it sends what the sweep has learnt that it sends.

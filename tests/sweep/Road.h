@@ -2,18 +2,16 @@
 // once for each of those requests and each way in which the service can fail it.
 #pragma once
 
-#include "support/BookingJourney.h"
 #include "support/FakePhotos.h"
+#include "support/Journey.h"
 
 // What a road's steps work with. A step that calls `step` ends the walk there once the fault has struck, so that
 // everything after it is left to the student, who must be able to go on; and on the way on, at an alert.
-class Walker : public BookingJourney {
+class Walker : public Journey {
 public:
     struct Stopped {};
 
-    using BookingJourney::holds;
-    using BookingJourney::lesson;
-    using BookingJourney::moveLesson;
+    [[nodiscard]] standin::Lesson &lesson(int id) { return *service.school().lesson(id); }
 
     // Ends the walk when the fault has struck, or at an alert on the way on.
     void step();
@@ -33,12 +31,12 @@ public:
     [[nodiscard]] bool sees(const QString &text) const { return bool(app.shows(text)); }
     // Logs in again through the form on show.
     void logInByForm();
-    [[nodiscard]] double coins() { return service.school().student(sample::student)->coins; }
+    [[nodiscard]] double coins() { return service.school().student(accountId)->coins; }
 
     // On the way on, ends the walk when what it needs is not there.
     void need(bool isThere);
 
-    bool armed = false;
+    bool armed = false;   // a fault lies in wait for its request
     bool isAtEnd = false; // the student has gone on
     bool stopsAtAlerts = false;
     int accountId = sample::student.id; // the road's student

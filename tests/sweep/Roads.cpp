@@ -1,9 +1,12 @@
 // The roads that the fault sweep walks. Each walk is written so that a second walk, after a fault, can begin again from
 // the road's start and finish what the first left undone.
 #include "account/SignInRecord.h"
+#include "core/base/AccountData.h"
 #include "core/base/qorin.h"
+#include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
 #include "exams/ClassData.h"
+#include "exams/ExamData.h"
 #include "support/InClass.h"
 #include "support/MeTabTaps.h"
 #include "sweep/Road.h"
@@ -232,8 +235,9 @@ std::vector<Road> makeRoads() {
                 [](Walker &w) {
                     enterClass(w);
                     if (w.app.screen() == "AnswerView") {
-                        w.advance(1s); // until the countdown has ticked
-                        w.tapNamed("optionA");
+                        w.advance(1s);                                          // until the countdown has ticked
+                        if (!ExamData::getQuestionList().front()->isAnswered()) // what was answered is kept
+                            w.tapNamed("optionA");
                         w.tapNamed("question5");
                         if (w.app.showsNamed("addPhoto")) {
                             w.tapNamed("addPhoto");
@@ -248,8 +252,9 @@ std::vector<Road> makeRoads() {
                 [](Walker &w) {
                     const auto &submissions = studentOf(w).submissions;
                     const auto submission = submissions.find(sample::currentClass.id);
-                    return submission != submissions.end() && submission->second.answers.last().endsWith(".jpg")
-                           && w.app.screen() != "AnswerView";
+                    // with the answers given before any fault
+                    return submission != submissions.end() && submission->second.answers.first() == "A"
+                           && submission->second.answers.last().endsWith(".jpg") && w.app.screen() != "AnswerView";
                 },
             .successes = {"交卷成功"},
         },

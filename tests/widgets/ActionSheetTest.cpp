@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using ActionSheetTest = AppTest;
 
 TEST_F(ActionSheetTest, CallSheetDialsAndClosesOnlyByCancel) {
-    FakeBrowser dialer;
+    const FakeBrowser dialer;
     int tapsBeneath = 0;
     const auto beneath = place({});
     beneath->graphics().hitRect({0, 0, 1080, 1920});

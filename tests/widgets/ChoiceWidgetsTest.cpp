@@ -27,7 +27,7 @@ protected:
     }
 
     Ref<BaseBtnGroup> placeTabs() {
-        const auto tabs = place<BaseBtnGroup>({0, 0}, QSizeF(1080, 110), true);
+        auto tabs = place<BaseBtnGroup>({0, 0}, QSizeF(1080, 110), true);
         tabs->setBtn({"全部", "小学", "初中", "高中"});
         tabs->on(BaseBtnGroup::BTN_CLICK, &page(), [this, tabs = tabs.get()] { reported << tabs->dealBoxIndex(); });
         return tabs;

@@ -153,7 +153,7 @@ TEST_F(Lists, BackToTopShowsPastOneWindow) {
 TEST_F(Lists, BackToTopStandsAtFourFifthsButAtTheEndCoversNoRow) {
     show(100);
     list->scrollTo(50 * kRow);
-    app.tapAt({1000, 1920 * 4 / 5 + 75});
+    app.tapAt({1000, 1920 * 4 / 5.0 + 75});
     EXPECT_EQ(list->position(), 0);
     EXPECT_THAT(takeLog(), IsEmpty());
 

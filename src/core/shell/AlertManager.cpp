@@ -123,8 +123,8 @@ void AlertManager::ask(const QString &text, AlertType type, const Callback<const
         Dis.once(CANCEL_CLICK, &dialog, [onCancel] { onCancel(); });
 }
 
-void AlertManager::showNetworkError(Callback<const Value &> retry) {
-    ask(LanguageManager::getString("httpManagerNetError"), Ok, std::move(retry));
+void AlertManager::showNetworkError(const Callback<const Value &> &retry) {
+    ask(LanguageManager::getString("httpManagerNetError"), Ok, retry);
 }
 
 void AlertManager::HideAlert() {

@@ -24,7 +24,7 @@ void ShowAlert(const QString &text, AlertType type = AlertType::YesNo);
 // Shows a dialog and runs one of the callbacks, once, at the answer: `ask(text, AlertType::YesNo, {this, &X::go})`.
 void ask(const QString &text, AlertType type, const Callback<const Value &> &onOk, const Callback<> &onCancel = {});
 // The standard alert for a request that failed; OK runs the retry.
-void showNetworkError(Callback<const Value &> retry = {});
+void showNetworkError(const Callback<const Value &> &retry = {});
 
 // Closes everything without an answer. What `ask` was waiting for is dropped; listeners on `Dis` stay.
 void HideAlert();

@@ -4,6 +4,7 @@
 #include "core/base/BitMapDataManager.h"
 #include "core/base/Comm.h"
 #include "core/base/LanguageManager.h"
+#include "core/base/qorin.h"
 #include "core/shell/GuideWindow.h"
 #include "core/shell/ViewManager.h"
 #include "platform/device/Resources.h"
@@ -11,6 +12,8 @@
 #include "platform/events/Timer.h"
 #include "platform/media/Images.h"
 #include "widgets/BaseText.h"
+
+#include <cmath>
 
 using qorin::AppHeight, qorin::AppWidth;
 
@@ -24,7 +27,10 @@ constexpr qreal kCompanyBottom = AppHeight - 120;
 class Splash final : public Node {
 public:
     Splash() {
-        addPicture("/res/splash/background.jpg")->setSize(AppWidth, AppHeight);
+        // Decoded at the screen's size rather than the design's, it costs the first frame a fraction on a small screen.
+        const qreal pixelsPerUnit = std::max(qorin::ScaleX, qorin::ScaleY);
+        const QSize screen(int(std::ceil(AppWidth * pixelsPerUnit)), int(std::ceil(AppHeight * pixelsPerUnit)));
+        addPicture("/res/splash/background.jpg", screen)->setSize(AppWidth, AppHeight);
         Comm::scaleToSmallSize(addPicture("/res/splash/logo.png"))->centreIn(kLogoBand);
         const auto company = Comm::scaleToSmallSize(addPicture("/res/splash/company.png"));
         company->setPos((AppWidth - company->width()) / 2, kCompanyBottom - company->height());
@@ -38,15 +44,20 @@ public:
     void load() {
         BitMapDataManager::Dis.once(BitMapDataManager::COMPLATE, this, LanguageManager::Init);
         LanguageManager::Dis.once(LanguageManager::COMPLATE, this, [this] {
+            loadFonts();
             Timer::after(std::max(_start + kLeastSplashTime - Clock::now(), 0ms), this, &Splash::handOver);
         });
         BitMapDataManager::Init(GuideWindow::isDue() ? GuideWindow::pictures() : QStringList());
     }
 
 private:
-    Ref<Picture> addPicture(const QString &path) {
-        return add<Picture>(Images::decode(Resources::read(path).value_or("")));
+    Ref<Picture> addPicture(const QString &path, QSize fitInto = {}) {
+        return add<Picture>(Images::decode(Resources::read(path).value_or(""), fitInto));
     }
+
+    // The first text laid out loads the system's font database, which took a good part of the login screen's build.
+    // One unseen label gets that over with while the splash stands still anyway.
+    static void loadFonts() { std::ignore = make<BaseText>("课程", BaseText::kFit, StyleConfig::F3); }
 
     void handOver() {
         removeFromParent();

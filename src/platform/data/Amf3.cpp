@@ -211,7 +211,7 @@ private:
         const auto weightBefore = _weight;
         const int deepestBefore = std::exchange(_deepest, 0);
         reach(++_depth);
-        const auto result = body(marker, header);
+        auto result = body(marker, header);
         --_depth;
         _objects[slot] = {result, _weight - weightBefore, _deepest - _depth};
         reach(deepestBefore);
@@ -254,7 +254,7 @@ private:
             require(source.isList() || source.isNil());
             return Value::collection(source.isList() ? source : Value::list());
         }
-        const auto record = Value::record();
+        auto record = Value::record();
         for (const auto &key : traits.sealed) {
             weigh(key.size());
             if (_failed)
@@ -280,7 +280,7 @@ private:
     template <class Number>
     Value numberVector(quint32 count) {
         bytes(1); // whether the length is fixed
-        const auto list = Value::list();
+        auto list = Value::list();
         for (weigh(count * kValueWeight); count > 0 && !_failed; --count)
             list.push(fixed<Number>());
         return list;
@@ -294,7 +294,7 @@ private:
 
     Value dictionary(quint32 count) {
         bytes(1); // whether the keys are weak
-        const auto record = Value::record();
+        auto record = Value::record();
         for (; count > 0 && !_failed; --count) {
             const auto key = value();
             const auto member = value();

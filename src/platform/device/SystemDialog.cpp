@@ -27,7 +27,7 @@ void SystemDialog::open() {
 }
 
 Ref<TextField> SystemDialog::addLabel(Node &parent, const QString &text, const TextFormat &format) {
-    const auto label = parent.add<TextField>(format);
+    auto label = parent.add<TextField>(format);
     label->setAutoSize(Align::Left);
     label->setText(text);
     return label;

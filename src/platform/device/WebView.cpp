@@ -13,7 +13,7 @@ std::vector<Ref<WebView>> openViews;
 } // namespace
 
 Ref<WebView> WebView::open(const QRectF &viewport) {
-    const auto view = openViews.emplace_back(make<WebView>());
+    auto view = openViews.emplace_back(make<WebView>());
     view->attach();
     view->setViewport(viewport);
     return view;

@@ -17,7 +17,7 @@ QImage scaled(const QImage &image, QSize size) {
     const std::pair key{image.cacheKey(), std::pair{size.width(), size.height()}};
     if (const auto *known = cache.object(key))
         return *known;
-    const auto result = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    auto result = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     cache.insert(key, new QImage(result), result.sizeInBytes());
     return result;
 }

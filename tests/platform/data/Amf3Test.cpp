@@ -3,6 +3,8 @@
 #include "platform/data/Json.h"
 #include "support/Loop.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 const auto kCollectionTraits = "0a 07 43" + QByteArray("flex.messaging.io.ArrayCollection").toHex();

@@ -1,6 +1,8 @@
 #include "platform/data/Zip.h"
 #include "platform/data/Zlib.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // Made by `zip -X`: a deflated "0001.svg" of 40 letters, a folder "d" and a stored "d/b".

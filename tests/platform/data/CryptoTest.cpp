@@ -2,6 +2,8 @@
 
 #include "support/Loop.h"
 
+#include <gtest/gtest.h>
+
 // The ciphertexts are those of `openssl enc -des-cbc -a` with "abcdefgh" as key and vector.
 TEST(Crypto, DesMatchesOpenssl) {
     const QByteArray key = "abcdefgh and the rest is unused";

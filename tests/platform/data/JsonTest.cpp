@@ -3,6 +3,7 @@
 #include "support/Loop.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 TEST(Json, KeepsMemberOrderAndWritesNumbersInTheirShortestForm) {
     const std::pair<const char *, const char *> cases[] = {

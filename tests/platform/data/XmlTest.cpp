@@ -2,6 +2,8 @@
 
 #include "support/Loop.h"
 
+#include <gtest/gtest.h>
+
 TEST(Xml, ReadsTextsAttributesAndInnerMarkup) {
     const auto root = Xml::parse(QByteArray(R"(
         <?xml version="1.0" encoding="GB2312"?>

@@ -41,7 +41,7 @@ protected:
     [[nodiscard]] QString site() const { return "http://127.0.0.1:" + QString::number(_server.serverPort()); }
 
     Ref<WebView> open(const QString &address) {
-        const auto view = WebView::open({0, 100, 400, 500});
+        auto view = WebView::open({0, 100, 400, 500});
         view->on(WebView::LocationChanged, this, [this](const Value &to) { _heard << to.toText().remove(site()); });
         for (const char *type : {WebView::Loaded, WebView::Failed})
             view->on(type, this, [this, type] { _heard << type; });

@@ -21,7 +21,7 @@ protected:
     }
 
     static Ref<Node> box(Node &parent, const QRectF &area, QRgb color = 0xFF0000) {
-        const auto node = parent.addAt(area.topLeft());
+        auto node = parent.addAt(area.topLeft());
         node->graphics().fillRect({{}, area.size()}, color);
         return node;
     }

@@ -33,7 +33,9 @@ TEST(Events, RunByPriorityThenRegistrationAndAMethodRegistersOnce) {
 
 TEST(Events, ADispatchWalksASnapshotButSkipsOwnersThatHaveGone) {
     EventDispatcher source;
-    Ear first, removed, added;
+    Ear first;
+    Ear removed;
+    Ear added;
     auto deleted = std::make_unique<Ear>();
     source.once("x", &first, [&] {
         source.off("x", &removed);
@@ -61,7 +63,8 @@ TEST(Events, AHandlerMayReleaseItsOwnOwner) {
 }
 
 TEST(Events, PassingOneOnSharesItsPayloadAndItsLogFormHidesIt) {
-    EventDispatcher first, second;
+    EventDispatcher first;
+    EventDispatcher second;
     const auto record = Value::record({{"token", "secret"}});
     first.on("x", &first, [&](ParamEvent &event) {
         second.dispatch(event);

@@ -5,6 +5,8 @@
 #include "platform/data/Zlib.h"
 #include "support/Loop.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 const auto kHeartbeat = QByteArray::fromHex("00000017 789ce3e266e42f48290da92c486559cec908001b7503c6");

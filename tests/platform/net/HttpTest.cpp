@@ -4,6 +4,8 @@
 #include "support/Loop.h"
 #include "support/WireServer.h"
 
+#include <gmock/gmock.h>
+
 using testing::HasSubstr;
 using testing::StartsWith;
 

@@ -3,6 +3,8 @@
 #include "support/Loop.h"
 #include "support/WireServer.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 class Tcp : public testing::Test, public Owner {

@@ -2,6 +2,8 @@
 
 #include "support/Loop.h"
 
+#include <gtest/gtest.h>
+
 TEST(Url, EscapesWhatEachPlaceCannotHold) {
     const QString text = R"(a-_.!~*'() {"中":1,+&#%})";
     EXPECT_EQ(Url::encodeComponent(text), "a-_.!~*'()%20%7B%22%E4%B8%AD%22%3A1%2C%2B%26%23%25%7D");

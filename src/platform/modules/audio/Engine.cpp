@@ -68,7 +68,7 @@ public:
         const bool isWritten = writeClip(memory, voice);
         std::uint8_t *bytes = nullptr;
         const int size = avio_close_dyn_buf(memory, &bytes);
-        const QByteArray clip(reinterpret_cast<const char *>(bytes), isWritten ? size : 0);
+        QByteArray clip(reinterpret_cast<const char *>(bytes), isWritten ? size : 0);
         av_free(bytes);
         return clip;
     }
