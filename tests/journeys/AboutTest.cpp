@@ -17,6 +17,7 @@ protected:
 };
 
 TEST_F(About, TheVersionCheckOffersOnlyAnotherVersion) {
+    app.useDevice(Device::Profile::Android); // iOS opens the download page without asking again
     open();
     app.shot("about");
     app.tap("检查更新");

@@ -114,7 +114,7 @@ TEST_F(PastLessons, ARowLeadsToTheReviewAndTurnsGrey) {
 
 TEST_F(PastLessons, ASwipeUncoversTheDeletionAndOnlyATapSendsIt) {
     app.press({1060, 385});
-    app.moveTo({845, 385});
+    app.moveTo({700, 385}); // past the flick of 100 pixels on the smallest screen
     app.advance(600ms);
     app.release();
     app.settle();

@@ -19,6 +19,7 @@ protected:
 };
 
 TEST_F(StartUp, FirstStartLeadsThroughTheGuideToTheGuestLessons) {
+    const auto versionFile = Device::profile() == Device::Profile::Ios ? "phoneIosVersion.xml" : "phoneVersion.xml";
     app.start();
     app.advance(2800ms);
     EXPECT_EQ(app.screen(), "");
@@ -35,7 +36,7 @@ TEST_F(StartUp, FirstStartLeadsThroughTheGuideToTheGuestLessons) {
     EXPECT_THAT(app.screens(), ElementsAre("NoLoginLessonView"));
     EXPECT_EQ(NavManager::menu().chosen(), Tab::Lessons);
     EXPECT_THAT(service.order().mid(0, 2),
-                ElementsAre("/svc/download/zeduroDizev/phoneVersion.xml", "/svc/updateModels"));
+                ElementsAre(QString("/svc/download/zeduroDizev/") + versionFile, "/svc/updateModels"));
     EXPECT_EQ(service.count(kLogin) + service.count("/pay/balance") + service.count("2401"), 0);
     EXPECT_EQ(ProvinceData::getNameById("330000"), "浙江");
     for (const int grade : AppConfig::GRADE_CONFIG.first())
@@ -63,6 +64,7 @@ TEST_F(StartUp, AnotherVersionShowsOnlyTheUpdateBoxWhichOutlastsTheQuitQuestion)
 }
 
 TEST_F(StartUp, AndroidDownloadsThePackageOrQuits) {
+    app.useDevice(Device::Profile::Android);
     startAgainst("9.0");
     app.tap("前往更新");
     app.tap("立即更新");
@@ -97,6 +99,7 @@ TEST_F(StartUp, EveryStepIsSentAgainAfterItsAlert) {
     };
     for (const auto &[match, fault] : faults)
         service.failNext(match, fault);
+    app.useDevice(Device::Profile::Android); // the faults are on its version file
     recordOf(sample::student).save();
     app.startAsGuest();
 

@@ -29,6 +29,8 @@ public:
 
     // Before the start only. The default is Android at 540 × 960, or what QORIN_DEVICE and QORIN_SCREEN say.
     void useDevice(Device::Profile profile, QSize screen);
+    // The same on the screen that the run asked for, for a test about one system but not about one size.
+    void useDevice(Device::Profile profile) { useDevice(profile, Device::screenSize()); }
     // The real start. It returns with the splash showing and everything loaded.
     void start();
     // The layers, pictures and texts without any screen, for tests that bring their own.

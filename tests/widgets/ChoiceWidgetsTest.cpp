@@ -83,8 +83,9 @@ TEST_F(ChoiceWidgets, TabsReportTheFirstTapAndOnlyTheLastOfQuickOnes) {
     EXPECT_EQ(tabs->dealBoxIndex(), 1);
     app.tap("高中");
     EXPECT_THAT(reported, ElementsAre(0, 3));
-    EXPECT_EQ(app.colorAt({900, 106}), C1);
-    EXPECT_EQ(app.colorAt({100, 106}), C0);
+    // Above the grey rule, a whole pixel, which is three units high on the smallest screen.
+    EXPECT_EQ(app.colorAt({900, 105}), C1);
+    EXPECT_EQ(app.colorAt({100, 105}), C0);
 }
 
 TEST_F(ChoiceWidgets, ATabChosenByCodeSilencesOnlyItsOwnMove) {

@@ -7,6 +7,14 @@ namespace {
 
 using Loading = AppTest;
 
+// The probes lie on the ring where a unit is as high as it is wide; elsewhere it stays round within its box.
+class LoadingOnAPhone : public AppTest {
+    void SetUp() override {
+        app.useDevice(Device::Profile::Android, {540, 960});
+        app.startEmpty();
+    }
+};
+
 TEST_F(Loading, TheRingShowsWholePercentsAndNothingForAnUnknownSize) {
     const auto ring = place<OnceLoadingBar>({0, 0});
     const std::tuple<double, double, const char *> cases[] = {{29, 100, "29%"}, {58, 100, "58%"}, {2, 3, "66%"},
@@ -17,7 +25,7 @@ TEST_F(Loading, TheRingShowsWholePercentsAndNothingForAnUnknownSize) {
     }
 }
 
-TEST_F(Loading, TwoDownloadsFillAHalfEach) {
+TEST_F(LoadingOnAPhone, TwoDownloadsFillAHalfEach) {
     EventDispatcher requests;
     const auto report = [&](int now) { requests.dispatch("progress", Value::record({{"now", now}, {"max", 1024}})); };
     const auto ring = place<LoadingBar>({0, 0});

@@ -113,7 +113,7 @@ TEST_F(Lists, ATapOpensARowButNeitherADragNorThePressThatStopsAGlide) {
     show(100);
     app.tap(title(2));
     EXPECT_THAT(takeLog(), ElementsAre("open 2"));
-    app.drag({540, 900}, {540, 840});
+    app.drag({540, 900}, {540, 780}); // beyond the slop of 20 pixels on the smallest screen
     app.press({540, 1500});
     app.moveTo({540, 700}, 150ms);
     app.release();
@@ -132,7 +132,7 @@ TEST_F(Lists, SeparatorsShowAtEveryPosition) {
     for (const qreal position : {0.0, 0.5, 1.0, 1.5}) {
         list->scrollTo(position);
         bool found = false;
-        for (qreal y = kTop + kRow - 8; y < kTop + kRow + 4; ++y)
+        for (qreal y = kTop + kRow - 8; y < kTop + kRow + 4; y += 0.25) // finer than a pixel on any screen
             found |= app.colorAt({100, y}) == C7;
         EXPECT_TRUE(found) << position;
     }
@@ -253,6 +253,7 @@ TEST_F(Lists, ASwipeUncoversOneDeleteAreaAndOnlyATapOnItDeletes) {
         // Short of both the flick, which is measured in pixels, and half the delete area, on any screen.
         swipe(1, -std::min(118.0, 90 / qorin::ScaleX));
         EXPECT_FALSE(app.shows("删除"));
+        screen->log.clear(); // where 118 units are under 50 pixels, that short a way still counts as a tap
         swipe(1, -300);
         swipe(2, -300);
         EXPECT_EQ(app.texts().count("删除"), 1);

@@ -8,7 +8,13 @@
 using namespace StyleConfig;
 using testing::ElementsAre;
 
-using SettingsRows = AppTest;
+// The probes are at design positions of a phone, where a unit is as high as it is wide.
+class SettingsRows : public AppTest {
+    void SetUp() override {
+        app.useDevice(Device::Profile::Android, {540, 960});
+        app.startEmpty();
+    }
+};
 
 TEST_F(SettingsRows, OnlyARowWithAValueTakesANewOne) {
     place<SetListBox>({0, 0}, "账户安全")->reSetVal("已开启");

@@ -30,8 +30,17 @@ protected:
     QStringList answers;
 };
 
-using Push = AppTest;
-using Share = AppTest;
+// Push and sharing go through the Android extensions; iOS has neither.
+class OnAndroid : public AppTest {
+protected:
+    void SetUp() override {
+        app.useDevice(Device::Profile::Android);
+        AppTest::SetUp();
+    }
+};
+
+using Push = OnAndroid;
+using Share = OnAndroid;
 
 class OnIos : public AppTest {
 protected:
