@@ -13,12 +13,13 @@ using LanguageManager::getString;
 
 namespace {
 
-constexpr QSizeF kSegmentSize(220, 80);
+constexpr QSizeF kSegmentSize(260, 90);
+constexpr qreal kRightSegmentX = 250; // over the left segment's last ten units, so that one outline parts them
 
 Ref<NavBtn> addSegment(OrderNavBtns &pageSwitch, const QString &name, const QString &textKey, Segment side) {
     auto segment = make<NavBtn>(kSegmentSize, getString(textKey), side);
     segment->setName(name);
-    segment->setX(side == Segment::Left ? 0 : kSegmentSize.width());
+    segment->setX(side == Segment::Left ? 0 : kRightSegmentX);
     pageSwitch.AddBtn(segment);
     return segment;
 }
