@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(StartUp, FirstStartLeadsThroughTheGuideToTheGuestLessons) {
-    const auto versionFile = Device::profile() == Device::Profile::Ios ? "phoneIosVersion.xml" : "phoneVersion.xml";
+    const auto *const versionFile =
+        Device::profile() == Device::Profile::Ios ? "phoneIosVersion.xml" : "phoneVersion.xml";
     app.start();
     app.advance(2800ms);
     EXPECT_EQ(app.screen(), "");

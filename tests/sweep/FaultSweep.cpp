@@ -283,24 +283,53 @@ private:
 };
 
 // What the clean walks of the roads sent, learnt anew when the test program has changed since.
-std::map<QString, std::variant<std::vector<Sent>, QString>> learnRoads() {
+using Learnt = std::map<QString, std::variant<std::vector<Sent>, QString>>;
+
+std::vector<Sent> sentFrom(const Value &list) {
+    std::vector<Sent> sent;
+    for (const auto &each : list.items())
+        sent.push_back(Sent::fromValue(each));
+    return sent;
+}
+
+// What an earlier run of this very program learnt, if it left any.
+std::optional<Learnt> readLearnt(const QString &cachePath, const QString &stamp) {
+    QFile cache(cachePath);
+    if (!cache.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto value = Json::parse(QString::fromUtf8(cache.readAll())).value_or(Value());
+    if (value["stamp"] != stamp)
+        return std::nullopt;
+    Learnt learnt;
+    for (const auto &road : roads())
+        learnt[road.name] = sentFrom(value["roads"][road.name]);
+    return learnt;
+}
+
+// Keeps what was learnt for the next run, when every road walked clean.
+void writeLearnt(const QString &cachePath, const QString &stamp, const Learnt &learnt) {
+    auto roadsValue = Value::record();
+    for (const auto &[name, result] : learnt) {
+        const auto *sent = std::get_if<std::vector<Sent>>(&result);
+        if (!sent)
+            return;
+        auto list = Value::list();
+        for (const auto &each : *sent)
+            list.push(each.toValue());
+        roadsValue.set(name, list);
+    }
+    if (QFile cache(cachePath); cache.open(QIODevice::WriteOnly))
+        cache.write(Json::text(Value::record({{"stamp", stamp}, {"roads", roadsValue}})).toUtf8());
+}
+
+Learnt learnRoads() {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const auto stamp = QString("%1 %2").arg(program.lastModified().toMSecsSinceEpoch()).arg(program.size());
     const auto cachePath = program.absoluteFilePath() + ".roads";
-    std::map<QString, std::variant<std::vector<Sent>, QString>> learnt;
-    if (QFile cache(cachePath); cache.open(QIODevice::ReadOnly)) {
-        const auto value = Json::parse(QString::fromUtf8(cache.readAll())).value_or(Value());
-        if (value["stamp"] == stamp) {
-            for (const auto &road : roads()) {
-                std::vector<Sent> sent;
-                for (const auto &each : value["roads"][road.name].items())
-                    sent.push_back(Sent::fromValue(each));
-                learnt[road.name] = sent;
-            }
-            return learnt;
-        }
-    }
+    if (auto learnt = readLearnt(cachePath, stamp))
+        return *learnt;
 
+    Learnt learnt;
     const QTemporaryDir folder;
     std::vector<std::pair<const Road *, std::unique_ptr<QProcess>>> running;
     const auto finish = [&](auto &entry) {
@@ -313,10 +342,7 @@ std::map<QString, std::variant<std::vector<Sent>, QString>> learnRoads() {
             learnt[road->name] = QString::fromUtf8(process->readAllStandardOutput().right(6000));
             return;
         }
-        std::vector<Sent> sent;
-        for (const auto &each : value->items())
-            sent.push_back(Sent::fromValue(each));
-        learnt[road->name] = sent;
+        learnt[road->name] = sentFrom(*value);
     };
     for (const auto &road : roads()) {
         if (running.size() == kRecorders) {
@@ -335,20 +361,7 @@ std::map<QString, std::variant<std::vector<Sent>, QString>> learnRoads() {
     for (auto &entry : running)
         finish(entry);
 
-    bool isWhole = true;
-    auto roadsValue = Value::record();
-    for (const auto &[name, result] : learnt) {
-        if (const auto *sent = std::get_if<std::vector<Sent>>(&result)) {
-            auto list = Value::list();
-            for (const auto &each : *sent)
-                list.push(each.toValue());
-            roadsValue.set(name, list);
-        } else {
-            isWhole = false;
-        }
-    }
-    if (QFile cache(cachePath); isWhole && cache.open(QIODevice::WriteOnly))
-        cache.write(Json::text(Value::record({{"stamp", stamp}, {"roads", roadsValue}})).toUtf8());
+    writeLearnt(cachePath, stamp, learnt);
     return learnt;
 }
 

@@ -89,7 +89,8 @@ std::function<void(Walker &)> keepsCoins(int lessonId, double price) {
     };
 }
 
-std::vector<Road> makeRoads() {
+// The start, the login and the bookings.
+std::vector<Road> startAndBookingRoads() {
     using Start = Road::Start;
     return {
         {
@@ -218,6 +219,12 @@ std::vector<Road> makeRoads() {
             .keeps = keepsCoins(sample::paidLesson.id, sample::paidLesson.price),
             .successes = {"支付成功！"},
         },
+    };
+}
+
+// The class, its paper, and looking back on it.
+std::vector<Road> classAndReviewRoads() {
+    return {
         {
             .name = "ClassEntry",
             .walk = enterClass,
@@ -313,6 +320,12 @@ std::vector<Road> makeRoads() {
                 },
             .isDone = [](Walker &w) { return w.app.screen() == "ReviewPlayer" && w.sees("00:20"); },
         },
+    };
+}
+
+// On-demand lessons and teachers.
+std::vector<Road> demandAndTeachersRoads() {
+    return {
         {
             .name = "DemandDetail",
             .walk = [](Walker &w) { openDemand(w, sample::freeDemand); },
@@ -373,6 +386,12 @@ std::vector<Road> makeRoads() {
                 },
             .successes = {"关注成功"},
         },
+    };
+}
+
+// The me tab and the account.
+std::vector<Road> personalRoads() {
+    return {
         {
             .name = "MeTab",
             .walk = [](Walker &w) { openMeTab(w); },
@@ -478,6 +497,13 @@ std::vector<Road> makeRoads() {
             .successes = {"支付密码设置成功"},
         },
     };
+}
+
+std::vector<Road> makeRoads() {
+    std::vector<Road> all;
+    for (auto part : {startAndBookingRoads, classAndReviewRoads, demandAndTeachersRoads, personalRoads})
+        std::ranges::move(part(), std::back_inserter(all));
+    return all;
 }
 
 } // namespace
