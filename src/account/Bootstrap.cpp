@@ -46,12 +46,9 @@ Step followedTeachers() {
 }
 
 Step bookedLessons() {
-    return {{.url = AppConfig::PDU_ADDRESS,
-             .param = Value::record({{"accountID", AccountData::accountID()}}),
-             .msgNo = ApiConfig::ORDER_API_MY_ORDERD_LIESSON_MESSAGE,
-             .pduId = AppConfig::MY_ORDERED_LESSON_PDU,
-             .waitTime = 5s},
-            [](const Value &reply) {
+    auto request = MyOrderedLessonData::fetchRequest();
+    request.waitTime = 5s;
+    return {request, [](const Value &reply) {
                 MyOrderedLessonData::SetData(reply["jsonData"]["list"]);
                 return true;
             }};

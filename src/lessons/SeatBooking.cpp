@@ -61,12 +61,10 @@ bool holds(const Value &bookings, int lessonId) {
 // Asks the service which lessons the student holds, for when the reply that would have told has been lost. It insists,
 // through the network alert.
 void askBookings(const Callback<const Value &> &then) {
-    HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
-                            .param = Value::record({{"accountID", AccountData::accountID()}}),
-                            .msgNo = ApiConfig::ORDER_API_MY_ORDERD_LIESSON_MESSAGE,
-                            .pduId = AppConfig::MY_ORDERED_LESSON_PDU,
-                            .onReply = {then.owner(), [then](const Value &reply) { then(reply["jsonData"]["list"]); }},
-                            .errorCallback = {then.owner(), [then] { askBookings(then); }}});
+    auto request = MyOrderedLessonData::fetchRequest();
+    request.onReply = {then.owner(), [then](const Value &reply) { then(reply["jsonData"]["list"]); }};
+    request.errorCallback = {then.owner(), [then] { askBookings(then); }};
+    HttpManager::DoRequest(request);
 }
 
 void reportLostBooking() {

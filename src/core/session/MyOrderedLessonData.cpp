@@ -1,5 +1,6 @@
 #include "core/session/MyOrderedLessonData.h"
 
+#include "core/base/AccountData.h"
 #include "core/base/ClientDataManager.h"
 
 #include <set>
@@ -36,4 +37,11 @@ QList<int> MyOrderedLessonData::getOrderedLessonIds() {
 
 void MyOrderedLessonData::cearCache() {
     lessonIds.clear();
+}
+
+HttpManager::Request MyOrderedLessonData::fetchRequest() {
+    return {.url = AppConfig::PDU_ADDRESS,
+            .param = Value::record({{"accountID", AccountData::accountID()}}),
+            .msgNo = ApiConfig::ORDER_API_MY_ORDERD_LIESSON_MESSAGE,
+            .pduId = AppConfig::MY_ORDERED_LESSON_PDU};
 }

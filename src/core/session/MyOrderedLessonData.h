@@ -1,6 +1,7 @@
 // The ids of the live lessons that the student has booked.
 #pragma once
 
+#include "core/net/HttpManager.h"
 #include "platform/data/Value.h"
 
 #include <QList>
@@ -16,5 +17,8 @@ void CancelLesson(int lessonId);
 [[nodiscard]] bool isOrdered(int lessonId);
 [[nodiscard]] QList<int> getOrderedLessonIds();
 void cearCache();
+
+// The request that asks the service which lessons the student has booked; its reply holds them in `jsonData.list`.
+[[nodiscard]] HttpManager::Request fetchRequest();
 
 } // namespace MyOrderedLessonData
