@@ -1,8 +1,10 @@
 #include "platform/media/MediaRoom.h"
 
+#include "platform/data/Amf0.h"
 #include "platform/events/Clock.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Notices.h"
+#include "platform/net/RtmpChunks.h"
 #include "support/AudioTwins.h"
 #include "support/MediaServer.h"
 
@@ -18,6 +20,33 @@ namespace {
 
 // With both ends in one process, a steady tone that is heard would soon be cancelled as its own echo.
 constexpr Microphone kPlain{.echoCancelling = false};
+
+constexpr qsizetype kGreetingSize = 1 + 1536;
+
+// A media server that answers every client's greeting with the same bytes, and then perhaps hangs up.
+class ScriptedServer {
+public:
+    ScriptedServer(QByteArray answer, bool hangsUp) {
+        _server.listen(QHostAddress::LocalHost);
+        QObject::connect(&_server, &QTcpServer::newConnection, [this, answer = std::move(answer), hangsUp] {
+            auto *const client = _server.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, client,
+                             [client, answer, hangsUp, heard = qint64(0)]() mutable {
+                                 const auto before = std::exchange(heard, heard + client->readAll().size());
+                                 if (before >= kGreetingSize || heard < kGreetingSize)
+                                     return;
+                                 client->write(answer);
+                                 if (hangsUp)
+                                     client->disconnectFromHost();
+                             });
+        });
+    }
+
+    [[nodiscard]] QString address() const { return QString("rtmp://127.0.0.1:%1/class").arg(_server.serverPort()); }
+
+private:
+    QTcpServer _server;
+};
 
 class LiveAudio : public testing::Test {
 protected:
@@ -145,6 +174,36 @@ TEST_F(LiveAudio, ReportsWhatItCannotOpen) {
         other.play("r_104");
         EXPECT_FALSE(other.isConnected());
     }
+}
+
+TEST_F(LiveAudio, BadAnswersOfTheServerEndThePublishing) {
+    const auto greeting = QByteArray(1, 3) + QByteArray(2 * 1536, 's');
+    const auto error = RtmpChunks::write(
+        {.type = RtmpChunks::Type::Amf0Command, .payload = Amf0::encode({"_error", 1, nullptr, nullptr})}, 3,
+        RtmpChunks::kDefaultChunkSize);
+    const std::tuple<QByteArray, bool> cases[] = {
+        {greeting.left(600), true},                                                       // a close in the handshake
+        {greeting + QByteArray::fromHex("03 000000 000040 14 00000000 0200"), true},      // a truncated chunk
+        {greeting + QByteArray::fromHex("03 000000 000001 07 00000000 00"), false},       // an unknown type
+        {greeting + QByteArray::fromHex("02 000000 000004 01 00000000 00000000"), false}, // a chunk size of 0
+        {greeting + QByteArray::fromHex("02 000000 000004 01 00000000 7fffffff"), false}, // or of gigabytes
+        {greeting + QByteArray::fromHex("03 000000 ffffff 14 00000000"), false},          // a message of 16 MiB
+        {greeting + error, false},
+    };
+    std::vector<std::unique_ptr<ScriptedServer>> servers;
+    std::vector<std::unique_ptr<MediaRoom>> rooms;
+    for (const auto &[answer, hangsUp] : cases) {
+        servers.push_back(std::make_unique<ScriptedServer>(answer, hangsUp));
+        rooms.push_back(enter(servers.back()->address()));
+    }
+    QElapsedTimer watch;
+    watch.start();
+    for (const auto &room : rooms)
+        room->publish("r_104");
+    EXPECT_EQ(notices.settled(), std::vector(std::size(cases), Failed));
+    // Within the time that a publisher waits for the last one to leave, not the longer time that it gives a server.
+    EXPECT_LT(watch.elapsed(), 10'000);
+    EXPECT_FALSE(twins.isCapturing());
 }
 
 TEST_F(LiveAudio, LeavingAHungServerClosesTheConnection) {
