@@ -137,9 +137,11 @@ void RtmpSession::command(const Value::Items &items) {
     const auto call = items.size() > 1 ? items[1].toNumber() : 0;
     if (name == "_error")
         return end(State::Refused);
-    if (name == "_result" && call == kConnectCall && _state == State::Connecting && !_streamId)
+    if (name == "_result" && call == kConnectCall && _state == State::Connecting) {
+        _state = State::Creating;
         return this->call({"createStream", kCreateStreamCall, nullptr});
-    if (name == "_result" && call == kCreateStreamCall && _state == State::Connecting && !_streamId) {
+    }
+    if (name == "_result" && call == kCreateStreamCall && _state == State::Creating) {
         const auto id = items.size() > 3 ? items[3].toNumber() : -1;
         if (!(id >= 0 && id <= std::numeric_limits<quint32>::max() && id == std::trunc(id)))
             return end(State::Broken);

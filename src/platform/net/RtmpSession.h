@@ -17,7 +17,8 @@ class RtmpSession {
 public:
     enum class State {
         Greeting,   // the handshake
-        Connecting, // to the application, then creating a stream
+        Connecting, // to the application
+        Creating,   // a stream
         Starting,   // the stream is published, and the server has not yet said that it may begin
         Publishing,
         Finished,

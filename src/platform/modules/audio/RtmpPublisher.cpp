@@ -14,6 +14,7 @@ constexpr auto kOpeningLimit = 15s;
 constexpr auto kStep = 50ms;
 constexpr auto kClosingLimit = 500ms;
 constexpr qint64 kLongestRead = 64 << 10;
+constexpr qint64 kMostReadAtOnce = 4 * kLongestRead;
 // About fifteen seconds of voice that the server has not taken: it is gone, whatever the socket says.
 constexpr qint64 kMostUnsent = 64 << 10;
 
@@ -66,6 +67,7 @@ void RtmpPublisher::close() {
 bool RtmpPublisher::connect(const Worker::Stop &stop, std::chrono::steady_clock::time_point deadline) {
     _socket = std::make_unique<QSslSocket>();
     _socket->setProxy(QNetworkProxy::NoProxy);
+    _socket->setReadBufferSize(kMostReadAtOnce);
     const bool isSecure = _room.scheme() == "rtmps";
     const auto port = quint16(_room.port(isSecure ? 443 : 1935));
     if (isSecure)
@@ -88,13 +90,14 @@ bool RtmpPublisher::connect(const Worker::Stop &stop, std::chrono::steady_clock:
     return flush();
 }
 
-// Sends what the session has to say, then reads what the server says for up to `wait`, a bounded piece at a time.
+// Sends what the session has to say, then waits up to `wait` for what the server says, and reads it a piece at a time.
 bool RtmpPublisher::exchange(std::chrono::milliseconds wait) {
     if (!flush())
         return false;
     if (_socket->bytesAvailable() == 0 && wait > 0ms)
         _socket->waitForReadyRead(int(wait.count()));
-    while (_socket->bytesAvailable() > 0 && _session.state() < State::Finished) {
+    // A server that never stops talking still leaves the thread time to send, and to stop.
+    for (qint64 read = 0; read < kMostReadAtOnce && _socket->bytesAvailable() > 0; read += kLongestRead) {
         _session.receive(_socket->read(kLongestRead));
         if (!flush())
             return false;
