@@ -176,7 +176,7 @@ void PayView::pay() {
     stopWaiting();
     PayCenter::Dis.once(PayCenter::PAYMENT_SUCCESS, &_waiting, [this](const Value &reply) { onPaid(reply); });
     PayCenter::Dis.once(PayCenter::PAYMENT_FAIL, &_waiting, [this](const Value &reply) { onRefused(reply); });
-    PayCenter::Dis.once(PayCenter::PAYMENT_NOT_SENT, &_waiting, [this] { onNotSent(); });
+    PayCenter::Dis.once(PayCenter::NET_ERROR, &_waiting, [this] { onLost(); });
     // The reply to the opener's own request has lifted the lock.
     LockScreenManager::Lock();
     PayCenter::doCost(_order);
@@ -201,9 +201,12 @@ void PayView::onRefused(const Value &reply) {
     undoOpenersWork();
 }
 
-void PayView::onNotSent() {
-    allowPaying();
-    undoOpenersWork();
+// Whether the coins have gone is not known, so the opener's work stays as the service holds it. The student is told, as
+// after any failed request, unless the coin account's own alert already does.
+void PayView::onLost() {
+    stopWaiting();
+    if (!PayCenter::retriesBalance())
+        AlertManager::showNetworkError();
 }
 
 void PayView::allowPaying() {
