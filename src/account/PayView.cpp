@@ -80,6 +80,8 @@ void PayView::init() {
 
 // The panel.
 
+// An unknown balance is no amount: the student's coins are not gone because they could not be read. It never replaces
+// the balance on show, and where there is none it shows as such rather than as -1 and a shortfall.
 void PayView::onCoinChange() {
     if (_panel && !PayCenter::isBalanceKnown())
         return;

@@ -143,6 +143,8 @@ TEST_F(Booking, AfterALostReplyOnlyTheAlertShowsAndTheNextLoginKnowsTheSeat) {
         EXPECT_FALSE(app.shows("预约成功!"));
         EXPECT_FALSE(app.shows("取消成功!"));
         EXPECT_TRUE(app.shows(c.stays)) << "the button and the sheet stay as they were";
+        if (c.step.value == 1)
+            app.shot("lesson-cancel-reply-lost");
         EXPECT_EQ(steps().size(), c.step.value == 4 ? 2 : 1) << "nothing is sent to find out";
 
         restart();

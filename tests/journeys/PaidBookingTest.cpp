@@ -239,6 +239,7 @@ TEST_F(PaidBooking, ASwapWhoseReplyIsLostPaysNothing) {
     service.failNext(kSwap, Fault::loseReply());
     confirm(kRight);
     app.tap("确定");
+    app.shot("pay-lost-reply-alert");
     app.tap("确定");
     EXPECT_FALSE(app.shows("支付成功！"));
     EXPECT_FALSE(LockScreenManager::isLocked());
