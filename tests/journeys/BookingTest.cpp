@@ -1,4 +1,6 @@
 #include "core/base/ClientDataManager.h"
+#include "core/shell/AlertManager.h"
+#include "core/shell/LockScreenManager.h"
 #include "lessons/MyAppointData.h"
 #include "support/BookingJourney.h"
 #include "support/ProbeView.h"
@@ -154,6 +156,23 @@ TEST_F(Booking, AfterALostReplyOnlyTheAlertShowsAndTheNextLoginKnowsTheSeat) {
             std::ignore = holds(id);
         app.tapNamed("back");
     }
+}
+
+TEST_F(Booking, WhileTheNetworkIsDownEachOkLeadsOut) {
+    app.logIn(sample::student);
+    open(sample::conflictingLesson);
+    app.tap("立即预约");
+    service.stop();
+    for (const auto *tap : {"确定", "立即预约"}) {
+        SCOPED_TRACE(tap);
+        app.tap(tap);
+        ASSERT_TRUE(app.shows(kNetworkAlert));
+        app.tap("确定");
+        EXPECT_FALSE(AlertManager::isShowing());
+        EXPECT_FALSE(LockScreenManager::isLocked());
+    }
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "LessonView");
 }
 
 TEST_F(Booking, StartedLessonIsJoinedAfterRatingTheOneItReplaces) {

@@ -192,6 +192,19 @@ TEST_F(PaidBooking, APaymentWithoutAnOutcomeKeepsTheSeatAndLetsTheStudentLeave) 
     }
 }
 
+TEST_F(PaidBooking, WhileTheNetworkIsDownTheOkLeadsOutOfThePayScreen) {
+    startPaying();
+    service.stop();
+    confirm(kRight);
+    ASSERT_TRUE(app.shows(kNetworkAlert));
+    app.tap("确定");
+    EXPECT_FALSE(AlertManager::isShowing());
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "LessonDetailsView");
+    EXPECT_TRUE(app.shows("支付并预约"));
+}
+
 TEST_F(PaidBooking, AFailedCancelChangesNothingAndIsNotSentAgain) {
     const struct {
         Fault fault;
