@@ -68,12 +68,21 @@ TEST_F(DemandEntrance, EachEntryOpensItsTarget) {
 }
 
 TEST_F(DemandEntrance, GuestHasNoPartnerBarAndGetsTheGuestScreens) {
-    service.school().demandLesson(sample::paidDemand)->name = "二次函数的图像与性质：从描点画图到中考压轴题";
-    service.school().demandLesson(sample::boughtDemand)->name = "修辞手法全掌握：比喻与拟人";
+    const QString longName = "二次函数的图像与性质：从描点画图到中考压轴题";
+    const QString twoLines = "修辞手法全掌握：比喻与拟人";
+    service.school().demandLesson(sample::paidDemand)->name = longName;
+    service.school().demandLesson(sample::boughtDemand)->name = twoLines;
     app.startAsGuest();
     openPage();
     app.shot("lessons-demand-guest");
     EXPECT_FALSE(app.shows("栎川名师资源在线点播"));
+
+    // Two lines at most, the second ending in dots where the name goes on.
+    const auto cut = app.texts().filter(longName.left(6)).value(0);
+    EXPECT_TRUE(cut.endsWith("...")) << cut.toStdString();
+    EXPECT_TRUE(longName.startsWith(cut.chopped(3)));
+    EXPECT_GT(cut.size(), 12);
+    EXPECT_TRUE(app.texts().contains(twoLines));
     app.tap("初中");
     visit("NoLoginDemandListView");
     tapFirstCell();
