@@ -82,9 +82,12 @@ DemandPage::DemandPage(bool hasPartnerBar) : _scroll(make<Scroll>()) {
     fitBody();
 }
 
+// The page chosen again during a refresh shows what it had, and no longer hears the refresh.
 void DemandPage::showCached() {
-    if (!DemandLessonData::dataList.empty())
-        showBlocks(DemandLessonData::dataList);
+    if (DemandLessonData::dataList.empty())
+        return;
+    _loading.cancelCallbacks();
+    showBlocks(DemandLessonData::dataList);
 }
 
 void DemandPage::load() {
@@ -105,9 +108,9 @@ void DemandPage::requestNextBlock(const Value::Items &gathered) {
          .pduId = AppConfig::GET_LESSON_ONLINE_LESSON_PDU,
          .needLock = !_hasBlocks,
          .waitTime = 5s,
-         .onReply = {this, [this, gathered](const Value &reply) { takeBlock(gathered, reply); }},
-         .errorCallback = {this, [this, gathered] { requestNextBlock(gathered); }},
-         .funReplaceAlert = _hasBlocks ? Callback<>(_refresh.get(), &PullToRefresh::fail) : Callback<>()});
+         .onReply = {&_loading, [this, gathered](const Value &reply) { takeBlock(gathered, reply); }},
+         .errorCallback = {&_loading, [this, gathered] { requestNextBlock(gathered); }},
+         .funReplaceAlert = _hasBlocks ? Callback<>(&_loading, [this] { _refresh->fail(); }) : Callback<>()});
 }
 
 void DemandPage::takeBlock(Value::Items gathered, const Value &reply) {

@@ -122,6 +122,25 @@ TEST_F(DemandEntrance, FirstLoadIsRetriedAndARefreshFailsQuietly) {
     EXPECT_TRUE(app.shows(firstOfBlock(1)["lessonName"].toText()));
 }
 
+TEST_F(DemandEntrance, ChosenAgainDuringARefreshItShowsWhatItHadAndStopsListening) {
+    app.logIn(sample::student);
+    openPage();
+    const auto newest = firstOfBlock(0)["lessonName"].toText();
+    service.failNext({kList, "orderKey", 0}, Fault::hang());
+    pull();
+    app.tap("直播");
+    app.tap("点播");
+    EXPECT_FALSE(app.showsNamed("refSp"));
+    EXPECT_TRUE(app.shows(newest));
+
+    service.clearLog();
+    service.release();
+    app.settle();
+    EXPECT_EQ(service.count(kList), 0); // the hottest block is not asked for after the newest
+    tapFirstCell();
+    EXPECT_EQ(visit("DemandDetailView")["lessonName"], newest);
+}
+
 TEST_F(DemandEntrance, TabThatOpensOnDemandFetchesItsTimetableAfresh) {
     app.logIn(sample::student);
     app.swapTo("LessonView", Value::record({{"type", 1}}));
