@@ -95,6 +95,7 @@ void AdScroll::showPage(int page) {
     _scroll->cancelGesture();
     _scroll->setHorizontalScrollPosition(kMiddleSlot * _size.width());
     _scroll->setPage(kMiddleSlot);
+    // Also after a turn during which an update began: the links work while the banner updates.
     _scroll->setTouchable(true);
     _scroll->_canScrollToX = canTurn();
     drawDots();
