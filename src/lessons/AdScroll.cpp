@@ -34,6 +34,7 @@ QString partnerQuery() {
              SignOn::signature(account, id, now, AppConfig::PARTNER_SIGN_ON_SECRET), Url::randomFraction());
 }
 
+// Links come from the service: only web pages are opened.
 void openLink(const QString &link) {
     if (!link.isEmpty())
         SystemBrowser::openPage(link == AppConfig::PARTNER_SIGN_ON_URL ? link + partnerQuery() : link);

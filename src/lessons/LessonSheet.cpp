@@ -69,6 +69,7 @@ TeacherSummary teacherOf(const LessonRecord &lesson, const Callback<> &onTap) {
 }
 
 std::vector<CourseDescription::Fact> factsOf(const LessonRecord &lesson) {
+    // A lesson without a publish time would claim the first day of 1970.
     const double published = lesson.publishTime();
     return {{"gradeGroup", Comm::phaseNameByGradeId(lesson.gradeId())},
             {"global_grade", GradeData::getNameById(lesson.gradeId())},

@@ -99,6 +99,7 @@ void LivePage::onGetLessonList(const Value &reply) {
     _timetable = Timetable::sorted(reply["jsonData"]["list"]);
     Timetable::markBooked(_timetable);
     showLiveData(_list->position());
+    // Kept, the lessons before would come back at the next visit although the service no longer lists them.
     if (_timetable.empty())
         return OrderLessonListData::setData(std::nullopt);
     OrderLessonListData::setData(_timetable);

@@ -1,9 +1,11 @@
 #include "core/base/ClientDataManager.h"
+#include "core/base/qorin.h"
 #include "platform/data/Crypto.h"
 #include "platform/device/Storage.h"
 #include "standin/routes/Lessons.h"
 #include "standin/school/Pictures.h"
 #include "support/Journey.h"
+#include "widgets/TopBar.h"
 
 using namespace standin;
 using testing::ElementsAre;
@@ -140,6 +142,14 @@ TEST_F(AdvertsJourney, PictureGoneBeforeItIsShownEndsTheUpdateAndFallsBackOnTheF
     EXPECT_EQ(service.count(kPictures), 3);
     EXPECT_TRUE(stored().contains(R"("verId":8)"));
     EXPECT_FALSE(app.shows(kCaption));
+}
+
+// Drawn 360 units high, a banner would be squashed on a tablet, whose design units are wider than high.
+TEST_F(AdvertsJourney, OnATabletTheBannerIsStillThreeTimesAsWideAsHigh) {
+    app.useDevice(Device::Profile::Ios, {1536, 2048});
+    app.startAsGuest();
+    const qreal stageTabsTop = app.positionOf("全部").y() - 50;
+    EXPECT_NEAR((stageTabsTop - TopBar::kHeight) * qorin::ScaleY, 1536 / 3.0, 8);
 }
 
 TEST_F(AdvertsJourney, UnreadableRecordCountsAsNoneAndAFailedCheckIsSilent) {
