@@ -236,8 +236,9 @@ void DemandDetailBase::onShowShareArea() {
 void DemandDetailBase::teacherDeatail() {
     const auto *const page = ViewManager::find(_options.teacherPage);
     if (!page)
-        return ViewManager::AddView(_options.teacherPage,
-                                    Value::record({{"account", _lesson.teacherAccount()}, {"hideNav", true}}));
+        return ViewManager::AddView(_options.teacherPage, Value::record({{"account", _lesson.teacherAccount()},
+                                                                         {"hideNav", true},
+                                                                         {"className", "AppointLessonView"}}));
     const auto screens = ViewManager::stack();
     for (auto screen = screens.rbegin(); *screen != page; ++screen)
         ViewManager::removeView(*screen, ViewManager::Exit::AtOnce);

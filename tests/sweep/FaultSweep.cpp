@@ -403,6 +403,11 @@ void registerSweep() {
                 continue;
             swept.insert(each.kind());
             for (const auto &kind : faultKinds()) {
+                const bool isSpared = std::ranges::any_of(road.spared, [&](const auto &entry) {
+                    return each.match.name.endsWith(entry.first) && entry.second.contains(kind.name);
+                });
+                if (isSpared)
+                    continue;
                 add(name, each.testName() + "__" + kind.name,
                     [&road, each, kind]() -> testing::Test * { return new FaultCase(road, each, kind); });
             }

@@ -73,7 +73,7 @@ void openSecurity(Walker &walker) {
 }
 
 // The money that the student has, less what the service says they have bought, is what they began with. An on-demand
-// lesson that has been paid for is registered after the payment, at the latest when its detail is opened again.
+// lesson that has been paid for is registered after the payment, while its detail stays open.
 std::function<void(Walker &)> keepsCoins(int lessonId, double price) {
     return [=](Walker &walker) {
         auto &school = walker.service.school();
@@ -349,6 +349,7 @@ std::vector<Road> demandAndTeachersRoads() {
             .keeps = keepsCoins(sample::paidDemand.id, sample::paidDemand.price),
             .successes = {"支付成功！"},
             .hasSucceeded = [](Walker &w) { return w.coins() == sample::student.coins - sample::paidDemand.price; },
+            .spared = {{"2021", {"EmptyRecord", "ExpireSession"}}},
         },
         {
             .name = "DemandCollection",
@@ -360,6 +361,7 @@ std::vector<Road> demandAndTeachersRoads() {
                 },
             .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
             .successes = {"收藏成功!"},
+            .spared = {{"/collection/add", {"EmptyRecord"}}},
         },
         {
             .name = "TeacherPage",
