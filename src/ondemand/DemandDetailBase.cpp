@@ -251,6 +251,8 @@ void DemandDetailBase::onBackBtnClick() {
     close();
     if (!_item.hideNav())
         NavManager::ShowNav();
+    // Only once the service has said that the lesson is not collected: a detail whose record never came would
+    // otherwise take a collected lesson off the collection list.
     if (const auto onBack = takeFunction(param(), "onBack"); _isKnownUncollected)
         onBack.call();
     DemandLessonData::updateLessonCollection(_lesson.lessonId(), int(_lesson.isCollected()));

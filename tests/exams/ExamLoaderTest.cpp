@@ -103,6 +103,16 @@ TEST_F(PaperLoading, AnOnDemandQuestionWithoutAPageGetsNoBoardEither) {
     }
 }
 
+TEST_F(PaperLoading, AStoredPackageThatIsNoArchiveIsFetchedAgain) {
+    Storage::write(kPhoneFile, "no archive");
+    load({.purpose = DemandDetail});
+    EXPECT_FALSE(Storage::exists(kPhoneFile));
+    EXPECT_EQ(service.count("/get_mobile_flash"), 0);
+    app.tap(kErrorBox);
+    EXPECT_EQ(service.count("/get_mobile_flash"), 1);
+    EXPECT_TRUE(loaded);
+}
+
 TEST_F(PaperLoading, EmptyAndCorruptPackagesShowTheErrorBoxAndLeaveNoFile) {
     service.failNext("/get_mobile_flash", Fault::empty(), 2);
     service.failNext("/get_mobile_flash", Fault::garble());
