@@ -1,4 +1,5 @@
 #include "support/AccountJourney.h"
+#include "support/Lists.h"
 #include "support/MeTabTaps.h"
 
 namespace {
@@ -141,6 +142,20 @@ TEST_F(Messages, ReopenWhereTheyWereLeftWithoutARequest) {
     app.tap("消息");
     EXPECT_EQ(app.positionOf("第15周小结"), place);
     EXPECT_EQ(service.count(kList), 1);
+}
+
+TEST_F(Messages, AFlickGlidesOnlyShortly) {
+    for (int id = 1; id <= 20; ++id)
+        stored().push_back(
+            {id, QString("第%1周小结").arg(id), "本周的学习小结已经生成。", 1e12 - id * standin::kDay, false});
+    app.tap("消息");
+    app.scrollTo("第10周小结");
+    app.press({540, 1200});
+    app.moveTo({540, 1080}, 150ms);
+    const qreal released = listOnShow().position();
+    app.release();
+    app.settle();
+    EXPECT_LT(listOnShow().position() - released, 240) << "the long run is for the long fast lists";
 }
 
 TEST_F(Messages, TheNextStudentAfterAnExpiredSessionSeesOnlyTheirOwn) {
