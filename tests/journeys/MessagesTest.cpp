@@ -104,6 +104,18 @@ TEST_F(Messages, ARefusedDeleteIsNoSuccess) {
     EXPECT_EQ(service.count(kList), 2);
 }
 
+TEST_F(Messages, AReplyWithoutACodeIsASuccess) {
+    app.tap("消息");
+    service.failNext(kMarkAll, Fault::answer(Value::record()));
+    choose("全部标为已读");
+    EXPECT_FALSE(app.showsNamed("newMark"));
+    service.failNext(kDelete, Fault::answer(Value::record()));
+    swipe("预约成功");
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("删除成功"));
+    EXPECT_FALSE(app.shows("接口报错"));
+}
+
 TEST_F(Messages, ARefusedListCanBePulledAgain) {
     refuseNext(kList);
     app.tap("消息");
