@@ -31,6 +31,12 @@ protected:
         app.tap(entry);
     }
     void refuseNext(const standin::Match &match) { service.failNext(match, Fault::answer(standin::failure(""))); }
+    // Twenty new ones, more than two windows of rows.
+    void addSummaries() {
+        for (int id = 1; id <= 20; ++id)
+            stored().push_back(
+                {id, QString("第%1周小结").arg(id), "本周的学习小结已经生成。", 1e12 - id * standin::kDay, true});
+    }
 };
 
 TEST_F(Messages, ReadingThemClearsTheBadge) {
@@ -144,9 +150,7 @@ TEST_F(Messages, ALateReadReceiptIsNotTakenForTheList) {
 }
 
 TEST_F(Messages, ReopenWhereTheyWereLeftWithoutARequest) {
-    for (int id = 1; id <= 20; ++id)
-        stored().push_back(
-            {id, QString("第%1周小结").arg(id), "本周的学习小结已经生成。", 1e12 - id * standin::kDay, true});
+    addSummaries();
     app.tap("消息");
     app.scrollTo("第15周小结");
     const auto place = app.positionOf("第15周小结");
@@ -157,9 +161,7 @@ TEST_F(Messages, ReopenWhereTheyWereLeftWithoutARequest) {
 }
 
 TEST_F(Messages, AFlickGlidesOnlyShortly) {
-    for (int id = 1; id <= 20; ++id)
-        stored().push_back(
-            {id, QString("第%1周小结").arg(id), "本周的学习小结已经生成。", 1e12 - id * standin::kDay, false});
+    addSummaries();
     app.tap("消息");
     app.scrollTo("第10周小结");
     app.press({540, 1200});
