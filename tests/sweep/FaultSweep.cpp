@@ -488,7 +488,10 @@ void registerSweep() {
             swept.insert(each.kind());
             sweptAfterActing.insert(name + each.kind());
             for (const auto &kind : faultKinds()) {
-                if (kind.afterActing ? isNewChange : isNew)
+                const bool isSpared = std::ranges::any_of(road.spared, [&](const auto &entry) {
+                    return each.match.name.endsWith(entry.first) && entry.second.contains(kind.name);
+                });
+                if (!isSpared && (kind.afterActing ? isNewChange : isNew))
                     add(name, each.testName() + "__" + kind.name,
                         [&road, each, kind]() -> testing::Test * { return new FaultCase(road, each, kind); });
             }

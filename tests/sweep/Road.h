@@ -5,6 +5,8 @@
 #include "support/FakePhotos.h"
 #include "support/Journey.h"
 
+#include <map>
+
 // What a road's steps work with. A step that calls `step` ends the walk there once the fault has struck, so that
 // everything after it is left to the student, who must be able to go on; and on the way on, at an alert.
 class Walker : public Journey {
@@ -77,6 +79,10 @@ struct Road {
     // Texts that tell the student of a success, and whether the service agrees; by default, that the end is reached.
     QStringList successes = {};
     std::function<bool(Walker &)> hasSucceeded = {};
+    // Faults by name that a request of the road is not met with, keyed by the end of its action or path: where the
+    // app counts any reply as done, an empty record answered in the service's place is the service's consent to it,
+    // and an ended session leaves to the service what the app may not send again of its own.
+    std::map<QString, QStringList> spared = {};
 };
 
 [[nodiscard]] const std::vector<Road> &roads();

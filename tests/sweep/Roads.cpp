@@ -369,6 +369,7 @@ std::vector<Road> demandAndTeachersRoads() {
                 },
             .successes = {"支付成功！"},
             .hasSucceeded = [](Walker &w) { return w.coins() == sample::student.coins - sample::paidDemand.price; },
+            .spared = {{"2021", {"EmptyRecord", "ExpireSession"}}},
         },
         {
             .name = "DemandCollection",
@@ -380,6 +381,7 @@ std::vector<Road> demandAndTeachersRoads() {
                 },
             .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
             .successes = {"收藏成功!"},
+            .spared = {{"/collection/add", {"EmptyRecord"}}},
         },
         {
             .name = "TeacherPage",
