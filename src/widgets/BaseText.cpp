@@ -39,10 +39,10 @@ qreal BaseText::spanning(qreal width) {
     return width / Stage::instance().aspectCorrection().width();
 }
 
-QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped) {
+QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped, const QString &ending) {
     const auto lines = TextLayout({.text = text}, format, width, true).lines();
     if (lines.size() <= 1)
         return text;
     const auto characters = lines.front().trimmed().toStdU32String();
-    return QString::fromUcs4(characters.data(), std::max<qsizetype>(0, std::ssize(characters) - dropped)) + "...";
+    return QString::fromUcs4(characters.data(), std::max<qsizetype>(0, std::ssize(characters) - dropped)) + ending;
 }

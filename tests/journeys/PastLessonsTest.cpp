@@ -163,6 +163,10 @@ TEST_F(PastLessons, AFailedReloadAfterADeletionKeepsNoCache) {
     service.failNext(kPast, Fault::drop());
     app.tap("删除");
     EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    service.clearLog();
+    app.tap(kSecond);
+    app.tapNamed("back");
+    EXPECT_EQ(queries(), "") << "a screen that closes above the list has it ask for nothing";
     reopen();
     EXPECT_EQ(queries(), "12");
     EXPECT_FALSE(app.shows(kFirst));
