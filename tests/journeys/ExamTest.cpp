@@ -302,6 +302,9 @@ TEST_F(Exam, AnsweredLessonShowsTheStoredPaperUntilTheTeacherTurnsAPage) {
     EXPECT_EQ(service.link().frames(1209)[0].body().toText(), "8,1002");
     EXPECT_FALSE(ClassData::getIMPower());
     EXPECT_FALSE(ClassData::getMicPower());
+    service.link().send(sample::student, 5311, Value::list({"2", "1", "a vote"}));
+    app.settle();
+    EXPECT_EQ(app.screen(), "ExamResultView") << "a vote is no answer to the query";
     service.link().send(sample::student, 5311, Value::list({"1", "2", Value::list()}));
     EXPECT_TRUE(app.waitUntil([this] { return app.screen() == "ListenView"; }));
 }
