@@ -54,8 +54,10 @@ void AnswerView::onTimeChange(int secondsLeft) {
     _showMin = QString::number(secondsLeft / 60);
     SureSubmitAnswerView::Dis.dispatch(SureSubmitAnswerView::MIN_CHANGE, Value::record({{"min", _showMin}}));
     drawProgress(secondsLeft);
-    if (secondsLeft == 0)
+    if (secondsLeft == 0) {
+        stopListeningToConfirmation();
         _submission->startAtDeadline();
+    }
 }
 
 void AnswerView::drawProgress(double secondsLeft) {
