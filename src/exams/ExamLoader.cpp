@@ -182,9 +182,14 @@ void ExamLoader::endWithoutPaper(const QString &message) {
 
 void ExamLoader::proceed() {
     if (_paper->isLegacy)
-        buildClips();
-    else
-        fetchPackage(Layout::Phone);
+        return buildClips();
+    // The class entry shows its ring at 0 % while it reads the packages that it has stored, from the moment that the
+    // ring has been drawn.
+    if (_options.purpose == Purpose::ClassEntry && package().isStored()) {
+        showRing();
+        return Timer::after(0ms, this, [this] { fetchPackage(Layout::Phone); });
+    }
+    fetchPackage(Layout::Phone);
 }
 
 ExamPackage ExamLoader::package() const {
