@@ -278,7 +278,17 @@ void ExamLoader::onPackageFailed(Host host, PackageFault fault) {
 void ExamLoader::buildClips() {
     removeRing();
     _options.onContent(_paper);
-    loadClips(_paper->questions, _policy.clips, {this, &ExamLoader::finish});
+    QuestionList withPages;
+    for (const auto &question : _paper->questions) {
+        if (_options.purpose == Purpose::DemandDetail && question->dataClip.isEmpty()) {
+            // An on-demand question without a page has no board either.
+            question->pageClip = make<Clip>();
+            question->pageClip1 = make<Clip>();
+        } else {
+            withPages.push_back(question);
+        }
+    }
+    loadClips(withPages, _policy.clips, {this, &ExamLoader::finish});
 }
 
 void ExamLoader::loadClips(const QuestionList &questions, Clips clips, const Callback<> &done) {
