@@ -74,7 +74,7 @@ void ClassView::onClassStatus(const std::optional<ClassRecord> &record) {
     if (!record)
         return showNoLesson();
     showLesson(*record);
-    if (_isLastSecond && wasLastSecond)
+    if (_isLastSecond && wasLastSecond) // the service's second lasts a while: asking at once would flood it
         Timer::after(kLastSecondPause, &_statusRequests, [this] { getClassData(); });
     else if (_isLastSecond)
         getClassData();

@@ -183,9 +183,14 @@ void ExamLoader::endWithoutPaper(const QString &message) {
 
 void ExamLoader::proceed() {
     if (_paper->isLegacy)
-        buildClips();
-    else
-        fetchPackage(Layout::Phone);
+        return buildClips();
+    // The class entry shows its ring at 0 % while it reads the packages that it has stored, from the moment that the
+    // ring has been drawn.
+    if (_options.purpose == Purpose::ClassEntry && package().isStored()) {
+        showRing();
+        return Timer::after(0ms, this, [this] { fetchPackage(Layout::Phone); });
+    }
+    fetchPackage(Layout::Phone);
 }
 
 ExamPackage ExamLoader::package() const {
@@ -202,18 +207,10 @@ Value ExamLoader::packageBody(Host host) const {
 
 void ExamLoader::fetchPackage(Layout layout) {
     _layout = layout;
-    if (!package().isStored())
-        return queryExamClipData(Host::Service);
-    if (_options.purpose != Purpose::ClassEntry)
-        return onGetExamClipData(Host::Service, Arrival::Stored);
-    // The class entry shows its ring at 0 % while it reads the packages that it stored, from the moment that the ring
-    // has been drawn, and takes it away before the tablet's.
-    if (layout == Layout::Tablet) {
-        removeRing();
-        return onGetExamClipData(Host::Service, Arrival::Stored);
-    }
-    showRing();
-    Timer::after(0ms, this, [this] { onGetExamClipData(Host::Service, Arrival::Stored); });
+    if (package().isStored())
+        onGetExamClipData(Host::Service, Arrival::Stored);
+    else
+        queryExamClipData(Host::Service);
 }
 
 void ExamLoader::queryExamClipData(Host host) {

@@ -140,6 +140,23 @@ TEST_F(PaperLoading, PaperIdCannotNameAFileElsewhere) {
     EXPECT_TRUE(Storage::exists("examRes/other-paper.zip"));
 }
 
+TEST_F(PaperLoading, ClassEntryShowsItsRingWhileItReadsTheStoredPackages) {
+    const auto lesson = QString::number(sample::freeLesson.id);
+    for (const auto layout : {standin::Layout::Phone, standin::Layout::Tablet}) {
+        const auto clip = standin::questionClip({.stem = "题目"}, 1, layout);
+        Storage::write("examRes/" + lesson + (layout == standin::Layout::Phone ? "" : "_1") + ".zip",
+                       Zip::write({{"0001.svg", clip}}));
+    }
+    load({.purpose = ClassEntry, .onPaper = {Owner::forever(), [] {}}});
+    loader->proceed();
+    EXPECT_TRUE(app.shows("0%"));
+    app.settle();
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(app.shows("载入中"));
+    EXPECT_FALSE(loaded->questions.at(0)->dataClip_pad.isEmpty());
+    EXPECT_EQ(service.order(), QStringList{kService + "get_paper_info"});
+}
+
 TEST_F(PaperLoading, AnAbandonedLoadIsNeitherKeptNorMistakenForTheNext) {
     const auto record = Value::record();
     service.failNext("/get_mobile_flash", Fault::hang());

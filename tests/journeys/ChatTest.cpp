@@ -65,6 +65,7 @@ TEST_F(Chat, TextsFacesAndPicturesGoBothWays) {
     room.turnTo(2);
     InClass::enter(app);
     write("老师好");
+    EXPECT_TRUE(app.shows("老师好"));
     app.shot("chat-writing");
     app.key(Qt::Key_Return);
     EXPECT_TRUE(app.shows("李小明: 老师好"));

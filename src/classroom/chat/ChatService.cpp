@@ -38,7 +38,7 @@ void ChatService::sendText(const QString &text, int page) {
         SocketConfig::LESSON_SEND_IM_MESSAGE_PDU,
         Value::list({lessonId().toText(), QString::number(page), QString::number(int(ChatRecord::Type::Text)),
                      Value::bytes(Amf3::encode(message))}));
-    if (SocketManager::isOpen())
+    if (SocketManager::isOpen()) // on a closed link the alert says that nothing went
         IMMessageData::AddDataSelf(ChatRecord::Type::Text, text);
 }
 
