@@ -246,7 +246,8 @@ void TeacherDetailsView::onFollowed(const Value &reply) {
         followed.set("account", account());
         followed.set("fanNumber", teacher().attentCount());
     }
-    // The mark comes first: a list of followed teachers beneath this page reads it as the model changes.
+    // The mark comes first: a list of followed teachers beneath this page reads it as the model changes, and would
+    // show the teacher without it.
     ClientDataManager::addLikeTeacherData(TeacherRecord(followed).account());
     LikeTeacherData::AddLikeTeacher(followed);
     PopMessageManager::addMessage(getString("OrderTeacherInfoViewAddLikeTeacherAlertTxt"));

@@ -319,7 +319,19 @@ TEST_F(TeacherPage, AnEmptyOnDemandListCanBePulled) {
     service.school().demandLesson(sample::freeDemand)->teacherId = sample::newTeacher;
     pullToRefresh(); // not far enough for this list
     EXPECT_FALSE(app.shows(sample::freeDemand.name));
-    app.drag({540, 160}, {540, 1900});
+
+    // However far it is pulled, the indicator says the same, and no strip comes while the request runs.
+    app.press({540, 160});
+    app.moveTo({540, 1900});
+    EXPECT_TRUE(app.shows("下拉刷新"));
+    EXPECT_FALSE(app.shows("释放刷新"));
+    app.shot("teacher-on-demand-pulled");
+    service.failNext("/rest/lesson/list", Fault::hang());
+    app.release();
+    app.settle();
+    EXPECT_FALSE(app.shows("正在刷新..."));
+    service.release();
+    app.settle();
     EXPECT_TRUE(app.shows(sample::freeDemand.name));
 }
 

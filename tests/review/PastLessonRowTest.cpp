@@ -56,6 +56,12 @@ TEST_F(PastLessonRow, ASwipeThatChangesNothingStaysATapAndAnotherRowsPressLeaves
     app.drag({400, second}, {900, second});
     EXPECT_FALSE(list->isDelAreaOpen(list->records()[1]));
 
+    // A finger that trembles on its way down moves no list, and the tap stays a tap.
+    app.press({300, first});
+    app.moveTo({300, first + 4}, 0ms);
+    app.release();
+    EXPECT_EQ(opened.size(), 3);
+
     // In the edit look a swipe opens nothing, and its release still ticks the row.
     list->setEditing(true);
     app.drag({900, first}, {400, first});

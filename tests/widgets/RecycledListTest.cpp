@@ -281,6 +281,15 @@ TEST_F(Lists, ASwipeUncoversOneDeleteAreaAndOnlyATapOnItDeletes) {
     }
 }
 
+TEST_F(Lists, AfterARowsPressTheListStillScrollsFromBesideTheRows) {
+    for (const auto style : {SwipeStyle::Flick, SwipeStyle::Follow}) {
+        show(3, {}, {.swipe = style});
+        app.tap(title(0));
+        app.drag({540, 1500}, {540, 1500 + 500}); // below the last row
+        EXPECT_THAT(takeLog(), ElementsAre("open 0", "refresh"));
+    }
+}
+
 TEST_F(Lists, EditModeTicksRecordsRatherThanRows) {
     show(30);
     list->setEditing(true);
