@@ -242,7 +242,8 @@ void RecycledList::loadPictures() {
 }
 
 void RecycledList::askForNextPage() {
-    const bool atEnd = !_records.empty() && position() > 0 && position() > lastPosition() - kNearEnd;
+    // An empty list is at its end wherever it rests, so a drag upward asks for the first page again.
+    const bool atEnd = position() > 0 && position() > lastPosition() - kNearEnd;
     if (!atEnd || !_touched || _pageAsked || _editing || !hasListener(NEXT_PAGE))
         return;
     _touched = false;

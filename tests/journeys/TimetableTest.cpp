@@ -164,6 +164,31 @@ TEST_F(TimetableJourney, RebuildFarDownTheListLeavesNoBlank) {
     EXPECT_GE(shownLessons().size(), 4);
 }
 
+TEST_F(TimetableJourney, LongNameIsCutToItsLineOnceForTheRecord) {
+    const QString name = "分数的加减法：通分、约分与带分数的混合运算综合练习";
+    service.school().lesson(sample::freeLesson)->name = name;
+    app.startAsGuest();
+    const auto shown = app.texts().filter(name.left(6)).value(0);
+    ASSERT_TRUE(shown.endsWith("...")) << shown.toStdString();
+    EXPECT_TRUE(name.startsWith(shown.chopped(3)));
+    EXPECT_GT(shown.size(), 12);
+    EXPECT_TRUE(app.shows("一般现在时"));
+    app.shot("lessons-long-name");
+
+    const auto &timetable = *OrderLessonListData::getData();
+    const auto record = *std::ranges::find(timetable, sample::freeLesson.id,
+                                           [](const Value &lesson) { return LessonRecord(lesson).lessonId(); });
+    EXPECT_EQ(record["short"], shown);
+    EXPECT_EQ(timetable.front()["short"], "一般现在时");
+    for (size_t index = 1; index < timetable.size(); ++index)
+        EXPECT_EQ(timetable[index]["y"].toNumber() - timetable[index - 1]["y"].toNumber(), 250) << index;
+
+    record.set("short", "分数的加减法...");
+    app.tap("小学"); // the rows are built again, and take the cut that the record keeps
+    EXPECT_TRUE(app.shows("分数的加减法..."));
+    EXPECT_FALSE(app.shows(shown));
+}
+
 TEST_F(TimetableJourney, IsCachedUntilAClassEndsOrTheServiceWithdrawsEverything) {
     app.logIn(sample::student);
     app.shot("lessons-live");
