@@ -51,9 +51,9 @@ MyMessageList::MyMessageList()
     _newSign->setName("newMark");
     _newSign->centreY(_title->height());
     _date = body().addAt<BaseText>({kDateRight - kDateWidth, kTitlePos.y()}, " ", kDateWidth, F5, C3, Align::Right);
-    _content = body().addAt<BaseText>({kTitlePos.x(), kTitlePos.y() + _title->height() + kContentGap}, "",
-                                      kContentWidth, kContentFormat.size, kContentFormat.color, Align::Left,
-                                      TextOptions{.wrap = true});
+    _content =
+        body().addAt<BaseText>({kTitlePos.x(), kTitlePos.y() + _title->height() + kContentGap}, "", kContentWidth,
+                               kContentFormat.size, kContentFormat.color, Align::Left, TextOptions{.wrap = true});
     _content->keepAspect(Qt::AlignLeft | Qt::AlignTop);
     addArrow();
 }

@@ -32,8 +32,8 @@ LessonList::LessonList(std::shared_ptr<Memo> shown)
     : ListRow(kSize, Separator::Top), _shown(std::move(shown)),
       _head(add<HeadPicture>(HeadPictureOptions{.fetchesAtOnce = false})),
       _name(addAt<BaseText>({kTextX, kNameY}, " ", kNameWidth, F3, C2, Align::Left, TextOptions{.bold = true})),
-      _status(addAt<BaseText>({kSize.width() - kStatusRight - kStatusWidth, 0}, " ", kStatusWidth, F4, C1,
-                              Align::Center)) {
+      _status(
+          addAt<BaseText>({kSize.width() - kStatusRight - kStatusWidth, 0}, " ", kStatusWidth, F4, C1, Align::Center)) {
     setChildrenTakeInput(false);
     // A finger that moves while the list stands still, as under the folding header, is no tap either.
     setTapLimits({.countsFinger = true});
