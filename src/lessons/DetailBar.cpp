@@ -39,6 +39,7 @@ DetailBar::DetailBar() {
 }
 
 void DetailBar::share(const QString &title, const QString &teacherAccount, int teacherSex) {
+    // Encoded, an account cannot add to the query or change it.
     ShareManager::imgPath = AppConfig::SHARE_IMG_URL + "?account=" + QUrl::toPercentEncoding(teacherAccount)
                             + "&role=0&sex=" + QString::number(teacherSex);
     ShareManager::shareStr = title;

@@ -16,16 +16,16 @@ using namespace StyleConfig;
 namespace {
 
 constexpr qreal kHeight = 240;
-constexpr QPointF kTitlePos{44, 52};
+constexpr QPointF kTitlePos{44, 65};
 constexpr qreal kTitleWidth = 620;
-constexpr qreal kTitleHeight = 46;
 constexpr qreal kNewSignGap = 20;
-constexpr QRectF kDate{725, 56, 200, 38};
-constexpr QPointF kContentPos{44, 126};
-constexpr qreal kContentWidth = 880;
-constexpr qreal kBottomMargin = 58;
 constexpr qreal kArrowColumn = 125;
-constexpr TextFormat kContentFormat{.size = F3, .color = C2, .leading = 14};
+constexpr qreal kDateWidth = 200;
+constexpr qreal kDateRight = qorin::AppWidth - kArrowColumn - 30;
+constexpr qreal kContentGap = 32; // below the title
+constexpr qreal kContentWidth = qorin::AppWidth - 169;
+constexpr qreal kBottomMargin = 95;
+constexpr TextFormat kContentFormat{.size = F2, .color = C2};
 constexpr auto kDots = "...";
 constexpr int kLongestLine = 400; // more UTF-16 units than any line has room for
 
@@ -46,15 +46,14 @@ MyMessageList::MyMessageList()
                    {.deleteKey = "MyMessageViewListDelTxt", .pressCloses = PressCloses::All, .wholeRowTicks = false}) {
     const auto heading = body().addAt(kTitlePos);
     heading->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
-    _title = heading->add<BaseText>("", kTitleWidth, F4, C3, Align::Left,
-                                    TextOptions{.ellipsis = true, .height = kTitleHeight});
+    _title = heading->add<BaseText>(" ", kTitleWidth, F5, C3, Align::Left, TextOptions{.ellipsis = true});
     _newSign = heading->addChild(BaseBitMap::getBitMap("/res/global/ic_Tips.png"));
     _newSign->setName("newMark");
-    _newSign->centreY(kTitleHeight);
-    _date = body().addAt<BaseText>(kDate.topLeft(), "", kDate.width(), F5, C4, Align::Right,
-                                   TextOptions{.height = kDate.height()});
-    _content = body().addAt<BaseText>(kContentPos, "", kContentWidth, kContentFormat.size, kContentFormat.color,
-                                      Align::Left, TextOptions{.wrap = true, .leading = kContentFormat.leading});
+    _newSign->centreY(_title->height());
+    _date = body().addAt<BaseText>({kDateRight - kDateWidth, kTitlePos.y()}, " ", kDateWidth, F5, C3, Align::Right);
+    _content =
+        body().addAt<BaseText>({kTitlePos.x(), kTitlePos.y() + _title->height() + kContentGap}, "", kContentWidth,
+                               kContentFormat.size, kContentFormat.color, Align::Left, TextOptions{.wrap = true});
     _content->keepAspect(Qt::AlignLeft | Qt::AlignTop);
     addArrow();
 }
@@ -105,7 +104,7 @@ void MyMessageList::activated() {
     message.setRead();
     const bool isOnArrow = pointer().x() >= _mw - kArrowColumn && pointer().y() <= kHeight;
     if (!message.isExpanded())
-        message.expandTo(int(kContentPos.y() + layOut(message.content()).size().height() + kBottomMargin));
+        message.expandTo(int(_content->y() + layOut(message.content()).size().height() + kBottomMargin));
     else if (isOnArrow)
         message.collapse();
     else

@@ -1,25 +1,77 @@
 #include "review/FastReviewLessonList.h"
 
+#include "classroom/OwnLessonCard.h"
+#include "core/base/BaseBitMap.h"
 #include "core/base/Comm.h"
 #include "core/base/LanguageManager.h"
 #include "core/base/StyleConfig.h"
 
+using namespace StyleConfig;
+
+namespace {
+
+constexpr QSizeF kSize(1080, 250);
+constexpr qreal kHeadX = 32;
+constexpr qreal kHeadSide = 170;
+constexpr qreal kTextX = 234;
+constexpr qreal kTitleY = 42;
+constexpr qreal kTitleWidth = 0.65 * kSize.width();
+constexpr qreal kTeacherWidth = 0.7 * kSize.width();
+constexpr qreal kClockBottom = kSize.height() - 42;
+constexpr qreal kClockGap = 15;
+constexpr qreal kStartWidth = 300;
+constexpr qreal kPriceWidth = 180;
+constexpr qreal kPriceRight = 51;
+constexpr int kPriceSize = 28;
+constexpr auto kShortKey = "short";
+
+} // namespace
+
 FastReviewLessonList::FastReviewLessonList()
-    : DeletableRow(OwnLessonCard::kSize, {.deleteKey = "MyMessageViewListDelTxt"}), _card(body().add<OwnLessonCard>()) {
+    : DeletableRow(
+        kSize, {.deleteKey = "MyMessageViewListDelTxt", .pressCloses = PressCloses::None, .sidewaysCancelsTap = false}),
+      _price(make<BaseText>(" ", kPriceWidth, kPriceSize, C1, Align::Center)),
+      _head(body().addAt<HeadPicture>({kHeadX, (kSize.height() - kHeadSide) / 2},
+                                      HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false})),
+      _title(
+          body().addAt<BaseText>({kTextX, kTitleY}, " ", kTitleWidth, F3, C2, Align::Left, TextOptions{.bold = true})),
+      _teacher(
+          body().addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3, Align::Left, TextOptions{.ellipsis = true})) {
+    // Beneath the sliding parts: the delete area covers the price rather than pushing it aside.
+    insertChild(0, _price);
+    _price->setX(kSize.width() - kPriceRight - kPriceWidth);
+    _price->centreY(kSize.height());
+    _teacher->centreY(kSize.height());
+    buildStartLine();
+}
+
+void FastReviewLessonList::buildStartLine() {
+    const auto line = Comm::scaleToSmallSize(body().addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
+    const auto clock = line->addChild(BaseBitMap::getBitMap("/res/global/ic_time_s.png"));
+    _start = line->addAt<BaseText>({clock->right() + kClockGap, 0}, " ", kStartWidth, F5, C3, Align::Left,
+                                   TextOptions{.ellipsis = true});
+    clock->centreY(_start->height());
+    line->setY(kClockBottom - clock->bottom());
+}
+
+QString FastReviewLessonList::shortName(const Value &lesson, const BaseText &label) {
+    if (!lesson.has(kShortKey))
+        lesson.set(kShortKey, firstLineOf(LessonRecord(lesson).name(), label.format(), label.width(), 2));
+    return lesson[kShortKey].toText();
 }
 
 void FastReviewLessonList::showList() {
     const LessonRecord lesson(_data);
     const auto start = lesson.startTime() != 0 ? Comm::timeToStr(lesson.startTime(), Comm::TimeForm::DayTime) : "--";
-    _card->head->setAccount(lesson.teacherAccount(), lesson.teacherSex());
-    _card->title->setText(lesson.name());
-    _card->title->setColor(lesson.isRead() ? StyleConfig::C4 : StyleConfig::C2);
-    _card->teacher->setText(lesson.teacherLabel());
-    _card->start->setText(start + ' ' + LanguageManager::getString("ReviewLessonScroe") + lesson.score());
-    _card->status->setText(OwnLessonCard::priceText(lesson));
-    _card->status->setVisible(!isEditing());
+    _head->setAccount(lesson.teacherAccount(), lesson.teacherSex());
+    _title->setText(shortName(_data, *_title));
+    _title->setColor(lesson.isRead() ? C4 : C2);
+    _teacher->setText(lesson.teacherLabel());
+    _start->setText(start + ' ' + LanguageManager::getString("ReviewLessonScroe") + lesson.score());
+    _price->setText(OwnLessonCard::priceText(lesson));
+    _price->setVisible(!isEditing());
 }
 
 void FastReviewLessonList::loadPictures() {
-    _card->head->fetch();
+    _head->fetch();
 }

@@ -1,16 +1,28 @@
-// A row of the past-lesson list: the lesson, its teacher, when it was held and what the student scored.
+// A row of the past-lesson list: the teacher's head, the lesson, its teacher, when it was held and what the student
+// scored, and the price. A swipe that opens or closes nothing leaves a tap a tap, and a press on this row leaves
+// another row's delete area open.
 #pragma once
 
-#include "classroom/OwnLessonCard.h"
+#include "widgets/BaseText.h"
 #include "widgets/DeletableRow.h"
+#include "widgets/HeadPicture.h"
 
 class FastReviewLessonList final : public DeletableRow {
 public:
     FastReviewLessonList();
 
+    // The name as the row shows it: whole when it fits one line, else its first line less two characters and "...".
+    // Worked out once per record and kept on it.
+    [[nodiscard]] static QString shortName(const Value &lesson, const BaseText &label);
+
 private:
     void showList() override;
     void loadPictures() override;
+    void buildStartLine();
 
-    Ref<OwnLessonCard> _card;
+    Ref<BaseText> _price;
+    Ref<HeadPicture> _head;
+    Ref<BaseText> _title;
+    Ref<BaseText> _teacher;
+    Ref<BaseText> _start;
 };

@@ -11,10 +11,8 @@ constexpr auto kSlide = 300ms;
 } // namespace
 
 CollapsingHeader::CollapsingHeader(CollapsingOptions options) : _options(std::move(options)) {
-    stage().on(PointerEvent::Release, this, [this] {
-        _holding = false;
-        stopWaitingForMove();
-    });
+    stage().on(PointerEvent::Release, this, &CollapsingHeader::endPress);
+    stage().on(PointerEvent::Out, this, &CollapsingHeader::onPointerOut);
 }
 
 void CollapsingHeader::watch(Scroll &list) {
@@ -38,6 +36,16 @@ void CollapsingHeader::stageMoveClick(const PointerEvent &move) {
     hideTabs(upwards);
 }
 
+void CollapsingHeader::onPointerOut(const PointerEvent &out) {
+    if (_options.page && !_options.page->contains(stage().targetAt(out.position)))
+        endPress();
+}
+
+void CollapsingHeader::endPress() {
+    _holding = false;
+    stopWaitingForMove();
+}
+
 void CollapsingHeader::stopWaitingForMove() {
     stage().off(PointerEvent::Move, this);
 }
@@ -49,22 +57,35 @@ void CollapsingHeader::holdList() {
     list.setVerticalScrollPosition(std::max(0.0, list.verticalScrollPosition())); // it may have been bouncing back
 }
 
+// Folding, the header goes at once and the lessons' lists take their full height; the introduction follows at the
+// end. Unfolding, every list has its first height at once, and the header comes back at the end.
 void CollapsingHeader::hideTabs(bool hide) {
     if (std::exchange(_collapsed, hide) == hide)
         return;
-    // The lists have their greater height throughout the slide, so that no gap opens beneath them.
-    _options.resizeLists(_options.headerHeight);
+    if (hide) {
+        if (_header)
+            _header->setVisible(false);
+        _options.resizeLists(_options.headerHeight, 0);
+    } else {
+        _options.resizeLists(0, 0);
+    }
     setTouchable(!_options.blocksInput);
     Tween::to(this, kSlide)
         .y(hide ? -_options.headerHeight : 0)
         .onProgress(this, [this] { _options.shownList().dispatch(Scroll::EFFECT_SCROLL); })
-        .then(this, &CollapsingHeader::enableScroll);
+        .then(this, [this, hide] { slideEnded(hide); });
+}
+
+void CollapsingHeader::slideEnded(bool hidden) {
+    setTouchable(true);
+    if (hidden)
+        _options.resizeLists(_options.headerHeight, _options.headerHeight);
+    enableScroll();
+    if (!hidden && _header)
+        _header->setVisible(true);
 }
 
 void CollapsingHeader::enableScroll() {
-    setTouchable(true);
-    if (!_collapsed)
-        _options.resizeLists(0);
     auto &list = _options.shownList();
     list.dispatch(Scroll::EFFECT_SCROLL);
     if (_holding && list.clipMask())

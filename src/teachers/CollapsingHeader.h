@@ -9,8 +9,10 @@ struct CollapsingOptions {
     qreal headerHeight = 0;
     bool blocksInput = true; // while it slides
     std::function<Scroll &()> shownList;
-    // Makes the lists so much taller than they are below the unfolded header.
-    std::function<void(qreal extra)> resizeLists;
+    // Makes the lists so much taller than they are below the unfolded header: the lessons' lists and the introduction.
+    std::function<void(qreal lessonsExtra, qreal introExtra)> resizeLists;
+    // A finger that slides off it ends the press as a release would.
+    const Node *page = nullptr;
 };
 
 class CollapsingHeader final : public Node {
@@ -18,6 +20,8 @@ public:
     // It rests at y 0, so its parent should clip what slides out above.
     explicit CollapsingHeader(CollapsingOptions options);
 
+    // What hides while the header is folded.
+    void setHeader(Ref<Node> header) { _header = std::move(header); }
     // Drags that begin on this scroll fold and unfold the header.
     void watch(Scroll &list);
     void hideTabs(bool hide);
@@ -25,11 +29,15 @@ public:
 private:
     void descDownClick(const PointerEvent &press);
     void stageMoveClick(const PointerEvent &move);
+    void onPointerOut(const PointerEvent &out);
+    void endPress();
     void holdList();
+    void slideEnded(bool hidden);
     void enableScroll();
     void stopWaitingForMove();
 
     CollapsingOptions _options;
+    Ref<Node> _header;
     bool _collapsed = false;
     qreal _pressY = 0;     // screen pixels
     bool _holding = false; // the press that began the slide is still down

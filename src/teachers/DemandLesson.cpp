@@ -11,6 +11,7 @@ constexpr qreal kTapUnits = 10;
 
 DemandLesson::DemandLesson(std::shared_ptr<Memo> shown)
     : FastDemandLessonList(Separator::Top), _shown(std::move(shown)) {
+    // A finger that moves while the list stands still, as under the folding header, is no tap either.
     setTapLimits({.sidewaysPixels = kTapUnits * qorin::ScaleX,
                   .scrollUnits = kTapUnits,
                   .countsFinger = true,

@@ -69,7 +69,7 @@ void TeacherDetailsViewBase::onGetTeacherInfo(const Value &reply) {
     showTeacherInfo();
     showLiveLesson();
     showDemandLesson();
-    resizeLists(0);
+    resizeLists(0, 0);
     onTabelChange();
 }
 
@@ -82,9 +82,10 @@ void TeacherDetailsViewBase::buildPanel() {
         .headerHeight = TeacherHeader::kHeight,
         .blocksInput = _ways.slideBlocksInput,
         .shownList = [this]() -> Scroll & { return shownList(); },
-        .resizeLists = [this](qreal extra) { resizeLists(extra); },
+        .resizeLists = [this](qreal lessonsExtra, qreal introExtra) { resizeLists(lessonsExtra, introExtra); },
+        .page = this,
     });
-    _contentPanel->add<TeacherHeader>(_teacher, account());
+    _contentPanel->setHeader(_contentPanel->add<TeacherHeader>(_teacher, account()));
 
     _tabs = _contentPanel->addAt<BaseBtnGroup>({0, TeacherHeader::kHeight}, kTabsSize, true);
     _tabs->setBtn({"简介", "直播", "点播"});
@@ -139,11 +140,11 @@ Ref<RecycledList> TeacherDetailsViewBase::addLessonList(std::function<Ref<ListRo
     return list;
 }
 
-void TeacherDetailsViewBase::resizeLists(qreal extra) {
-    _liveList->setHeight(kListHeight + extra);
-    _demandList->setHeight(kListHeight + extra);
+void TeacherDetailsViewBase::resizeLists(qreal lessonsExtra, qreal introExtra) {
+    _liveList->setHeight(kListHeight + lessonsExtra);
+    _demandList->setHeight(kListHeight + lessonsExtra);
 
-    _infoScroll->setHeight(kListHeight + extra - TeacherActionBar::kHeight);
+    _infoScroll->setHeight(kListHeight + introExtra - TeacherActionBar::kHeight);
     _intro->fill(_infoScroll->height() + 1); // so that a short one can be dragged too
     _infoScroll->update();
     _infoScroll->setVerticalScrollPosition(
@@ -237,12 +238,16 @@ void TeacherDetailsView::send(HttpManager::Request request, void (TeacherDetails
 }
 
 void TeacherDetailsView::onFollowed(const Value &reply) {
+    // Without the service's record the model gets the page's own, with its followers under the list's name: an
+    // empty record would be no teacher, and a missing count would read as "0人关注".
     auto followed = reply["jsonData"]["teacherInfo"];
     if (!followed.isRecord()) {
         followed = teacher().value().shallowCopy();
         followed.set("account", account());
+        followed.set("fanNumber", teacher().attentCount());
     }
-    // The mark comes first: a list of followed teachers beneath this page reads it as the model changes.
+    // The mark comes first: a list of followed teachers beneath this page reads it as the model changes, and would
+    // show the teacher without it.
     ClientDataManager::addLikeTeacherData(TeacherRecord(followed).account());
     LikeTeacherData::AddLikeTeacher(followed);
     PopMessageManager::addMessage(getString("OrderTeacherInfoViewAddLikeTeacherAlertTxt"));

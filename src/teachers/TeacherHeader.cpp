@@ -11,7 +11,7 @@ using namespace StyleConfig;
 
 namespace {
 
-constexpr QPointF kHeadPos(50, 85);
+constexpr QPointF kHeadPos(50, 70);
 constexpr QPointF kTextPos(260, 62);
 constexpr qreal kTextWidth = qorin::AppWidth - kTextPos.x() - 40;
 constexpr qreal kYearsGap = 32;

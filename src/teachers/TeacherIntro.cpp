@@ -16,11 +16,12 @@ namespace {
 constexpr qreal kMargin = 62;
 constexpr qreal kWidth = qorin::AppWidth - 2 * kMargin;
 constexpr qreal kFactHeight = 125;
-constexpr qreal kValueX = 270;
+constexpr qreal kValueGap = 60; // after the widest label, the registration date's
 constexpr qreal kBandHeight = 30;
-constexpr qreal kHeadingGap = 40;
-constexpr qreal kContentGap = 44;
-constexpr qreal kSectionEnd = 48;
+constexpr qreal kTagsHeadingGap = 40;  // below the band
+constexpr qreal kIntroHeadingGap = 50; // below the band
+constexpr qreal kContentGap = 56;
+constexpr qreal kSectionEnd = 40;
 constexpr qreal kLeading = 28;
 constexpr qreal kWidestTag = 940;
 
@@ -32,12 +33,12 @@ QString orDashes(const QString &text) {
 
 TeacherIntro::TeacherIntro(const TeacherRecord &teacher, const QString &memberId) : _ground(add()) {
     addFacts(teacher, memberId);
-    addHeading("styleTag");
+    addHeading("styleTag", kTagsHeadingGap);
     if (const auto tags = teacher.styleTags(); tags.isEmpty())
         addParagraph("老师没有添加标签.");
     else
         addTags(tags);
-    addHeading("global_teacherInstruction");
+    addHeading("global_teacherInstruction", kIntroHeadingGap);
     addParagraph(teacher.introduction());
 }
 
@@ -54,20 +55,22 @@ void TeacherIntro::addFacts(const TeacherRecord &teacher, const QString &memberI
         {"global_city", teacher.cityName()},
         {"global_regDate", teacher.registrationDate()},
     };
+    const qreal valueX =
+        kMargin + make<BaseText>(getString("global_regDate") + ":", BaseText::kFit, F4, C3)->width() + kValueGap;
     for (const auto &[key, value] : facts) {
         if (_end > 0)
             graphics().strokeLine({0, _end}, {qorin::AppWidth, _end}, {C5});
-        addAt<BaseText>({kMargin, 0}, getString(key) + ":", kValueX - kMargin, F4, C3)->centreY(kFactHeight, _end);
-        addAt<BaseText>({kValueX, 0}, value, qorin::AppWidth - kMargin - kValueX, F4, C2, Align::Left,
+        addAt<BaseText>({kMargin, 0}, getString(key) + ":", BaseText::kFit, F4, C3)->centreY(kFactHeight, _end);
+        addAt<BaseText>({valueX, 0}, value, qorin::AppWidth - kMargin - valueX, F4, C2, Align::Left,
                         TextOptions{.ellipsis = true})
             ->centreY(kFactHeight, _end);
         _end += kFactHeight;
     }
 }
 
-void TeacherIntro::addHeading(const QString &key) {
+void TeacherIntro::addHeading(const QString &key, qreal gap) {
     graphics().fillRect({0, _end, qorin::AppWidth, kBandHeight}, C6);
-    const auto heading = addAt<BaseText>({kMargin, _end + kBandHeight + kHeadingGap}, getString(key), kWidth, F2, C2);
+    const auto heading = addAt<BaseText>({kMargin, _end + kBandHeight + gap}, getString(key), kWidth, F2, C2);
     _end = heading->bottom() + kContentGap;
 }
 

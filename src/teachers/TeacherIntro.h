@@ -14,7 +14,7 @@ public:
 private:
     // Each adds its part below the former ones.
     void addFacts(const TeacherRecord &teacher, const QString &memberId);
-    void addHeading(const QString &key);
+    void addHeading(const QString &key, qreal gap);
     void addTags(const QStringList &tags);
     void addParagraph(const QString &text);
 

@@ -11,9 +11,7 @@ namespace {
 
 constexpr QSizeF kRowSize(qorin::AppWidth, 280);
 constexpr qreal kTextX = 264;
-constexpr qreal kTextWidth = kRowSize.width() - kTextX - 40;
-constexpr qreal kNameY = 44;
-constexpr qreal kStarsY = 196;
+constexpr qreal kStarsY = 190;
 constexpr qreal kHeadSide = 200;
 constexpr QPointF kHeadPos((kTextX - kHeadSide) / 2, (kRowSize.height() - kHeadSide) / 2);
 
@@ -22,9 +20,9 @@ constexpr QPointF kHeadPos((kTextX - kHeadSide) / 2, (kRowSize.height() - kHeadS
 TeacherCard::TeacherCard(const Style &style)
     : _lineColor(style.lineColor),
       _head(addAt<HeadPicture>(kHeadPos, HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false})),
-      _name(addAt<BaseText>({kTextX, kNameY}, "", kTextWidth, style.nameSize, C2, Align::Left,
+      _name(addAt<BaseText>({kTextX, style.nameY}, "", style.nameWidth, style.nameSize, C2, Align::Left,
                             TextOptions{.bold = true, .ellipsis = true})),
-      _line(addAt<BaseText>({kTextX, 0}, "", kTextWidth, style.lineSize)),
+      _line(addAt<BaseText>({kTextX, 0}, "", style.lineWidth, style.lineSize)),
       _rating(addAt<TeacherRating>({kTextX, kStarsY}, F7)) {
     _line->centreY(kStarsY - _name->bottom(), _name->bottom());
     setTouchable(false);
@@ -46,13 +44,15 @@ void TeacherCard::show(const TeacherRecord &teacher) {
 
 FastTeacherList::FastTeacherList()
     : ListRow(kRowSize, Separator::None),
-      _card(add<TeacherCard>(TeacherCard::Style{.nameSize = F2, .lineSize = F3, .lineColor = C4})) {}
+      _card(add<TeacherCard>(TeacherCard::Style{
+          .nameSize = F2, .nameY = 40, .nameWidth = 816, .lineSize = F3, .lineWidth = 540, .lineColor = C4})) {}
 
 LikeTeacherList::LikeTeacherList()
     : DeletableRow(
         kRowSize,
         {.separator = Separator::None, .deleteKey = "LikeTeacherListDelTxt", .pressCloses = PressCloses::All}),
-      _card(body().add<TeacherCard>(TeacherCard::Style{.nameSize = F3, .lineSize = F4, .lineColor = C3})) {
+      _card(body().add<TeacherCard>(TeacherCard::Style{
+          .nameSize = F3, .nameY = 35, .nameWidth = 814, .lineSize = F4, .lineWidth = 814, .lineColor = C3})) {
     // The mark's frame is counter-scaled as the head is, so the mark stays on its corner.
     const auto frame = Comm::scaleToSmallSize(_card->addAt(kHeadPos));
     _newMark = frame->addChild(BaseBitMap::getBitMap("/res/global/ic_Tips.png"));

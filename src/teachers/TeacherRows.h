@@ -12,7 +12,10 @@ class TeacherCard final : public Node {
 public:
     struct Style {
         int nameSize;
+        qreal nameY;
+        qreal nameWidth;
         int lineSize;
+        qreal lineWidth;
         QRgb lineColor;
     };
 

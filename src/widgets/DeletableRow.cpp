@@ -12,7 +12,8 @@ namespace {
 
 constexpr auto kUnticked = "/res/global/bt_marquee(s)_n.png";
 constexpr auto kTicked = "/res/global/bt_marquee(s)_s.png";
-constexpr qreal kCheckColumn = 170;
+constexpr qreal kCheckColumn = 170; // where a tap ticks a row that only ticks on its box
+constexpr qreal kCheckMargin = 45;
 constexpr qreal kDeleteWidth = 240;
 constexpr qreal kSlopPixels = 20;
 constexpr qreal kFlickPixels = 100;
@@ -23,7 +24,7 @@ DeletableRow::DeletableRow(QSizeF size, DeletableOptions options)
     : ListRow(size, options.separator), _options(std::move(options)), _body(add()),
       _check(addChild(BaseBitMap::icon(kUnticked))) {
     _check->setName("check");
-    _check->centreIn({_mw - kCheckColumn, 0, kCheckColumn, _mh});
+    _check->centreIn({_mw - kCheckMargin - _check->width(), 0, _check->width(), _mh});
     buildDeleteArea();
     if (!_options.sidewaysCancelsTap)
         setTapLimits({.sidewaysPixels = std::numeric_limits<qreal>::infinity()});

@@ -140,6 +140,17 @@ TEST_F(FollowedTeachers, AnUnfollowOverTheMeTabKeepsTheMark) {
                 testing::UnorderedElementsAre(sample::teacher.account, sample::followedTeacher.account));
 }
 
+TEST_F(FollowedTeachers, AFollowOnAPageAboveTheListMarksTheTeacherThere) {
+    follows() = {sample::teacher};
+    app.logIn(sample::student);
+    openList();
+    app.tap(sample::teacher.name);
+    app.tap("关注"); // unfollows
+    app.tap("关注"); // follows again
+    app.tapNamed("back");
+    EXPECT_TRUE(app.showsNamed("newMark"));
+}
+
 TEST_F(FollowedTeachers, ReopensWhereItWasLeft) {
     for (const auto &each : service.school().teachers)
         follows().insert(each.id);

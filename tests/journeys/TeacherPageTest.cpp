@@ -3,6 +3,7 @@
 #include "journeys/TeacherJourney.h"
 #include "platform/device/ShareKit.h"
 #include "teachers/LikeTeacherData.h"
+#include "teachers/TeacherRecord.h"
 
 namespace {
 
@@ -98,6 +99,33 @@ TEST_F(TeacherPage, AFlickMovesTheHeaderAndOpensNothing) {
     }
 }
 
+TEST_F(TeacherPage, TheHeaderGoesAsItFoldsComesBackOnceUnfoldedAndIgnoresAFingerThatLeaves) {
+    openPage();
+    app.tap("直播");
+    app.press({540, 1000});
+    app.moveTo({540, 850}, 0ms);
+    EXPECT_TRUE(isFolded()); // at once, while the panel has only begun to slide
+    app.release();
+    app.settle();
+
+    app.press({540, 1000});
+    app.moveTo({540, 1150}, 0ms);
+    EXPECT_TRUE(isFolded());
+    app.advance(400ms);
+    EXPECT_FALSE(isFolded());
+    app.release();
+    app.settle();
+
+    flick({540, 800}, -150);
+    ASSERT_TRUE(isFolded());
+    app.press({540, 1000});
+    app.moveTo({540, 2100}, 0ms); // off the screen, and so off the page, before any move on it
+    app.moveTo({540, 1200}, 0ms);
+    app.release();
+    app.settle();
+    EXPECT_TRUE(isFolded());
+}
+
 TEST_F(TeacherPage, ADragGoesOnAsAScrollAndBackToTopUnfolds) {
     addLiveLessons();
     openPage();
@@ -171,9 +199,12 @@ TEST_F(TeacherPage, OnlyASuccessChangesTheFollow) {
     EXPECT_TRUE(app.showsNamed("notFollowed"));
 
     service.failNext(kFollow, Fault::answer(standin::success())); // without the teacher's record
+    const auto fans = QString::number(service.school().fansOf(teacher())) + "人关注";
+    ASSERT_TRUE(app.shows(fans));
     app.tap("关注");
     EXPECT_TRUE(LikeTeacherData::CheckLikeTeacherStatus(sample::teacher));
     EXPECT_THAT(ClientDataManager::getLikeTeacherData(), ElementsAre(sample::teacher.account));
+    EXPECT_EQ(TeacherRecord(LikeTeacherData::getListData().front()).fanNumber(), service.school().fansOf(teacher()));
 }
 
 TEST_F(TeacherPage, ATapActsOnTheFollowsAsTheyAreNow) {
@@ -288,7 +319,19 @@ TEST_F(TeacherPage, AnEmptyOnDemandListCanBePulled) {
     service.school().demandLesson(sample::freeDemand)->teacherId = sample::newTeacher;
     pullToRefresh(); // not far enough for this list
     EXPECT_FALSE(app.shows(sample::freeDemand.name));
-    app.drag({540, 160}, {540, 1900});
+
+    // However far it is pulled, the indicator says the same, and no strip comes while the request runs.
+    app.press({540, 160});
+    app.moveTo({540, 1900});
+    EXPECT_TRUE(app.shows("下拉刷新"));
+    EXPECT_FALSE(app.shows("释放刷新"));
+    app.shot("teacher-on-demand-pulled");
+    service.failNext("/rest/lesson/list", Fault::hang());
+    app.release();
+    app.settle();
+    EXPECT_FALSE(app.shows("正在刷新..."));
+    service.release();
+    app.settle();
     EXPECT_TRUE(app.shows(sample::freeDemand.name));
 }
 

@@ -201,6 +201,19 @@ TEST_F(Lists, PullingRefreshesFromItsThresholdAndAFailureStaysUntilTheNextPress)
     EXPECT_THAT(takeLog(), ElementsAre("refresh", "open 10"));
 }
 
+TEST_F(Lists, ALongListLetsGoOfATooLongPullAndRefreshesBackAtItsTop) {
+    show(30);
+    app.press({540, 300});
+    app.moveTo({540, 300 + 2 * 700});
+    EXPECT_THAT(takeLog(), IsEmpty()); // it is on its way back
+    app.moveTo({540, 1800});
+    app.release();
+    app.settle();
+    EXPECT_THAT(takeLog(), ElementsAre("refresh"));
+    EXPECT_TRUE(app.shows("正在刷新..."));
+    EXPECT_EQ(list->position(), 0);
+}
+
 TEST_F(Lists, TheEndAsksForOnePageAtATimeWithoutAFooter) {
     show(8);
     dragUp();
@@ -279,6 +292,32 @@ TEST_F(Lists, ASwipeUncoversOneDeleteAreaAndOnlyATapOnItDeletes) {
         EXPECT_FALSE(app.shows("删除"));
         EXPECT_THAT(takeLog(), IsEmpty());
     }
+}
+
+TEST_F(Lists, AfterARowsPressTheListStillScrollsFromBesideTheRows) {
+    for (const auto style : {SwipeStyle::Flick, SwipeStyle::Follow}) {
+        show(3, {}, {.swipe = style});
+        app.tap(title(0));
+        app.drag({540, 1500}, {540, 1500 + 500}); // below the last row
+        EXPECT_THAT(takeLog(), ElementsAre("open 0", "refresh"));
+    }
+}
+
+TEST_F(Lists, ADeleteAreaThatTakesTheReleaseForgivesASlightMove) {
+    show(30, {}, {.swipe = SwipeStyle::Follow, .deletesOnRelease = true});
+    const auto pressArea = [this](qreal pixels) {
+        const QPointF area = app.positionOf("删除");
+        app.press(area);
+        app.moveTo(area + QPointF(0, pixels / qorin::ScaleY));
+        app.release();
+        app.settle();
+    };
+    swipe(1, -300);
+    pressArea(10);
+    EXPECT_THAT(takeLog(), ElementsAre("delete 1 from 1"));
+    swipe(2, -300);
+    pressArea(40);
+    EXPECT_THAT(takeLog(), IsEmpty());
 }
 
 TEST_F(Lists, EditModeTicksRecordsRatherThanRows) {

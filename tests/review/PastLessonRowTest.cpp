@@ -1,0 +1,72 @@
+#include "review/FastReviewLessonList.h"
+
+#include "support/AppTest.h"
+#include "widgets/RecycledList.h"
+
+namespace {
+
+class PastLessonRow : public AppTest {
+protected:
+    void show(Value::Items lessons) {
+        list = place<RecycledList>({}, ListOptions{.size = {1080, 1920}, .makeRow = make<FastReviewLessonList>});
+        list->on(RecycledList::LIST_CLICK, list.get(), [this](const Value &lesson) { opened << lesson["id"].toInt(); });
+        list->setRecords(std::move(lessons));
+    }
+
+    Ref<RecycledList> list;
+    QList<int> opened;
+};
+
+Value lesson(int id, const QString &name) {
+    return Value::record({{"id", id}, {"examName", name}, {"price", "12.5"}, {"score", 90}});
+}
+
+TEST_F(PastLessonRow, CutsALongNameOnceAndKeepsItOnTheRecord) {
+    const auto fits = lesson(1, "分数的加减法");
+    const auto tooLong = lesson(2, QString(40, u'课'));
+    show({fits, tooLong});
+    EXPECT_TRUE(app.shows("分数的加减法"));
+    EXPECT_TRUE(app.shows("￥12.50"));
+    const auto cut = tooLong["short"].toText();
+    ASSERT_TRUE(cut.endsWith("..."));
+    EXPECT_TRUE(app.shows(cut));
+    // Its first line, less two characters.
+    EXPECT_GT(cut.size() - 3, 10);
+    EXPECT_LT(cut.size() - 3, 40);
+    tooLong.set("examName", "别的名字");
+    list->redraw();
+    EXPECT_TRUE(app.shows(cut));
+}
+
+TEST_F(PastLessonRow, ASwipeThatChangesNothingStaysATapAndAnotherRowsPressLeavesTheAreaOpen) {
+    show({lesson(1, "第一课"), lesson(2, "第二课")});
+    const qreal first = app.positionOf("第一课").y();
+    const qreal second = app.positionOf("第二课").y();
+    app.drag({900, second}, {400, second}); // opens the second row
+    EXPECT_TRUE(app.shows("删除"));
+    EXPECT_TRUE(opened.isEmpty());
+
+    app.drag({400, first}, {900, first}); // a right swipe on a closed row is a tap
+    app.tapAt({300, first});
+    EXPECT_EQ(opened, (QList<int>{1, 1}));
+    EXPECT_TRUE(list->isDelAreaOpen(list->records()[1]));
+
+    app.tapAt({300, second}); // a tap on the open row opens nothing
+    EXPECT_EQ(opened.size(), 2);
+    app.drag({400, second}, {900, second});
+    EXPECT_FALSE(list->isDelAreaOpen(list->records()[1]));
+
+    // A finger that trembles on its way down moves no list, and the tap stays a tap.
+    app.press({300, first});
+    app.moveTo({300, first + 4}, 0ms);
+    app.release();
+    EXPECT_EQ(opened.size(), 3);
+
+    // In the edit look a swipe opens nothing, and its release still ticks the row.
+    list->setEditing(true);
+    app.drag({900, first}, {400, first});
+    EXPECT_TRUE(list->isSelected(list->records()[0]));
+    EXPECT_FALSE(list->isDelAreaOpen(list->records()[0]));
+}
+
+} // namespace
