@@ -12,7 +12,16 @@ using testing::IsEmpty;
 
 namespace {
 
-using LessonDetail = BookingJourney;
+class LessonDetail : public BookingJourney {
+protected:
+    // From the teacher's page, which stays beneath it.
+    void openOverTheTeacher(const sample::Offer &lesson) {
+        app.tap("老师");
+        app.tap(sample::teacher.name);
+        app.tap("直播");
+        app.tap(lesson.name);
+    }
+};
 
 TEST_F(LessonDetail, ShowsTheLessonAndPreviewsItsPaperInEitherForm) {
     app.logIn(sample::student);
@@ -114,10 +123,7 @@ TEST_F(LessonDetail, SharesAndKeepsItsOwnPaperAfterAVisitToTheTeacher) {
 
 TEST_F(LessonDetail, OverItsTeacherTheCardShowsThatPageWithTheSeatBookedHere) {
     app.logIn(sample::freshStudent);
-    app.tap("老师");
-    app.tap(sample::teacher.name);
-    app.tap("直播");
-    app.tap(sample::freeLesson.name);
+    openOverTheTeacher(sample::freeLesson);
     app.tap("立即预约");
     ASSERT_TRUE(app.shows("预约成功!"));
     app.tapNamed("teacher");
@@ -127,10 +133,7 @@ TEST_F(LessonDetail, OverItsTeacherTheCardShowsThatPageWithTheSeatBookedHere) {
 
 TEST_F(LessonDetail, AGuestsCardOverTheTeacherOnlyCloses) {
     app.startAsGuest();
-    app.tap("老师");
-    app.tap(sample::teacher.name);
-    app.tap("直播");
-    app.tap(sample::freeLesson.name);
+    openOverTheTeacher(sample::freeLesson);
     int updates = 0;
     ViewManager::top()->param().set("update", Value::function({Owner::forever(), [&] { ++updates; }}));
     app.tapNamed("teacher");
