@@ -59,6 +59,8 @@ DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeS
                                           BaseText::spanning(kSize.width() - kFiguresGap) - price->textWidth()));
     count->setX(kSize.width() - count->width());
     count->centreY(price->height(), kPriceY);
+    // The price and the count lie below the ground, and are the cell's all the same.
+    graphics().hitRect({0, 0, kSize.width(), price->bottom()});
 
     onSteadyTap(*this, nodeScroll, kTapTolerance, {this, [this, lesson] { dispatch(EVENT_DISTOUTH, lesson.value()); }});
 }
