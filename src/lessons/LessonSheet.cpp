@@ -61,7 +61,7 @@ TeacherSummary teacherOf(const LessonRecord &lesson, const Callback<> &onTap) {
                             SubjectData::getNameById(lesson.teacherSubjectId()), lesson.schoolName()};
     return {.account = lesson.teacherAccount(),
             .sex = lesson.teacherSex(),
-            .nameLine = lesson.teacherLabel() + "  " + QString::number(lesson.yearsOfTeaching())
+            .nameLine = lesson.teacherName() + "  " + lesson.value()["yearsOfTeaching"].toText()
                         + LanguageManager::getString("TeacherListTeacherYearTxt"),
             .infoLine = facts.join(' ').trimmed(),
             .showsGender = true,

@@ -13,6 +13,7 @@ public:
 protected:
     void showList() override;
     [[nodiscard]] BaseText &title() const { return *_title; }
+    [[nodiscard]] BaseText &plays() const { return *_plays; }
 
 private:
     Ref<CoverPicture> _cover;

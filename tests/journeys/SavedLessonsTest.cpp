@@ -168,8 +168,10 @@ TEST_F(SavedLessons, PageThatArrivesInEditModeKeepsTheTicks) {
     service.failNext(kCollection, Fault::hang());
     dragPastEnd(app);
     app.tapNamed("edit");
-    app.tap(sample::collectedDemand.name);
-    app.tap(sample::boughtDemand.name);
+    app.tap(sample::collectedDemand.name); // in the edit mode only the check box ticks
+    EXPECT_TRUE(app.shows("已选择0项"));
+    for (const auto &lesson : {sample::collectedDemand, sample::boughtDemand})
+        app.tapAt({1000, app.positionOf(lesson.name).y()});
     service.release();
     app.settle();
     EXPECT_EQ(listOnShow().count(), 8);

@@ -43,7 +43,7 @@ TEST_F(TimetableJourney, GuestScrollsFiltersSearchesAndRefreshes) {
     app.scrollTo("分数乘除法");
     app.drag({540, 1200}, {540, 700});
     app.shot("lessons-end");
-    app.tapAt({970, app.positionOf("分数乘除法").y() + 60}); // the price, which the back-to-top button leaves free
+    app.tap("分数乘除法"); // the back-to-top button may stand over its price
     EXPECT_EQ(app.screen(), "NoLoginLessonDetailsView");
     app.tapNamed("back");
     app.tapNamed("backTop");
