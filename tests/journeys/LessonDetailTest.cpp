@@ -61,10 +61,15 @@ TEST_F(LessonDetail, DragsFoldTheHeaderAwayAndGoOnScrolling) {
     lesson(sample::freeLesson).introduction = QString("先通分，再把分子相加减，最后约成最简分数。").repeated(40);
     app.logIn(sample::student);
     const auto record = recordFor(sample::freeLesson);
-    record.value().set("examName", QString("从顶点式到实际问题中的最值：二次函数，").repeated(4));
+    const QString name = QString("从顶点式到实际问题中的最值：二次函数，").repeated(4);
+    record.value().set("examName", name);
     record.value().set("teacherName", QString("欧阳").repeated(12));
     push(record);
     app.shot("lesson-long-texts");
+    const auto title = app.texts().filter(name.left(8)).value(0); // the lines that its block holds, and no part of one
+    EXPECT_TRUE(name.startsWith(title));
+    EXPECT_GT(title.size(), 30);
+    EXPECT_LT(title.size(), name.size());
     const auto headingBelowTabs = [this] { return app.positionOf("课程介绍").y() - app.positionOf("简介").y(); };
     const qreal atRest = headingBelowTabs();
 
