@@ -35,6 +35,7 @@ Ref<BaseText> makeFigure(const QString &text, int size, QRgb color, Align align)
 }
 
 // A count too long for the room beside the price is set smaller, rather than run into the price or lose its number.
+// Both labels keep their shape, so the room is measured as they are drawn.
 Ref<BaseText> makeCount(const QString &text, qreal room) {
     auto label = makeFigure(text, F5, C4, Align::Right);
     if (const qreal needed = label->textWidth(); needed > room)
@@ -55,9 +56,11 @@ DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeS
     const auto price = addChild(makeFigure(lesson.priceText(), F3, C1, Align::Left));
     price->setY(kPriceY);
     const auto count = addChild(makeCount(QString("点播次数：%1").arg(lesson.playCount()),
-                                          kSize.width() - price->x() - price->textWidth() - kFiguresGap));
+                                          BaseText::spanning(kSize.width() - kFiguresGap) - price->textWidth()));
     count->setX(kSize.width() - count->width());
     count->centreY(price->height(), kPriceY);
+    // The price and the count lie below the ground, and are the cell's all the same.
+    graphics().hitRect({0, 0, kSize.width(), price->bottom()});
 
     onSteadyTap(*this, nodeScroll, kTapTolerance, {this, [this, lesson] { dispatch(EVENT_DISTOUTH, lesson.value()); }});
 }

@@ -12,7 +12,16 @@ using testing::IsEmpty;
 
 namespace {
 
-using LessonDetail = BookingJourney;
+class LessonDetail : public BookingJourney {
+protected:
+    // From the teacher's page, which stays beneath it.
+    void openOverTheTeacher(const sample::Offer &lesson) {
+        app.tap("老师");
+        app.tap(sample::teacher.name);
+        app.tap("直播");
+        app.tap(lesson.name);
+    }
+};
 
 TEST_F(LessonDetail, ShowsTheLessonAndPreviewsItsPaperInEitherForm) {
     app.logIn(sample::student);
@@ -52,10 +61,15 @@ TEST_F(LessonDetail, DragsFoldTheHeaderAwayAndGoOnScrolling) {
     lesson(sample::freeLesson).introduction = QString("先通分，再把分子相加减，最后约成最简分数。").repeated(40);
     app.logIn(sample::student);
     const auto record = recordFor(sample::freeLesson);
-    record.value().set("examName", QString("从顶点式到实际问题中的最值：二次函数，").repeated(4));
+    const QString name = QString("从顶点式到实际问题中的最值：二次函数，").repeated(4);
+    record.value().set("examName", name);
     record.value().set("teacherName", QString("欧阳").repeated(12));
     push(record);
     app.shot("lesson-long-texts");
+    const auto title = app.texts().filter(name.left(8)).value(0); // the lines that its block holds, and no part of one
+    EXPECT_TRUE(name.startsWith(title));
+    EXPECT_GT(title.size(), 30);
+    EXPECT_LT(title.size(), name.size());
     const auto headingBelowTabs = [this] { return app.positionOf("课程介绍").y() - app.positionOf("简介").y(); };
     const qreal atRest = headingBelowTabs();
 
@@ -114,10 +128,7 @@ TEST_F(LessonDetail, SharesAndKeepsItsOwnPaperAfterAVisitToTheTeacher) {
 
 TEST_F(LessonDetail, OverItsTeacherTheCardShowsThatPageWithTheSeatBookedHere) {
     app.logIn(sample::freshStudent);
-    app.tap("老师");
-    app.tap(sample::teacher.name);
-    app.tap("直播");
-    app.tap(sample::freeLesson.name);
+    openOverTheTeacher(sample::freeLesson);
     app.tap("立即预约");
     ASSERT_TRUE(app.shows("预约成功!"));
     app.tapNamed("teacher");
@@ -127,10 +138,7 @@ TEST_F(LessonDetail, OverItsTeacherTheCardShowsThatPageWithTheSeatBookedHere) {
 
 TEST_F(LessonDetail, AGuestsCardOverTheTeacherOnlyCloses) {
     app.startAsGuest();
-    app.tap("老师");
-    app.tap(sample::teacher.name);
-    app.tap("直播");
-    app.tap(sample::freeLesson.name);
+    openOverTheTeacher(sample::freeLesson);
     int updates = 0;
     ViewManager::top()->param().set("update", Value::function({Owner::forever(), [&] { ++updates; }}));
     app.tapNamed("teacher");
