@@ -71,7 +71,8 @@ void Landing::cancel(View &login) {
 }
 
 void Landing::stepBack(View &screen) {
-    if (ViewManager::stack().size() == 2)
+    // A login screen left alone by a logout or an expired session has no tab bar over it.
+    if (const auto stack = ViewManager::stack(); stack.size() == 2 && kTabOfRoot.contains(stack.front()->name()))
         NavManager::showAfterPop();
     ViewManager::removeView(&screen);
 }
