@@ -65,6 +65,11 @@ TEST_F(About, TheCompanyPageLeadsToTheWebSiteThePhoneAndTheMap) {
     EXPECT_EQ(app.screen(), "CompanyInfoView");
     app.advance(1s);
     EXPECT_FALSE(Device::isFullScreen());
+
+    app.tapNamed("back");
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "InfoView");
+    EXPECT_TRUE(NavManager::isShown());
 }
 
 } // namespace

@@ -365,6 +365,13 @@ Learnt learnRoads() {
     return learnt;
 }
 
+// A version file that came, whatever it holds, names another version than the app's unless it names the app's own, and
+// the start then ends in the forced update: only the faults that bring no reply leave the student a way on.
+bool endsInTheUpdate(const Sent &sent, const FaultKind &kind) {
+    const bool bringsAReply = QStringList{"NoJson", "EmptyRecord", "ExpireSession"}.contains(kind.name);
+    return bringsAReply && sent.match.name.endsWith("Version.xml");
+}
+
 template <class Factory>
 void add(const QString &suite, const QString &name, Factory factory) {
     testing::RegisterTest(qPrintable(suite), qPrintable(name), nullptr, nullptr, __FILE__, __LINE__,
@@ -403,6 +410,8 @@ void registerSweep() {
                 continue;
             swept.insert(each.kind());
             for (const auto &kind : faultKinds()) {
+                if (endsInTheUpdate(each, kind))
+                    continue;
                 add(name, each.testName() + "__" + kind.name,
                     [&road, each, kind]() -> testing::Test * { return new FaultCase(road, each, kind); });
             }
