@@ -10,7 +10,7 @@ void enterTabs(View &login);
 // Leaves without a login.
 void cancel(View &login);
 
-// Slides out a full screen, and brings the tab bar back when that uncovers a tab's root.
+// Slides out a full screen, and brings the tab bar back when that uncovers a tab.
 void stepBack(View &screen);
 
 } // namespace Landing

@@ -105,13 +105,9 @@ TEST_F(StartUp, AVersionFileThatCameNeverBringsTheNetworkAlertButTheUpdateWhenIt
 
 TEST_F(StartUp, EveryStepIsSentAgainAfterItsAlert) {
     const std::vector<std::pair<standin::Match, Fault>> faults{
-        {kVersionFile, Fault::drop()},
-        {kLogin, Fault::refuse()},
-        {kLogin, Fault::answer(Value::record({{"accountId", 7}, {"accountInfo", "{"}}))},
-        {"/pay/balance", Fault::drop()},
-        {"/updateModels", Fault::answer(Value::record({{"message", "oops"}}))},
-        {"/updateModels", Fault::drop()},
-        {"2600", Fault::garble()},
+        {kVersionFile, Fault::drop()},    {kLogin, Fault::refuse()},
+        {"/pay/balance", Fault::drop()},  {"/updateModels", Fault::answer(Value::record({{"message", "oops"}}))},
+        {"/updateModels", Fault::drop()}, {"2600", Fault::garble()},
         {"2401", Fault::refuse()},
     };
     for (const auto &[match, fault] : faults)
@@ -124,6 +120,19 @@ TEST_F(StartUp, EveryStepIsSentAgainAfterItsAlert) {
         ASSERT_EQ(app.screen(), "LoginView") << qPrintable(match.name);
         app.tap("确定");
     }
+    EXPECT_EQ(app.screen(), "LessonView");
+}
+
+TEST_F(StartUp, AnUnreadableLoginReplyLeadsToTheFormAndIsNotAskedForAgain) {
+    recordOf(sample::student).save();
+    service.failNext(kLogin, Fault::answer(Value::record({{"accountId", 7}, {"accountInfo", "{"}})));
+    app.startAsGuest();
+    EXPECT_TRUE(app.shows("服务异常"));
+    app.tap("确定");
+    EXPECT_EQ(service.count(kLogin), 1);
+    EXPECT_TRUE(app.shows("账号登录"));
+    app.shot("start-unreadable-login");
+    app.tap("登 录");
     EXPECT_EQ(app.screen(), "LessonView");
 }
 
