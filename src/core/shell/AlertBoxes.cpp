@@ -32,8 +32,7 @@ AlertBox::AlertBox(qreal height, const QString &okKey, const QString &cancelKey)
     const qreal dividerY = height - kButtonHeight;
     const qreal rowTop = dividerY + kDivider;
     const auto addButton = [&](const QString &key, qreal x, qreal width, Corners corners) {
-        // Below the divider, the row keeps within the box's rounded bottom.
-        return addAt<BaseBtn>({x, rowTop}, QSizeF(width, height - rowTop), getString(key),
+        return addAt<BaseBtn>({x, rowTop}, QSizeF(width, kButtonHeight), getString(key),
                               BaseBtn::Style{C6, C7, C1, F2, kCorner, corners});
     };
     graphics().fillRoundRect({0, 0, kWidth, height}, kCorner, C6);
