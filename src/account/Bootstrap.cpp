@@ -78,8 +78,5 @@ void Bootstrap::forGuest(const Callback<> &onDone) {
 }
 
 void Bootstrap::forStudent(const Callback<> &onDone) {
-    const auto readBookings = [onDone] { run({bookedLessons()}, onDone); };
-    run({configuration(), followedTeachers()}, {onDone.owner(), [=] {
-                                                    LoginHooks::settleSeats({onDone.owner(), readBookings});
-                                                }});
+    run({configuration(), followedTeachers(), bookedLessons()}, onDone);
 }

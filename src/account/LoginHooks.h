@@ -11,7 +11,5 @@ namespace LoginHooks {
 inline std::function<void()> silenceClassroom = [] {};
 // Takes the list of the teachers whom the student follows.
 inline std::function<void(const Value &teachers)> setLikedTeachers = [](const Value &) {};
-// Undoes what an ended session left half done with the student's seats, before the booked lessons are read.
-inline std::function<void(const Callback<> &onDone)> settleSeats = [](const Callback<> &onDone) { onDone(); };
 
 } // namespace LoginHooks

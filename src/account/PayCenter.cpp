@@ -27,13 +27,6 @@ bool retriesFetch = false; // a balance fetch is out whose failure is to be retr
 bool isPaying = false;
 std::weak_ptr<WalletPage> openPage;
 
-// A payment whose reply was lost: the next balance tells whether it was made.
-struct LostPayment {
-    double balanceBefore;
-    double price;
-};
-std::optional<LostPayment> lostPayment;
-
 // A reply that is meant for an earlier login, or for a replaced order, ends with these.
 Owner fetches;
 Owner keyFetch;
@@ -61,40 +54,27 @@ void retryFetch() {
     getCoin();
 }
 
-// The price gone means that the payment was made; the balance as it was, that it was not. Otherwise nothing is known.
-void settleLostPayment() {
-    const auto lost = std::exchange(lostPayment, std::nullopt);
-    if (!lost || !isBalanceKnown())
-        return;
-    constexpr double kCent = 0.005;
-    if (std::abs(NowCoin + lost->price - lost->balanceBefore) < kCent)
-        Dis.dispatch(PAYMENT_SUCCESS, Value::record({{"retCode", "SUCCESS"}}));
-    else if (std::abs(NowCoin - lost->balanceBefore) < kCent)
-        Dis.dispatch(PAYMENT_NOT_SENT);
+// A request that failed on the network. While a balance fetch is out whose failure is retried, the alert's OK fetches
+// again; otherwise the balance becomes unknown.
+void onNetworkFailure() {
+    Dis.dispatch(NET_ERROR);
+    if (retriesFetch)
+        AlertManager::showNetworkError({&fetches, retryFetch});
+    else
+        setBalance(kUnknownBalance);
 }
 
 void onBalance(const Http::Reply &reply) {
     if (!isPaying)
         LockScreenManager::UnLock();
-    if (!reply.ok) {
-        lostPayment.reset();
-        Dis.dispatch(NET_ERROR);
-        if (retriesFetch)
-            AlertManager::showNetworkError({&fetches, retryFetch});
-        else
-            setBalance(kUnknownBalance);
-        return;
-    }
+    if (!reply.ok)
+        return onNetworkFailure();
     retriesFetch = false;
     const auto record = recordIn(reply);
     if (!record)
         return setBalance(0);
     const double coins = (*record)["data"].toNumber();
-    const bool isKnown = (*record)["retCode"] == "SUCCESS" && std::isfinite(coins);
-    setBalance(isKnown ? coins : NowCoin);
-    if (isKnown)
-        settleLostPayment();
-    lostPayment.reset();
+    setBalance((*record)["retCode"] == "SUCCESS" && std::isfinite(coins) ? coins : NowCoin);
 }
 
 // Payments.
@@ -116,6 +96,8 @@ Value paymentRecord(const Order &order) {
                           {"securityCode", order.securityCode}});
 }
 
+// The lock is lifted before the outcome is announced, so that the request with which the opener undoes its own work
+// keeps the lock it raises until its reply.
 void endPayment() {
     isPaying = false;
     LockScreenManager::UnLock();
@@ -123,25 +105,17 @@ void endPayment() {
 
 void onKeyError() {
     endPayment();
-    Dis.dispatch(NET_ERROR);
-    AlertManager::showNetworkError({&fetches, retryFetch});
-    if (!retriesFetch)
-        setBalance(kUnknownBalance);
-    Dis.dispatch(PAYMENT_NOT_SENT);
+    onNetworkFailure();
 }
 
-void onPaymentLost(const LostPayment &payment) {
-    Dis.dispatch(NET_ERROR);
-    AlertManager::showNetworkError();
-    lostPayment = payment.balanceBefore == kUnknownBalance ? std::nullopt : std::optional(payment);
-    getCoin({.onFailure = OnFailure::SetUnknown});
-}
-
-void onPaymentReply(const Http::Reply &reply, const LostPayment &payment) {
+// Only a reply that is a record tells the outcome. Without one the coins may or may not be gone, and nothing is said.
+void onPaymentReply(const Http::Reply &reply) {
     endPayment();
+    if (!reply.ok)
+        return onNetworkFailure();
     const auto record = recordIn(reply);
     if (!record)
-        return onPaymentLost(payment);
+        return;
     if ((*record)["retCode"] != "SUCCESS")
         return Dis.dispatch(PAYMENT_FAIL, *record);
     Dis.dispatch(PAYMENT_SUCCESS, *record);
@@ -183,14 +157,15 @@ bool PayCenter::isBalanceKnown() {
     return NowCoin != kUnknownBalance;
 }
 
+bool PayCenter::retriesBalance() {
+    return retriesFetch;
+}
+
 void PayCenter::doCost(const Order &order) {
     isPaying = true;
     keyFetch.cancelCallbacks();
     const auto pay = [order](const EnvelopeKey &key) {
-        const LostPayment payment{NowCoin, order.price.toDouble()};
-        PayEncodeCenter::postSealed(
-            PAYMENT_URL, key, paymentRecord(order),
-            {Owner::forever(), [payment](const Http::Reply &reply) { onPaymentReply(reply, payment); }});
+        PayEncodeCenter::postSealed(PAYMENT_URL, key, paymentRecord(order), {Owner::forever(), onPaymentReply});
     };
     PayEncodeCenter::getKey(GET_KEY_URL, credentials(), {&keyFetch, pay}, {&keyFetch, onKeyError});
 }

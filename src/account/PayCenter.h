@@ -10,12 +10,10 @@ namespace PayCenter {
 inline constexpr auto COIN_CHANGE = "coin_change";
 // Any of the requests has failed on the network.
 inline constexpr auto NET_ERROR = "net_error";
-// The outcomes of a payment; the first two carry the service's reply. One that gets no answer shows the network alert
-// and fetches the balance, which settles it: the price gone is a success, the balance as it was a payment not sent.
-// When the balance cannot be had, it raises none of them, since the coins may be gone.
+// The outcomes of a payment, with the service's reply. A payment whose key or reply fails on the network, or whose
+// reply is no record, has neither: the outcome is not known.
 inline constexpr auto PAYMENT_SUCCESS = "payment_success";
 inline constexpr auto PAYMENT_FAIL = "payment_fail";
-inline constexpr auto PAYMENT_NOT_SENT = "payment_not_sent"; // there was no key, so nothing was paid
 extern EventDispatcher Dis;
 
 inline constexpr double kUnknownBalance = -1;
@@ -41,6 +39,8 @@ struct Fetch {
 void getCoin(Fetch fetch = {});
 
 [[nodiscard]] bool isBalanceKnown();
+// Whether a network failure now would show the alert whose OK fetches the balance again.
+[[nodiscard]] bool retriesBalance();
 
 struct Order {
     QString teacher_account; // who receives the coins

@@ -80,6 +80,8 @@ void PayView::init() {
 
 // The panel.
 
+// An unknown balance is no amount: the student's coins are not gone because they could not be read. It never replaces
+// the balance on show, and where there is none it shows as such rather than as -1 and a shortfall.
 void PayView::onCoinChange() {
     if (_panel && !PayCenter::isBalanceKnown())
         return;
@@ -176,7 +178,7 @@ void PayView::pay() {
     stopWaiting();
     PayCenter::Dis.once(PayCenter::PAYMENT_SUCCESS, &_waiting, [this](const Value &reply) { onPaid(reply); });
     PayCenter::Dis.once(PayCenter::PAYMENT_FAIL, &_waiting, [this](const Value &reply) { onRefused(reply); });
-    PayCenter::Dis.once(PayCenter::PAYMENT_NOT_SENT, &_waiting, [this] { onNotSent(); });
+    PayCenter::Dis.once(PayCenter::NET_ERROR, &_waiting, [this] { onLost(); });
     // The reply to the opener's own request has lifted the lock.
     LockScreenManager::Lock();
     PayCenter::doCost(_order);
@@ -201,9 +203,12 @@ void PayView::onRefused(const Value &reply) {
     undoOpenersWork();
 }
 
-void PayView::onNotSent() {
-    allowPaying();
-    undoOpenersWork();
+// Whether the coins have gone is not known, so the opener's work stays as the service holds it. The student is told, as
+// after any failed request, unless the coin account's own alert already does.
+void PayView::onLost() {
+    stopWaiting();
+    if (!PayCenter::retriesBalance())
+        AlertManager::showNetworkError();
 }
 
 void PayView::allowPaying() {

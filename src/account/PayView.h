@@ -17,7 +17,8 @@ struct PayOffer {
     // The opener's own work, such as booking the seat. It runs once the student has confirmed, with input locked, and
     // must be answered with DO_PAYMENT or CANCEL_PAYMENT on `PayView::Dis`.
     Callback<> beforeEvent;
-    // Undoes that work when nothing was paid. It runs with input locked; the reply to its request lifts the lock.
+    // Undoes that work when the service refuses the payment. It runs with input locked; the reply to its request lifts
+    // the lock. It is not called when the outcome of the payment is not known.
     Callback<> errorEvent;
     // Runs before the screen closes, for this offer alone.
     Callback<> onPaid;
@@ -55,7 +56,7 @@ private:
     void stopWaiting();
     void onPaid(const Value &reply);
     void onRefused(const Value &reply);
-    void onNotSent();
+    void onLost();
     void allowPaying();
     void undoOpenersWork();
     void goBack();

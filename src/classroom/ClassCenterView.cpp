@@ -31,9 +31,20 @@ Road roadOf(const Value &param) {
     return ClassData::Data && (road == Road::ToResult || road == Road::BackToClass) ? road : Road::Full;
 }
 
+// The lesson information as the result screen takes it from the classroom's back button: the frame's items, and a
+// flag that lets the student return.
+Value resultParam(const Value &frame) {
+    auto param = Value::record({{"needInterToClass", true}});
+    for (int position = 0; position < frame.size(); ++position)
+        param.set(position, frame[position]);
+    return param;
+}
+
 } // namespace
 
-ClassCenterView::ClassCenterView(Value param) : View(ModName, std::move(param)), _road(roadOf(this->param())) {}
+ClassCenterView::ClassCenterView(Value param)
+    : View(ModName, std::move(param)), _road(roadOf(this->param())),
+      _rejoining(_road == Road::Full && ClassData::Data ? ClassData::Data->lessonId() : Value()) {}
 
 void ClassCenterView::init() {
     View::init();
@@ -72,9 +83,11 @@ void ClassCenterView::onLoggedIn() {
         LiveClass::requestStatus({this, &ClassCenterView::join}, kStatusWait);
 }
 
-// Once a lesson is over the service names the student's next one, which may not have begun.
 void ClassCenterView::join(const std::optional<ClassRecord> &record) {
-    if (!record || record->secondsToStart() > 0) {
+    // A link lost at the lesson's end leads here too, and the service then names the student's next lesson, which
+    // may not have begun: entering it would take the student into a room where nobody is.
+    const bool isNextLesson = !_rejoining.isUndefined() && record && record->lessonId() != _rejoining;
+    if (!record || (isNextLesson && record->secondsToStart() > 0)) {
         ClassData::SetData({});
         return giveUp();
     }
@@ -125,12 +138,14 @@ void ClassCenterView::onLessonInfo(const Value &frame) {
         return leaveFor("ExamResultView", frame);
     if (_road != Road::ToResult)
         return leaveFor(ListenView::ModName, frame);
-    leaveFor("ExamResultView", Value::record({{"needInterToClass", true}}));
+    leaveFor("ExamResultView", resultParam(frame));
 }
 
+// The student stays in the lesson, and the alert's OK asks again.
 void ClassCenterView::onNoLessonInfo() {
-    stopWorking();
-    AlertManager::showNetworkError({this, &ClassCenterView::giveUp});
+    SocketManager::Dis.off(SocketConfig::LESSON_INFO_BACK_PDU, this);
+    LockScreenManager::UnLock();
+    AlertManager::showNetworkError({this, &ClassCenterView::askForLessonInfo});
 }
 
 void ClassCenterView::stopWorking() {

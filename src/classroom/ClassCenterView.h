@@ -33,5 +33,6 @@ private:
     void giveUp();
 
     Road _road;
+    Value _rejoining; // the lesson that the student was in, when a lost link has led here
     Ref<ExamLoader> _loader;
 };

@@ -11,6 +11,8 @@ using LanguageManager::getString;
 namespace {
 
 constexpr qreal kInvitationTop = 395;
+constexpr qreal kButtonGap = 140;
+constexpr QSizeF kButtonSize{400, 100};
 
 } // namespace
 
@@ -31,5 +33,7 @@ Ref<Node> ClassTab::invitation(const QString &textKey, const QString &buttonKey,
     return make<EmptyPanel>(QSizeF(qorin::AppWidth, qorin::AppHeight), EmptyOptions{.text = getString(textKey),
                                                                                     .top = kInvitationTop,
                                                                                     .buttonText = getString(buttonKey),
-                                                                                    .onButton = std::move(onButton)});
+                                                                                    .onButton = std::move(onButton),
+                                                                                    .buttonGap = kButtonGap,
+                                                                                    .buttonSize = kButtonSize});
 }

@@ -5,7 +5,6 @@
 #include "classroom/LessonAppointItem.h"
 #include "classroom/NextLessonPanel.h"
 #include "core/base/Comm.h"
-#include "core/base/LanguageManager.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/session/TimeManager.h"
 #include "core/shell/NavManager.h"
@@ -13,7 +12,6 @@
 #include "exams/LiveClass.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Timer.h"
-#include "widgets/PopMessageManager.h"
 #include "widgets/RecycledList.h"
 
 namespace {
@@ -60,7 +58,7 @@ void ClassView::queryPointData() {
 void ClassView::onBookedLessons(const Value &reply) {
     const auto lessons = BookedLessons::fromReply(reply);
     if (!lessons)
-        return PopMessageManager::addMessage(LanguageManager::getString("httpManagerNetError"));
+        return; // the tab shows its title alone, until the app comes to the front again
     _appointList = *lessons;
     getClassData();
 }
@@ -136,6 +134,8 @@ void ClassView::openLesson(const Value &row) {
     NavManager::pushOverBar("LessonDetailsView", lesson.value());
 }
 
+// The tab starts again, as a new screen under the detail that is closing.
 void ClassView::cancelLessonUpdate() {
-    queryPointData();
+    ViewManager::removeView(this, ViewManager::Exit::AtOnce);
+    ViewManager::SwapView(ModName);
 }

@@ -10,17 +10,15 @@ namespace {
 constexpr qreal kHeadingHeight = 100;
 constexpr qreal kLessonHeight = 156;
 constexpr qreal kDayLeft = 30;
-constexpr qreal kTimeLeft = 78;
-constexpr qreal kNameLeft = 396;
-constexpr qreal kNameWidth = qorin::AppWidth - kNameLeft - 30;
+constexpr qreal kMargin = 78; // before the time, and between time and name
+constexpr int kCutCharacters = 3;
 constexpr auto kEntryKey = "entry";
 
 } // namespace
 
 LessonAppointItem::LessonAppointItem()
     : ListRow({qorin::AppWidth, kLessonHeight}, Separator::Top),
-      _time(addAt<BaseText>({kTimeLeft, 0}, "", kNameLeft - kTimeLeft, F2)),
-      _name(addAt<BaseText>({kNameLeft, 0}, "", kNameWidth, F2, C3, Align::Left, TextOptions{.ellipsis = true})),
+      _time(addAt<BaseText>({kMargin, 0}, "", BaseText::kFit, F2)), _name(addAt<BaseText>({}, "", qorin::AppWidth, F2)),
       _heading(add()), _day(_heading->addAt<BaseText>({kDayLeft, 0}, "", qorin::AppWidth / 2, F4, C2)) {
     _heading->graphics().fillRect({0, 0, qorin::AppWidth, kHeadingHeight}, C6);
     _day->centreY(kHeadingHeight);
@@ -54,5 +52,8 @@ void LessonAppointItem::showList() {
         return;
     _time->setText(Comm::timeToStr(lesson->startTime(), Comm::TimeForm::Clock) + "-"
                    + Comm::timeToStr(lesson->endTime(), Comm::TimeForm::Clock));
-    _name->setText(lesson->name());
+    const qreal nameWidth = qorin::AppWidth - 2 * kMargin - _time->width();
+    _name->setX(_time->right() + kMargin);
+    _name->setWidth(nameWidth);
+    _name->setText(firstLineOf(lesson->name(), _name->format(), nameWidth, kCutCharacters));
 }

@@ -35,26 +35,27 @@ constexpr auto kVoteAnswer = "3";
 ListenView::ListenView(Value param)
     : View(ModName, std::move(param)), _record(ClassData::Data.value_or(ClassRecord({}))) {}
 
-// Everything is ready before the slide begins, so what the class does meanwhile is neither lost nor out of order.
+// Everything is ready before the slide begins. The page's history is drawn first, and every command that comes
+// during the slide after it, in the order of the teacher's work: drawn before the history, an undo or a wipe would
+// act on the wrong strokes, and the history would cover what followed it. Chat messages and rights that come
+// meanwhile are taken too, where they would otherwise be lost.
 void ListenView::init() {
     View::init();
     NavManager::HideNav();
     Comm::Rotate(Orientation::Landscape);
     buildParts();
+    _lecture->on(LecturePane::PAGE_READY, _countdown.get(), &ClassCountdown::getClassData);
     showPage(LessonInfo(param()));
     followClass();
     if (ClassData::getMicPower()) {
         setSpeaking(true);
         PopMessageManager::addMessage("您当前拥有语音权限！");
     } else if (!ClassSpeechManager::isRunning()) {
+        // Back from the results by the back button, whose road stops the class audio, the student would otherwise
+        // hear nothing until entering again.
         setSpeaking(false);
     }
     complate();
-}
-
-void ListenView::entered() {
-    _lecture->on(LecturePane::PAGE_READY, _countdown.get(), &ClassCountdown::getClassData);
-    _countdown->getClassData();
 }
 
 void ListenView::buildParts() {
@@ -83,9 +84,9 @@ void ListenView::followClass() {
 
 // The board.
 
-// What is drawn during a page turn belongs to the new page, and comes with its history.
+// What is drawn during a page turn shows until the new page's history takes its place.
 void ListenView::onAction(const Value &frame) {
-    if (frame[kActionType] == WhiteBoardDrawManager::kCommandType && !_isTurningPage)
+    if (frame[kActionType] == WhiteBoardDrawManager::kCommandType)
         WhiteBoardDrawManager::drawEncoded(frame[kActionData], _lecture->board());
 }
 
@@ -167,9 +168,7 @@ void ListenView::onTimeLeft(int seconds) {
 
 void ListenView::goBack() {
     _chat->withdrawHand();
-    if (SocketManager::isOpen())
-        ViewManager::SwapView(ClassCenterView::ModName,
-                              Value::record({{"type", int(ClassCenterView::Road::ToResult)}}));
+    ViewManager::SwapView(ClassCenterView::ModName, Value::record({{"type", int(ClassCenterView::Road::ToResult)}}));
 }
 
 // Whichever screen replaces the classroom finds the app in portrait, with no dialog open and the microphone off.

@@ -19,7 +19,6 @@ public:
     explicit ListenView(Value param);
 
     void init() override;
-    void entered() override;
 
 private:
     void buildParts();

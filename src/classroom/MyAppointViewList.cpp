@@ -30,7 +30,7 @@ void MyAppointViewList::init() {
     drawBackground();
     _list = addAt<RecycledList>({0, TopBar::kHeight},
                                 ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
-                                            .makeRow = make<AppointLesson>,
+                                            .makeRow = [looks = _looks] { return make<AppointLesson>(looks); },
                                             .tolerantTaps = true});
     _list->on(RecycledList::LIST_CLICK, this, &MyAppointViewList::openDetail);
     _list->on(RecycledList::REFRESH, this, &MyAppointViewList::refMyLessonData);
@@ -48,7 +48,8 @@ void MyAppointViewList::entered() {
 }
 
 void MyAppointViewList::destory() {
-    if (_list && _accountId == AccountData::accountID()) { // after a logout there is nothing to keep
+    // After a logout the list belongs to nobody: kept, it would show one student's lessons to the next.
+    if (_list && _accountId == AccountData::accountID()) {
         MyAppointData::dataList = _resData;
         MyAppointData::postion = _list->position();
     }
@@ -63,7 +64,7 @@ HttpManager::Request MyAppointViewList::request() {
         _resData = lessons.value_or(Value::Items());
         if (lessons && isWhole)
             dropStaleMarks();
-        showData(std::max(std::exchange(MyAppointData::postion, 0), _list->position()));
+        showData(std::exchange(MyAppointData::postion, 0));
     };
     auto request = BookedLessons::request({.recordNum = kAllRecords, .teacher = SearchBar::searchTxt});
     request.waitTime = kWaitTime;
@@ -92,12 +93,15 @@ Value::Items MyAppointViewList::filterData(const QString &text) const {
     return items;
 }
 
+// The rows are built anew, and draw their normal colours.
 void MyAppointViewList::showData(qreal position) {
+    _looks->clear();
     _list->setEmpty(OwnLessonList::emptyPanel(!_resData.empty(), "MyPointLessonViewAddLessonBtnTxt"));
     _list->setRecords(filterData(SearchBar::searchTxt), position);
 }
 
-// Marks that no row could take away would keep the me tab's badge lit for ever.
+// Marks that no row could take away would keep the me tab's badge lit for ever. Only the whole list tells: judged by
+// the rows that a search leaves, the marks of the others would be lost.
 void MyAppointViewList::dropStaleMarks() const {
     const auto marks = ClientDataManager::getOrderLessonData();
     const auto isMarked = [&](const Value &record) { return marks.contains(LessonRecord(record).id()); };

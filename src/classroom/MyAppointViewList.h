@@ -2,6 +2,7 @@
 // booking. The parameter may hold {update}, which runs when the student goes back.
 #pragma once
 
+#include "classroom/AppointLesson.h"
 #include "core/net/HttpManager.h"
 #include "core/shell/View.h"
 #include "widgets/RecycledList.h"
@@ -31,5 +32,6 @@ private:
 
     int _accountId;
     Value::Items _resData;
+    Ref<AppointLesson::Looks> _looks = make<AppointLesson::Looks>();
     Ref<RecycledList> _list;
 };

@@ -13,7 +13,8 @@ public:
     // `onTick` hears the whole seconds left twice a second, until it has heard 0.
     ClassCountdown(ClassRecord record, Moment moment, Callback<int> onTick);
 
-    // The latest record of this lesson. Once it is over the service names the next one, which is ignored.
+    // The latest record of this lesson. Once it is over the service names the next one, which is ignored: its times
+    // would start the countdown again, and the rating would name the wrong lesson.
     [[nodiscard]] const ClassRecord &record() const { return _record; }
 
     // Asks for the class status; the first call starts everything.

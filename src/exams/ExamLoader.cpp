@@ -201,10 +201,18 @@ Value ExamLoader::packageBody(Host host) const {
 
 void ExamLoader::fetchPackage(Layout layout) {
     _layout = layout;
-    if (package().isStored())
-        onGetExamClipData(Host::Service);
-    else
-        queryExamClipData(Host::Service);
+    if (!package().isStored())
+        return queryExamClipData(Host::Service);
+    if (_options.purpose != Purpose::ClassEntry)
+        return onGetExamClipData(Host::Service);
+    // The class entry shows its ring at 0 % while it reads the packages that it stored, from the moment that the ring
+    // has been drawn, and takes it away before the tablet's.
+    if (layout == Layout::Tablet) {
+        removeRing();
+        return onGetExamClipData(Host::Service);
+    }
+    showRing();
+    Timer::after(0ms, this, [this] { onGetExamClipData(Host::Service); });
 }
 
 void ExamLoader::queryExamClipData(Host host) {
@@ -273,7 +281,17 @@ void ExamLoader::onPackageFailed(Host host, PackageFault fault) {
 void ExamLoader::buildClips() {
     removeRing();
     _options.onContent(_paper);
-    loadClips(_paper->questions, _policy.clips, {this, &ExamLoader::finish});
+    QuestionList withPages;
+    for (const auto &question : _paper->questions) {
+        if (_options.purpose == Purpose::DemandDetail && question->dataClip.isEmpty()) {
+            // An on-demand question without a page has no board either.
+            question->pageClip = make<Clip>();
+            question->pageClip1 = make<Clip>();
+        } else {
+            withPages.push_back(question);
+        }
+    }
+    loadClips(withPages, _policy.clips, {this, &ExamLoader::finish});
 }
 
 void ExamLoader::loadClips(const QuestionList &questions, Clips clips, const Callback<> &done) {

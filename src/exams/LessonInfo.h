@@ -10,6 +10,8 @@ public:
 
     [[nodiscard]] bool isPageSwitch() const { return _frame.size() == 2; }
     [[nodiscard]] bool isVote() const { return !isPageSwitch() && _frame[0] == "2"; }
+    // A frame of another shape, such as a vote or a page switch that comes first, would leave the page without its
+    // history.
     [[nodiscard]] bool isAnswer() const { return _frame.size() >= 3 && (!isVote() || linkList(history()).isList()); }
 
     // The question that is being explained, from 1; 0 when there is none.

@@ -34,6 +34,7 @@ QString partnerQuery() {
              SignOn::signature(account, id, now, AppConfig::PARTNER_SIGN_ON_SECRET), Url::randomFraction());
 }
 
+// Links come from the service: only web pages are opened.
 void openLink(const QString &link) {
     if (!link.isEmpty())
         SystemBrowser::openPage(link == AppConfig::PARTNER_SIGN_ON_URL ? link + partnerQuery() : link);
@@ -95,6 +96,7 @@ void AdScroll::showPage(int page) {
     _scroll->cancelGesture();
     _scroll->setHorizontalScrollPosition(kMiddleSlot * _size.width());
     _scroll->setPage(kMiddleSlot);
+    // Also after a turn during which an update began: the links work while the banner updates.
     _scroll->setTouchable(true);
     _scroll->_canScrollToX = canTurn();
     drawDots();

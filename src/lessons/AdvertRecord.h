@@ -11,8 +11,10 @@ struct Advert {
     QString url;  // of the picture
     QString link; // what a tap opens; empty for nothing
 
+    // Where the picture is stored, in the app's storage.
+    [[nodiscard]] QString filePath() const { return "adDir/" + id + ".jpg"; }
     // The picture's key in the picture cache.
-    [[nodiscard]] QString picturePath() const { return "/adDir/" + id + ".jpg"; }
+    [[nodiscard]] QString picturePath() const { return "/" + filePath(); }
 };
 
 struct AdvertRecord {

@@ -3,6 +3,7 @@
 #include "core/base/BitMapDataManager.h"
 #include "core/base/ClientDataManager.h"
 #include "core/net/HttpManager.h"
+#include "platform/device/Storage.h"
 
 namespace {
 
@@ -10,14 +11,9 @@ constexpr auto kWaitTime = 10s;
 constexpr int kTriesPerPicture = 3;
 constexpr int kNoVersion = 0;
 
+// A record that cannot be read, or that would have a picture stored outside the folder, counts as none.
 std::optional<AdvertRecord> storedRecord() {
     return AdvertRecord::parse(ClientDataManager::getData(ClientDataManager::AdVerId).value_or(""));
-}
-
-bool hasPicturesOf(const AdvertRecord &record) {
-    const auto files = ClientDataManager::getAdDirFile();
-    return std::ranges::all_of(record.adverts,
-                               [&](const Advert &advert) { return files.contains(advert.picturePath()); });
 }
 
 } // namespace
@@ -28,9 +24,7 @@ void AdvertUpdate::fillBanner() {
     const auto record = storedRecord();
     if (!record)
         _banner->setImg({{.picturePath = "/res/ad/ic_ban3.jpg"}, {.picturePath = "/res/ad/ic_ban2.jpg"}});
-    else if (hasPicturesOf(*record))
-        show(*record);
-    else
+    else if (!showStored(*record))
         checkAgainst(kNoVersion);
 }
 
@@ -83,8 +77,11 @@ void AdvertUpdate::download(size_t index, int triesLeft) {
 void AdvertUpdate::loadPicture(size_t index) {
     if (index == _incoming->adverts.size())
         return complete();
+    const auto &advert = _incoming->adverts[index];
+    if (!Storage::exists(advert.filePath()))
+        return fallBack();
     const auto next = [=, this](bool decoded) { decoded ? loadPicture(index + 1) : abandon(); };
-    BitMapDataManager::loaderImgByPath(_incoming->adverts[index].picturePath(), {this, next});
+    BitMapDataManager::loaderImgByPath(advert.picturePath(), {this, next});
 }
 
 void AdvertUpdate::complete() {
@@ -99,6 +96,35 @@ void AdvertUpdate::abandon() {
     _incoming.reset();
     _banner->setUpdating(false);
     ClientDataManager::clearDir(ClientDataManager::AdDir);
+}
+
+// A picture gone from the folder ends the update; the banner shows what the folder and the stored record still
+// make, or a whole new update is asked for. The banner stands still no longer, or no check would ever be sent again.
+void AdvertUpdate::fallBack() {
+    _incoming.reset();
+    _banner->setUpdating(false);
+    if (const auto record = storedRecord(); record && !showStored(*record))
+        checkAgainst(kNoVersion);
+}
+
+// The pictures come in the record's order, as far as it names them; the links go by place, as they always do.
+bool AdvertUpdate::showStored(const AdvertRecord &record) {
+    auto files = ClientDataManager::getAdDirFile();
+    if (files.size() != std::ssize(record.adverts))
+        return false;
+    QStringList named;
+    for (const auto &advert : record.adverts)
+        named << advert.picturePath();
+    std::ranges::stable_sort(files, {}, [&](const QString &file) {
+        const auto place = named.indexOf(file);
+        return place < 0 ? named.size() : place;
+    });
+    std::vector<AdScroll::Page> pages;
+    pages.reserve(record.adverts.size());
+    for (qsizetype page = 0; page < files.size(); ++page)
+        pages.push_back({files[page], record.adverts[size_t(page)].link});
+    _banner->setImg(pages);
+    return true;
 }
 
 void AdvertUpdate::show(const AdvertRecord &record) {

@@ -10,7 +10,7 @@ class AdvertUpdate final : public Owner {
 public:
     explicit AdvertUpdate(Ref<AdScroll> banner) : _banner(std::move(banner)) {}
 
-    // Shows what the device has. When stored pictures are missing it fetches them all again.
+    // Shows what the device has. When the folder and the stored record disagree it fetches them all again.
     void fillBanner();
     // Asks whether there is anything newer than the stored record.
     void check();
@@ -22,6 +22,9 @@ private:
     void loadPicture(size_t index);
     void complete();
     void abandon();
+    void fallBack();
+    // Shows the stored pictures when the folder holds as many as the record lists.
+    [[nodiscard]] bool showStored(const AdvertRecord &record);
     void show(const AdvertRecord &record);
 
     Ref<AdScroll> _banner;

@@ -25,7 +25,7 @@ BookingAnswer readClash(const Value &data) {
         return BookingAnswer::ClashWithPaid;
     if (data["hasFeedback"] != 0)
         return BookingAnswer::ClashToConfirm;
-    return other["id"].toInt() != 0 ? BookingAnswer::ClashToRate : BookingAnswer::ClashUnnamed;
+    return data["lessonStatus"].isList() ? BookingAnswer::ClashToRate : BookingAnswer::ClashUnnamed;
 }
 
 } // namespace
@@ -83,6 +83,7 @@ BookingAnswer BookingRules::readAnswer(const Value &data) {
     const auto result = data["resultId"];
     if (result.toInt() == kClash)
         return readClash(data);
-    const bool saysNothing = result.isNil() && data["lessonId"].toInt() == 0;
-    return saysNothing || kRefusals.contains(result.toInt()) ? BookingAnswer::Refused : BookingAnswer::Booked;
+    if (result.isNil() && data["lessonId"].toInt() == 0)
+        return BookingAnswer::Nothing;
+    return kRefusals.contains(result.toInt()) ? BookingAnswer::Refused : BookingAnswer::Booked;
 }

@@ -31,12 +31,13 @@ enum class BookingTap {
 };
 
 enum class BookingAnswer {
+    Nothing, // neither a result nor a lesson: nothing changes
     Booked,
     Refused,
     ClashWithPaid,
     ClashToRate, // the other lesson is rated before it is given up
     ClashToConfirm,
-    ClashUnnamed, // a rating is wanted, of no lesson
+    ClashUnnamed, // a rating is wanted, and no lesson is listed
 };
 
 namespace BookingRules {

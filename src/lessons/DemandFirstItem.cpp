@@ -10,31 +10,54 @@ using namespace StyleConfig;
 namespace {
 
 constexpr qreal kCoverCorner = 24;
-constexpr qreal kNameY = 238;
-constexpr int kNameSize = 36;
+constexpr qreal kNameY = 245;
+constexpr int kNameLines = 2;
 constexpr qreal kTwoNameLines = 100;
-constexpr qreal kPriceLineHeight = 60;
-constexpr qreal kCountGap = 6;
+constexpr qreal kPriceY = kNameY + 116;
+constexpr qreal kLabelPadding = 20; // beside the text of the price and of the count
+constexpr qreal kFiguresGap = 12;
+constexpr int kSmallestCount = F6 - 4;
 constexpr qreal kTapTolerance = 20;
+
+Ref<BaseText> makeName(const QString &name) {
+    auto label = make<BaseText>(name, DemandFirstItem::kSize.width(), F3, C2, Align::Left,
+                                TextOptions{.wrap = true, .height = kTwoNameLines});
+    label->keepLines(kNameLines, 1);
+    if (label->lineCount() < kNameLines)
+        label->fitHeight();
+    return label;
+}
+
+Ref<BaseText> makeFigure(const QString &text, int size, QRgb color, Align align) {
+    auto label = make<BaseText>(text, BaseText::kFit, size, color, align, TextOptions{.ellipsis = true});
+    label->setWidth(label->boxSize().width() + kLabelPadding);
+    return label;
+}
+
+// A count too long for the room beside the price is set smaller, rather than run into the price or lose its number.
+Ref<BaseText> makeCount(const QString &text, qreal room) {
+    auto label = makeFigure(text, F5, C4, Align::Right);
+    if (const qreal needed = label->textWidth(); needed > room)
+        label = makeFigure(text, std::max(kSmallestCount, int(F5 * room / needed)), C4, Align::Right);
+    label->setWidth(std::min(label->boxSize().width(), room));
+    return label;
+}
 
 } // namespace
 
 DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeScroll) {
+    graphics().fillRect({{}, kSize}, C0);
     const auto cover = add<CoverPicture>();
     cover->setMask(roundRectPath({{}, CoverPicture::kShippedSize}, kCoverCorner));
     cover->setSubject(lesson.subjectId());
 
-    const auto name = addAt<BaseText>({0, kNameY}, lesson.name(), kWidth, kNameSize, C2, Align::Left,
-                                      TextOptions{.wrap = true, .ellipsis = true, .height = kTwoNameLines});
-    if (name->lineCount() < 2)
-        name->fitHeight();
-    const auto price = add<BaseText>(lesson.priceText(), BaseText::kFit, F4, C1);
-    const qreal countX = price->right() + kCountGap;
-    const auto count = addAt<BaseText>({countX, 0}, QString("点播次数：%1").arg(lesson.playCount()), kWidth - countX,
-                                       F6, C4, Align::Right, TextOptions{.ellipsis = true});
-    for (const auto &label : {price, count})
-        label->centreY(kPriceLineHeight, name->bottom());
-    graphics().fillRect({0, 0, kWidth, name->bottom() + kPriceLineHeight}, C0);
+    addChild(makeName(lesson.name()))->setY(kNameY);
+    const auto price = addChild(makeFigure(lesson.priceText(), F3, C1, Align::Left));
+    price->setY(kPriceY);
+    const auto count = addChild(makeCount(QString("点播次数：%1").arg(lesson.playCount()),
+                                          kSize.width() - price->x() - price->textWidth() - kFiguresGap));
+    count->setX(kSize.width() - count->width());
+    count->centreY(price->height(), kPriceY);
 
     onSteadyTap(*this, nodeScroll, kTapTolerance, {this, [this, lesson] { dispatch(EVENT_DISTOUTH, lesson.value()); }});
 }

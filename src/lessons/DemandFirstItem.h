@@ -9,7 +9,8 @@ class DemandFirstItem final : public Node {
 public:
     // The cell has been tapped; the payload is its record.
     static constexpr auto EVENT_DISTOUTH = "DemandFirstItem_EVENT_DISTOUTH";
-    static constexpr qreal kWidth = 320; // its height follows the name
+    // Of the white ground, behind the cover and the name; the price and the count lie below it.
+    static constexpr QSizeF kSize{320, 345};
 
     DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeScroll);
 };

@@ -34,7 +34,7 @@ struct Block {
 constexpr std::array kBlocks{Block{"最新", "new"}, Block{"最热", "hot"}};
 constexpr int kLessonsPerBlock = 6;
 constexpr int kColumns = 3;
-constexpr QSizeF kCellGap(28, 32);
+constexpr QSizeF kCellPitch(348, 481);
 constexpr qreal kTitleHeight = 116;
 constexpr QRectF kTitleMark(kMargin, 39, 8, 38);
 constexpr qreal kTitleGap = 16;
@@ -82,9 +82,12 @@ DemandPage::DemandPage(bool hasPartnerBar) : _scroll(make<Scroll>()) {
     fitBody();
 }
 
+// The page chosen again during a refresh shows what it had, and no longer hears the refresh.
 void DemandPage::showCached() {
-    if (!DemandLessonData::dataList.empty())
-        showBlocks(DemandLessonData::dataList);
+    if (DemandLessonData::dataList.empty())
+        return;
+    _loading.cancelCallbacks();
+    showBlocks(DemandLessonData::dataList);
 }
 
 void DemandPage::load() {
@@ -105,9 +108,9 @@ void DemandPage::requestNextBlock(const Value::Items &gathered) {
          .pduId = AppConfig::GET_LESSON_ONLINE_LESSON_PDU,
          .needLock = !_hasBlocks,
          .waitTime = 5s,
-         .onReply = {this, [this, gathered](const Value &reply) { takeBlock(gathered, reply); }},
-         .errorCallback = {this, [this, gathered] { requestNextBlock(gathered); }},
-         .funReplaceAlert = _hasBlocks ? Callback<>(_refresh.get(), &PullToRefresh::fail) : Callback<>()});
+         .onReply = {&_loading, [this, gathered](const Value &reply) { takeBlock(gathered, reply); }},
+         .errorCallback = {&_loading, [this, gathered] { requestNextBlock(gathered); }},
+         .funReplaceAlert = _hasBlocks ? Callback<>(&_loading, [this] { _refresh->fail(); }) : Callback<>()});
 }
 
 void DemandPage::takeBlock(Value::Items gathered, const Value &reply) {
@@ -141,16 +144,13 @@ Ref<Node> DemandPage::makeBlock(const QString &title, const QString &name, const
     label->centreY(kTitleHeight);
     opensList(*block->addChild(makeMoreLink()), name);
 
-    qreal top = 0;
-    qreal bottom = kTitleHeight;
+    const auto rows = (qsizetype(lessons.size()) + kColumns - 1) / kColumns;
+    const qreal bottom = kTitleHeight + qreal(rows) * kCellPitch.height();
     for (int index = 0; const auto &lesson : lessons) {
-        const int column = index++ % kColumns;
-        if (column == 0)
-            top = bottom;
-        const qreal x = kMargin + column * (DemandFirstItem::kWidth + kCellGap.width());
-        const auto cell = block->addAt<DemandFirstItem>({x, top}, DemandRecord(lesson), *_scroll);
+        const auto [row, column] = std::div(index++, kColumns);
+        const QPointF place(kMargin + column * kCellPitch.width(), kTitleHeight + row * kCellPitch.height());
+        const auto cell = block->addAt<DemandFirstItem>(place, DemandRecord(lesson), *_scroll);
         cell->on(DemandFirstItem::EVENT_DISTOUTH, this, [this](const Value &record) { dispatch(OPEN_LESSON, record); });
-        bottom = std::max(bottom, cell->bottom() + kCellGap.height());
     }
     block->graphics().fillRect({0, 0, kWidth, bottom}, C0).fillRoundRect(kTitleMark, kTitleMark.width(), C1);
     return block;

@@ -32,4 +32,5 @@ private:
     Ref<Node> _grids;
     Ref<PullToRefresh> _refresh;
     bool _hasBlocks = false; // from then on, loading is quiet
+    Owner _loading;          // of the block requests under way
 };

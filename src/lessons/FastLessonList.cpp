@@ -8,7 +8,7 @@ using namespace StyleConfig;
 
 namespace {
 
-constexpr QSizeF kSize(qorin::AppWidth, 250);
+constexpr QSizeF kSize(qorin::AppWidth, FastLessonList::kHeight);
 constexpr qreal kTextX = 234;
 constexpr qreal kNameWidth = kSize.width() * 0.65;
 constexpr qreal kLineHeight = 56;
@@ -21,8 +21,8 @@ constexpr qreal kTeacherWidth = 380;
 constexpr qreal kIconGap = 10;
 
 constexpr qreal kBadgeRight = kSize.width() - 32;
-constexpr QSizeF kBadgeSize(160, 64); // wider when its text needs it
-constexpr qreal kBadgePadding = 20;
+constexpr QRectF kBadge(0, 0, 160, 64);
+constexpr int kNameDropped = 2; // characters that make room for "..."
 constexpr QRgb kOfferTint = 0xE8F2FF;
 constexpr QRgb kStateTint = 0xFFF1E0;
 
@@ -50,7 +50,7 @@ FastLessonList::FastLessonList(Separator separator)
     : ListRow(kSize, separator), _head(add<HeadPicture>(HeadPictureOptions{.fetchesAtOnce = false})) {
     setChildrenTakeInput(false);
     _head->centreIn({0, 0, kTextX, kSize.height()});
-    _name = addLabel(*addLine(*this, kNameY), 0, kNameWidth, F3, {.bold = true, .ellipsis = true});
+    _name = addLabel(*addLine(*this, kNameY), 0, kNameWidth, F3, {.bold = true});
 
     const auto teacherLine = addLine(*this, kTeacherY);
     _stars = teacherLine->add<StarBox>();
@@ -62,19 +62,29 @@ FastLessonList::FastLessonList(Separator separator)
     _time = addFact(*facts, kTimeX, kTeacherWidth, "/res/global/ic_time_s.png");
 
     _badge = Comm::scaleToSmallSize(add(), Qt::AlignRight | Qt::AlignVCenter);
-    _status = _badge->add<BaseText>(" ", BaseText::kFit, F4);
+    _badge->setPos(kBadgeRight - kBadge.width(), (kSize.height() - kBadge.height()) / 2 + 2);
+    _status = _badge->add<BaseText>(" ", kBadge.width(), F4, C1, Align::Center);
+    _status->centreY(kBadge.height());
 }
 
 void FastLessonList::showList() {
     const LessonRecord lesson(_data);
     _head->setAccount(lesson.teacherAccount(), lesson.teacherSex());
-    _name->setText(lesson.name());
+    _name->setText(shortName(lesson));
     _name->setColor(lesson.isRead() ? C4 : C2);
     _stars->changeStarNum(lesson.stars());
     _teacher->setText(lesson.teacherLabel());
     _seats->setText(lesson.seatText());
     _time->setText(Comm::timeToStr(lesson.startTime(), Comm::TimeForm::DayTime));
     showStatus(status());
+}
+
+QString FastLessonList::shortName(const LessonRecord &lesson) const {
+    if (auto cut = lesson.shortName())
+        return *std::move(cut);
+    auto cut = firstLineOf(lesson.name(), _name->format(), _name->boxSize().width(), kNameDropped);
+    lesson.setShortName(cut);
+    return cut;
 }
 
 void FastLessonList::setDetailColor(QRgb color) {
@@ -89,8 +99,5 @@ void FastLessonList::loadPictures() {
 void FastLessonList::showStatus(const Timetable::Status &status) {
     _status->setText(status.text);
     _status->setColor(status.isOffer ? C1 : C10);
-    const QRectF pill({}, kBadgeSize.expandedTo({_status->width() + 2 * kBadgePadding, 0}));
-    _status->centreIn(pill);
-    _badge->graphics().clear().fillRoundRect(pill, pill.height(), status.isOffer ? kOfferTint : kStateTint);
-    _badge->setPos(kBadgeRight - pill.width(), (kSize.height() - pill.height()) / 2 + 2);
+    _badge->graphics().clear().fillRoundRect(kBadge, kBadge.height(), status.isOffer ? kOfferTint : kStateTint);
 }

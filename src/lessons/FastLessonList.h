@@ -10,6 +10,8 @@
 
 class FastLessonList : public ListRow {
 public:
+    static constexpr qreal kHeight = 250;
+
     explicit FastLessonList(Separator separator = Separator::Bottom);
 
 protected:
@@ -22,6 +24,8 @@ protected:
 
 private:
     void loadPictures() override;
+    // The name cut to the row's line, worked out once for the record.
+    [[nodiscard]] QString shortName(const LessonRecord &lesson) const;
     void showStatus(const Timetable::Status &status);
 
     Ref<HeadPicture> _head;

@@ -30,7 +30,8 @@ void LessonDetailBase::entered() {
     _loader->start();
 }
 
-// Another detail may have been opened on top, from the teacher's page.
+// Another detail, opened on top from the teacher's page, has made its own paper the current one, which the paper's
+// screens would otherwise answer and mark.
 void LessonDetailBase::revealed() {
     if (_paper)
         ExamData::setData(_paper);
@@ -52,7 +53,9 @@ void LessonDetailBase::buildBody(const Ref<ExamPaper> &paper) {
 
 void LessonDetailBase::openTeacher() {
     if (ViewManager::nameBelow(this) == _options.teacherPage) {
-        _lesson.update();
+        // A seat booked here would not show on the teacher's page until it was opened again; a guest books nothing.
+        if (!_options.asGuest)
+            _lesson.update();
         return close();
     }
     _lesson.setHideNav();

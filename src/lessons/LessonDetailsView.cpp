@@ -123,7 +123,7 @@ bool LessonDetailsView::lessonStart() const {
     return lesson().startTime() != 0 && Clock::wallMs() > lesson().startTime();
 }
 
-// Paying: the seat is taken first, and given back when nothing was paid.
+// Paying: the seat is taken first, and given back when the payment is refused.
 
 void LessonDetailsView::payfor() {
     PayView::open({.price = param()["price"],
@@ -144,7 +144,7 @@ void LessonDetailsView::payBeforeEvent() {
 }
 
 void LessonDetailsView::payError() {
-    _seat->undo({this, &LessonDetailsView::onSeatReleased});
+    _seat->cancel({this, &LessonDetailsView::onSeatReleased});
 }
 
 // Cancelling.

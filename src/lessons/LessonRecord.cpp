@@ -22,6 +22,12 @@ QString LessonRecord::teacherLabel() const {
     return name.isEmpty() ? LanguageManager::getString("TeacherListNewTeacherTxt") : name;
 }
 
+std::optional<QString> LessonRecord::shortName() const {
+    if (!_record.has("short"))
+        return std::nullopt;
+    return _record["short"].toText();
+}
+
 void LessonRecord::prepareDetail(const Opening &opening) const {
     _record.set("showType", opening.showType);
     _record.set("update", Value::function(opening.update));

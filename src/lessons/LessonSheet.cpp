@@ -18,7 +18,7 @@ namespace {
 constexpr qreal kMargin = 50;
 constexpr qreal kInnerWidth = qorin::AppWidth - 2 * kMargin;
 constexpr qreal kTitleTop = 40;
-constexpr qreal kTwoLineTitle = 132;
+constexpr qreal kLongTitleHeight = 120; // the lines that do not fit are left out
 constexpr qreal kHeaderGap = 20;
 constexpr qreal kIconGap = 10;
 constexpr qreal kInfoGap = 44;
@@ -26,10 +26,12 @@ constexpr QSizeF kTabStripSize{qorin::AppWidth, 100};
 constexpr auto kFoldTime = 100ms;
 
 Ref<Node> makeTitle(const QString &name) {
-    auto title = make<BaseText>(name, kInnerWidth, F2, C2, Align::Left,
-                                TextOptions{.wrap = true, .ellipsis = true, .height = kTwoLineTitle});
+    auto title =
+        make<BaseText>(name, kInnerWidth, F2, C2, Align::Left, TextOptions{.wrap = true, .height = kLongTitleHeight});
     if (title->lineCount() <= 1)
         title->fitHeight();
+    else
+        title->keepLines(int(kLongTitleHeight * title->lineCount() / title->textHeight()));
     return title;
 }
 
@@ -59,7 +61,7 @@ TeacherSummary teacherOf(const LessonRecord &lesson, const Callback<> &onTap) {
                             SubjectData::getNameById(lesson.teacherSubjectId()), lesson.schoolName()};
     return {.account = lesson.teacherAccount(),
             .sex = lesson.teacherSex(),
-            .nameLine = lesson.teacherLabel() + "  " + QString::number(lesson.yearsOfTeaching())
+            .nameLine = lesson.teacherName() + "  " + lesson.value()["yearsOfTeaching"].toText()
                         + LanguageManager::getString("TeacherListTeacherYearTxt"),
             .infoLine = facts.join(' ').trimmed(),
             .showsGender = true,
@@ -67,6 +69,7 @@ TeacherSummary teacherOf(const LessonRecord &lesson, const Callback<> &onTap) {
 }
 
 std::vector<CourseDescription::Fact> factsOf(const LessonRecord &lesson) {
+    // A lesson without a publish time would claim the first day of 1970.
     const double published = lesson.publishTime();
     return {{"gradeGroup", Comm::phaseNameByGradeId(lesson.gradeId())},
             {"global_grade", GradeData::getNameById(lesson.gradeId())},
@@ -104,7 +107,9 @@ void LessonSheet::addDescription(const LessonRecord &lesson, const Callback<> &o
 }
 
 void LessonSheet::addCatalogue(const QuestionList &questions) {
-    _pager = _panel->addAt<QuestionPager>({0, tabTop()}, questions, PagerOptions{.height = tabHeight()});
+    _pager = _panel->addAt<QuestionPager>(
+        {0, tabTop()}, questions,
+        PagerOptions{.height = tabHeight(), .colorOf = [](const ExamQuestion &) { return C1; }});
     _pager->on(QuestionPager::VERTICAL_DRAG, this, [this](const Value &drag) {
         if (!movesHeader(drag["down"].toBool()))
             return;

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr QSizeF kTabsSize(qorin::AppWidth, 100);
-constexpr qreal kRowsGap = 2;
 constexpr RefreshOptions kRefresh{.threshold = 250, .stripRoom = 180, .locksInput = false};
 
 constexpr auto kNoSearchMatch = "没有符合搜索条件的课程哦!";
@@ -49,7 +48,7 @@ LivePage::LivePage(const LivePageOptions &options)
       _header(make<Node>()), _stageTabs(_header->addAt<BaseBtnGroup>({0, bannerSize().height()}, kTabsSize, true)) {
     _stageTabs->setBtn(stageLabels());
     _stageTabs->on(BaseBtnGroup::BTN_CLICK, this, &LivePage::onStageTab);
-    _list->setHeader(_header, _stageTabs->bottom() + kRowsGap);
+    _list->setHeader(_header, rowsTop());
     _list->setEmpty({.text = kNoSearchMatch});
     _list->on(RecycledList::LIST_CLICK, this, &LivePage::onRowTap);
     _list->on(RecycledList::REFRESH, this, &LivePage::reQueryLiveLesson);
@@ -101,6 +100,7 @@ void LivePage::onGetLessonList(const Value &reply) {
     _timetable = Timetable::sorted(reply["jsonData"]["list"]);
     Timetable::markBooked(_timetable);
     showLiveData(_list->position());
+    // Kept, the lessons before would come back at the next visit although the service no longer lists them.
     if (_timetable.empty())
         return OrderLessonListData::setData(std::nullopt);
     OrderLessonListData::setData(_timetable);
@@ -150,5 +150,10 @@ void LivePage::setLiveItemState() {
 
 void LivePage::showLiveData(qreal position, const QString &search) {
     const Timetable::Filter filter{.stage = stage(), .grade = _grade, .subject = _subject, .search = search};
-    _list->setRecords(Timetable::filtered(_timetable, filter), position);
+    auto shown = Timetable::filtered(_timetable, filter);
+    for (qreal y = rowsTop(); const auto &record : shown) {
+        LessonRecord(record).setY(y);
+        y += FastLessonList::kHeight;
+    }
+    _list->setRecords(std::move(shown), position);
 }

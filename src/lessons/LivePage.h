@@ -34,9 +34,12 @@ private:
     void reQueryLiveLesson();
     void onGetLessonList(const Value &reply);
 
+    [[nodiscard]] qreal rowsTop() const { return _stageTabs->bottom() + kRowsGap; }
     void onStageTab();
     void onRowTap(const Value &record);
     void showLiveData(qreal position, const QString &search = {});
+
+    static constexpr qreal kRowsGap = 2;
 
     LivePageOptions _options;
     Ref<RecycledList> _list;

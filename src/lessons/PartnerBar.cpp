@@ -24,6 +24,7 @@ const XmlElement *firstNodeBelow(const XmlElement &element, int depth) {
     return nullptr;
 }
 
+// The address is the service's to give, but only a web page is opened: no other kind of link leaves the app.
 void openSite(const Value &configuration) {
     if (const auto address = PartnerBar::siteAddress(configuration.toText()); !address.isEmpty())
         SystemBrowser::openPage(address);

@@ -60,8 +60,9 @@ void CatalogueHeader::updatePlaceholder() {
 // The list follows the text as it is typed, so there is nothing left to start.
 void CatalogueHeader::confirmSearch() {
     Tween::to(_buttonLabel, kPulseTime).scale(kPulseScale).then(this, [this] {
-        Tween::to(_buttonLabel, kPulseTime).scale(1);
+        Tween::to(_buttonLabel, kPulseTime).scale(1).then(this, [this] {
+            if (Comm::trim(_field->text()).isEmpty())
+                PopMessageManager::addMessage("没有输入搜索关键字!");
+        });
     });
-    if (Comm::trim(_field->text()).isEmpty())
-        PopMessageManager::addMessage("没有输入搜索关键字!");
 }

@@ -31,8 +31,8 @@ DemandCover::DemandCover(const DemandRecord &lesson, Options options)
     _picture->once(CoverPicture::LOADED, this, &DemandCover::takeColor);
     addPlayButton();
 
-    const auto title =
-        addAt<BaseText>({kMargin, 0}, lesson.name(), kTitleWidth, F3, C0, Align::Left, TextOptions{.ellipsis = true});
+    const auto title = addAt<BaseText>({kMargin, 0}, " ", kTitleWidth, F3, C0, Align::Left);
+    title->setText(firstLineOf(lesson.name(), title->format(), kTitleWidth, 1));
     saleSumTxT = addAt<BaseText>({title->right(), 0}, "0", kCountWidth, F5, C0, Align::Right);
     setPlayCount(lesson.playCount());
     for (const auto &label : {title, saleSumTxT})

@@ -236,8 +236,9 @@ void DemandDetailBase::onShowShareArea() {
 void DemandDetailBase::teacherDeatail() {
     const auto *const page = ViewManager::find(_options.teacherPage);
     if (!page)
-        return ViewManager::AddView(_options.teacherPage,
-                                    Value::record({{"account", _lesson.teacherAccount()}, {"hideNav", true}}));
+        return ViewManager::AddView(_options.teacherPage, Value::record({{"account", _lesson.teacherAccount()},
+                                                                         {"hideNav", true},
+                                                                         {"className", "AppointLessonView"}}));
     const auto screens = ViewManager::stack();
     for (auto screen = screens.rbegin(); *screen != page; ++screen)
         ViewManager::removeView(*screen, ViewManager::Exit::AtOnce);
@@ -250,6 +251,8 @@ void DemandDetailBase::onBackBtnClick() {
     close();
     if (!_item.hideNav())
         NavManager::ShowNav();
+    // Only once the service has said that the lesson is not collected: a detail whose record never came would
+    // otherwise take a collected lesson off the collection list.
     if (const auto onBack = takeFunction(param(), "onBack"); _isKnownUncollected)
         onBack.call();
     DemandLessonData::updateLessonCollection(_lesson.lessonId(), int(_lesson.isCollected()));

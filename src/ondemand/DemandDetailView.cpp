@@ -38,7 +38,7 @@ DemandDetailView::DemandDetailView(Value param)
 }
 
 void DemandDetailView::destory() {
-    _registration->cancelCallbacks();
+    _registration->stop();
     DemandDetailBase::destory();
 }
 
@@ -73,7 +73,6 @@ void DemandDetailView::onPointData(const Value &reply) {
 
 void DemandDetailView::onDetails() {
     _registration = make<DemandRegistration>(lesson(), Callback<>(this, &DemandDetailView::countPlay));
-    _registration->resume();
 }
 
 // Playing.
@@ -134,13 +133,14 @@ void DemandDetailView::updateReadExamIndex(int questionId, int tries) {
 void DemandDetailView::payfor() {
     if (!lesson().needsPaying())
         return; // its registration has gone through while the trial played
-    if (_registration->isOwed())
-        return _registration->start();
+    // Paid for already, here or in another detail of the stack: what is missing is the service's answer.
+    if (DemandRegistration::isPending(lesson().lessonId()))
+        return _registration->hurry();
     PayView::open({.price = lesson().value()["price"],
                    .account = lesson().teacherAccount(),
                    .lessonId = lesson().lessonId(),
                    .examName = lesson().name(),
-                   .onPaid = {_registration.get(), &DemandRegistration::startAfterPayment}});
+                   .onPaid = {_registration.get(), &DemandRegistration::start}});
 }
 
 void DemandDetailView::onRegistered(const Value &lessonId) {
@@ -163,9 +163,10 @@ void DemandDetailView::collectionBtnClick() {
          .funReplaceAlert = {this, askToTryAgain}});
 }
 
+// Only a refusal that says so changes nothing: a reply without a code is the service's consent.
 void DemandDetailView::onCollectionResult(bool collected, const Value &reply) {
-    if (reply["retCode"] != HttpManager::SUCCESS_CODE)
-        return askToTryAgain();
+    if (const auto code = reply["retCode"]; !code.isNil() && code != HttpManager::SUCCESS_CODE)
+        return;
     addMessage(collected ? "收藏成功!" : "取消收藏!");
     setCollected(collected);
     if (collected)

@@ -24,7 +24,9 @@ constexpr TextOptions kOneLine{.ellipsis = true};
 } // namespace
 
 DemandHistoryListItem::DemandHistoryListItem()
-    : DeletableRow(kSize, {.separator = Separator::Top, .swipe = SwipeStyle::Follow}),
+    : DeletableRow(
+        kSize,
+        {.separator = Separator::Top, .swipe = SwipeStyle::Follow, .wholeRowTicks = false, .deletesOnRelease = true}),
       _cover(body().addAt<CoverPicture>(kCover.topLeft())),
       _newMark(body().addChild(BaseBitMap::icon("/res/global/ic_Tips.png"))),
       _name(body().addAt<BaseText>({kTextX, kNameY}, " ", kNameWidth, F3, C2, Align::Left, kOneLine)),

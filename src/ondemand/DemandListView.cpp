@@ -23,7 +23,10 @@ VerticalFilterBox::Preset presetFor(const QString &action) {
 void DemandListView::init() {
     View::init();
     drawBackground();
-    addList(CatalogueHeader::kHeight, {.makeRow = make<FastDemandLessonList>, .fastRun = true});
+    const auto makeRow = [] {
+        return make<FastDemandLessonList>(Separator::Bottom, FastDemandLessonList::Covers::AtRest);
+    };
+    addList(CatalogueHeader::kHeight, {.makeRow = makeRow, .fastRun = true});
     list()->on(RecycledList::LIST_CLICK, this, &DemandListView::openLesson);
 
     _header = add<CatalogueHeader>(getString("searBarLessonDefaultTxt"), Callback<>(this, &DemandListView::closeToBar));

@@ -1,5 +1,5 @@
-// Tells the service that an on-demand lesson is now the student's. A free lesson gets three silent tries. One that was
-// paid for is tried until it succeeds, and noted in a file of the account meanwhile, so that quitting cannot lose it.
+// Tells the service that an on-demand lesson is now the student's, after a payment or at a free lesson's first play.
+// It is sent again, silently and ever more slowly, until a reply comes, and any reply counts.
 #pragma once
 
 #include "ondemand/DemandDetailRecord.h"
@@ -13,24 +13,28 @@ public:
 
     // `onRegistered` follows REGISTERED.
     DemandRegistration(DemandDetailRecord lesson, Callback<> onRegistered);
+    ~DemandRegistration() override;
 
     // Does nothing while one is under way.
     void start();
-    void startAfterPayment();
-    // For a record that has just come from the service: takes up a registration that an earlier visit left unfinished.
-    void resume();
-    // Whether the lesson has been paid for, and the service has yet to confirm that it is the student's.
-    [[nodiscard]] bool isOwed() const;
+    // Sends again at once, when a try of this registration has failed.
+    void hurry();
+    // Gives the registration up, as its detail closes.
+    void stop();
+    // Whether some detail is still waiting for the service to answer the lesson's registration: until then the
+    // lesson must not be paid for again.
+    [[nodiscard]] static bool isPending(int lessonId);
 
 private:
     void send();
-    void onDemandLessonMessage(const Value &reply);
+    void onDemandLessonMessage();
     void onFailed();
-    void beginRound();
-    [[nodiscard]] bool endsInAlert() const;
-    void forgetPayment() const;
+    void end();
 
     DemandDetailRecord _lesson;
     Callback<> _onRegistered;
-    int _triesLeft = 0;
+    Owner _pause;
+    int _failures = 0;
+    bool _pending = false;
+    bool _pausing = false; // between two tries
 };

@@ -15,7 +15,7 @@ namespace {
 constexpr QSizeF kTabStripSize{qorin::AppWidth, 100};
 constexpr QPointF kPanelPos{0, kTabStripSize.height()};
 constexpr QSizeF kRowButtonSize{170, 78};
-constexpr QPointF kRowButtonPos{qorin::AppWidth - 41 - kRowButtonSize.width(), 18};
+constexpr QPointF kRowButtonPos{qorin::AppWidth - 41 - kRowButtonSize.width(), 62};
 
 QString orText(const QString &text, const QString &fallback) {
     return text.isEmpty() ? fallback : text;

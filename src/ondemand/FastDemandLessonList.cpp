@@ -18,15 +18,18 @@ constexpr qreal kTeacherWidth = 540;
 constexpr qreal kPriceY = 204;
 constexpr qreal kPlaysGap = 33;
 constexpr TextOptions kOneLine{.ellipsis = true};
+constexpr auto kCoverKey = "bmd";
 
 } // namespace
 
-FastDemandLessonList::FastDemandLessonList(Separator separator)
-    : ListRow(kSize, separator), _cover(addAt<CoverPicture>({kCoverX, 0})),
+FastDemandLessonList::FastDemandLessonList(Separator separator, Covers covers)
+    : ListRow(kSize, separator), _covers(covers), _cover(addAt<CoverPicture>({kCoverX, 0})),
       _title(addAt<BaseText>({kTextX, kTitleY}, " ", kTitleWidth, F3, C2, Align::Left, kOneLine)),
       _teacher(addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3, Align::Left, kOneLine)) {
     _cover->centreY(kSize.height());
     _teacher->centreY(kSize.height());
+    if (_covers == Covers::AtRest)
+        _cover->on(CoverPicture::LOADED, this, [this] { _data.set(kCoverKey, Value::object(_cover->image())); });
 
     const auto priceLine = Comm::scaleToSmallSize(addAt({kTextX, kPriceY}), Qt::AlignLeft | Qt::AlignVCenter);
     _price = priceLine->add<BaseText>(" ", BaseText::kFit, F4);
@@ -36,7 +39,10 @@ FastDemandLessonList::FastDemandLessonList(Separator separator)
 
 void FastDemandLessonList::showList() {
     const DemandRecord lesson(_data);
-    _cover->setSubject(lesson.subjectId());
+    if (_covers == Covers::AtRest)
+        _cover->show(_data[kCoverKey].as<QImage>());
+    else
+        _cover->setSubject(lesson.subjectId());
     _title->setText(lesson.name().isEmpty() ? "--" : firstLineOf(lesson.name(), _title->format(), kTitleWidth, 1));
     _teacher->setText(lesson.teacherLine());
     _price->setText(lesson.priceText());
@@ -45,4 +51,9 @@ void FastDemandLessonList::showList() {
 
     for (const auto &[label, color] : {std::pair{_title, C2}, {_teacher, C3}, {_price, C1}, {_plays, C3}})
         label->setColor(lesson.isRead() ? C4 : color);
+}
+
+void FastDemandLessonList::loadPictures() {
+    if (_covers == Covers::AtRest && _data[kCoverKey].as<QImage>().isNull())
+        _cover->setSubject(DemandRecord(_data).subjectId());
 }

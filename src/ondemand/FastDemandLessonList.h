@@ -8,13 +8,22 @@
 
 class FastDemandLessonList : public ListRow {
 public:
-    explicit FastDemandLessonList(Separator separator = Separator::Bottom);
+    enum class Covers {
+        WhenShown,
+        // Read only once the list has come to rest, and kept on the record as `bmd`, for any row that shows it later.
+        AtRest,
+    };
+
+    explicit FastDemandLessonList(Separator separator = Separator::Bottom, Covers covers = Covers::WhenShown);
 
 protected:
     void showList() override;
+    void loadPictures() override;
     [[nodiscard]] BaseText &title() const { return *_title; }
+    [[nodiscard]] BaseText &plays() const { return *_plays; }
 
 private:
+    Covers _covers;
     Ref<CoverPicture> _cover;
     Ref<BaseText> _title;
     Ref<BaseText> _teacher;

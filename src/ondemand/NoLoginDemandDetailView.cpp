@@ -54,7 +54,8 @@ void NoLoginDemandDetailView::gotoInter() {
     openReplay({.selectIndex = pageIndex()});
 }
 
-// The student's detail opens directly above the tab, and learns anew what belongs to the account.
+// The student's detail opens directly above the tab, so its way back shows the tab bar, and it learns anew what
+// belongs to the account.
 void NoLoginDemandDetailView::gotoLogin() {
     const auto item = lesson().value().shallowCopy();
     for (const auto *key : {"collction", "model", "hideNav"})

@@ -13,10 +13,12 @@ void PagedListView::addList(qreal top, ListOptions options) {
     options.backTopAfter = 0.5;
     _list = addAt<RecycledList>({0, top}, std::move(options));
     _list->on(RecycledList::NEXT_PAGE, this, [this] { send(Fetch::NextPage); });
-    _list->on(RecycledList::REFRESH, this, [this] {
-        _list->pageFailed(); // a page that is still on its way is given up
-        send(Fetch::Refresh);
-    });
+    _list->on(RecycledList::REFRESH, this, &PagedListView::refresh);
+}
+
+void PagedListView::refresh() {
+    _list->pageFailed(); // a page that is still on its way is given up
+    send(Fetch::Refresh);
 }
 
 void PagedListView::restart() {

@@ -29,6 +29,8 @@ protected:
     [[nodiscard]] const Ref<RecycledList> &list() const { return _list; }
     // Drops the rows and asks for the first page.
     void restart();
+    // Asks for the first page again; the rows stay until it comes.
+    void refresh();
 
     // The address, the body and the reply number.
     [[nodiscard]] virtual HttpManager::Request pageRequest(int startIndex) const = 0;

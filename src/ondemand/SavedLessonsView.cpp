@@ -52,7 +52,10 @@ void SavedLessonsView::buildBars() {
     _editButton = _bar->addIcon("edit", "/res/global/bt_Select.png", {this, [this] { list()->setEditing(true); }});
     add<ListEditMode>(list(), EditOptions{.nothingChosen = getString("noselectItem"),
                                           .onDelete = {this, &SavedLessonsView::deleteItems},
-                                          .barHeight = kDeleteBarHeight});
+                                          .barHeight = kDeleteBarHeight,
+                                          .cancelKey = "AlertBox_cancel",
+                                          .selectAllKey = "selecctAll",
+                                          .untickAllKey = "uselecctAll"});
 }
 
 void SavedLessonsView::followList() {
@@ -119,7 +122,8 @@ void SavedLessonsView::deleteItems(const Value::Items &records) {
     auto request = removeRequest(idsOf(records));
     request.msgNo = ApiConfig::DELETE_DEMAND_HISTORY;
     request.onReply = {this, [this, records](const Value &reply) {
-                           if (reply.size() == 0 || isRefusal(reply))
+                           // A refusal keeps the rows, or the student would be told of a deletion that never was.
+                           if (isRefusal(reply))
                                PopMessageManager::addMessage(kTryAgain);
                            else
                                drop(records);

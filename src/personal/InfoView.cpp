@@ -128,16 +128,22 @@ void InfoView::onAccountChange() {
 }
 
 void InfoView::onScreenRemoved() {
-    updateNewState();
+    updateUnwatchedBadges();
     fetchBalance(false);
     getNewMessageNum();
 }
 
+// The past lessons and the viewing history call this themselves, as the student leaves them.
 void InfoView::updateNewState() {
     using namespace ClientDataManager;
-    _tiles[Booked]->setNew(!getOrderLessonData().isEmpty());
+    updateUnwatchedBadges();
     _tiles[Review]->setNew(hasLesson(KeyReview));
     _tiles[History]->setNew(hasLesson(keyDemand));
+}
+
+void InfoView::updateUnwatchedBadges() {
+    using namespace ClientDataManager;
+    _tiles[Booked]->setNew(!getOrderLessonData().isEmpty());
     _tiles[Teachers]->setNew(!getLikeTeacherData().isEmpty());
     _tiles[Collection]->setNew(hasLesson(KeyColllection));
 }

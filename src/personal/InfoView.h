@@ -31,6 +31,8 @@ private:
     void onAccountChange();
     void onScreenRemoved();
     void updateNewState();
+    // Those that follow every screen that closes above the tab.
+    void updateUnwatchedBadges();
     void getNewMessageNum();
     void onNewMessageNumBack(const Value &reply);
 

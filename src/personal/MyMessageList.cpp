@@ -43,7 +43,7 @@ TextLayout layOut(const QString &text) {
 
 MyMessageList::MyMessageList()
     : DeletableRow({qorin::AppWidth, kHeight},
-                   {.deleteKey = "MyMessageViewListDelTxt", .closesOnPress = true, .wholeRowTicks = false}) {
+                   {.deleteKey = "MyMessageViewListDelTxt", .pressCloses = PressCloses::All, .wholeRowTicks = false}) {
     const auto heading = body().addAt(kTitlePos);
     heading->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
     _title = heading->add<BaseText>("", kTitleWidth, F4, C3, Align::Left,

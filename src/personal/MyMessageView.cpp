@@ -91,7 +91,8 @@ void MyMessageView::addList() {
     _list = addAt<RecycledList>({0, TopBar::kHeight},
                                 ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
                                             .makeRow = make<MyMessageList>,
-                                            .heightOf = MyMessageList::heightOf});
+                                            .heightOf = MyMessageList::heightOf,
+                                            .fastRun = false});
     _list->setEmpty({.text = getString("MyMessageViewNoMessageTxt")});
     _list->on(RecycledList::REFRESH, this, &MyMessageView::refreshList);
     _list->on(MyMessageList::HEIGHT_CHANGE, this, &MyMessageView::onHeightChange);
@@ -167,6 +168,7 @@ void MyMessageView::markAllRead() {
     HttpManager::DoRequest(request);
 }
 
+// A refusal keeps the marks: taking them away would tell the student of a change that the service has not made.
 void MyMessageView::onAllReadBack(const Value &reply) {
     if (isRefusal(reply))
         return PopMessageManager::addMessage(kRefused);
@@ -191,6 +193,7 @@ void MyMessageView::deleteMessages(const Value::Items &records) {
     HttpManager::DoRequest(request);
 }
 
+// Not the success toast for a refusal; the reload shows what the service still holds either way.
 void MyMessageView::onDeleteBack(const Value &reply) {
     PopMessageManager::addMessage(isRefusal(reply) ? kRefused : getString("MyMessageViewDelMessageSuccess"));
     _list->setEditing(false);

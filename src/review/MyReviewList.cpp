@@ -111,14 +111,8 @@ void MyReviewList::load(Load how, Kind kind) {
     if (how == Load::First)
         request.errorCallback = {this, [this, kind] { load(Load::First, kind); }};
     else
-        request.funReplaceAlert = {this, &MyReviewList::onRefreshFailed};
+        request.funReplaceAlert = {_list.get(), &RecycledList::refreshFailed};
     HttpManager::DoRequest(request);
-}
-
-void MyReviewList::onRefreshFailed() {
-    _list->refreshFailed();
-    if (_holdsDeleted)
-        PopMessageManager::addMessage(kTryAgain);
 }
 
 // Ticks that were made while the lessons were on their way pass to the new records.
@@ -178,6 +172,7 @@ void MyReviewList::deleteLessons(const Value::Items &lessons) {
          .errorCallback = {this, [this, lessons] { deleteLessons(lessons); }}});
 }
 
+// Only a refusal that says so keeps the lessons: without it the student would be told of a deletion that never was.
 void MyReviewList::onDeleteBack(const Value &reply) {
     if (const auto code = reply["retCode"]; !code.isNil() && code != HttpManager::SUCCESS_CODE)
         return PopMessageManager::addMessage(kTryAgain);

@@ -28,7 +28,6 @@ private:
     void addBars();
 
     void load(Load how, BookedLessons::Kind kind = BookedLessons::Kind::Booked);
-    void onRefreshFailed();
     void takeLessons(const Value::Items &lessons);
     void showLessons(std::optional<int> subjectId = std::nullopt);
 

@@ -2,15 +2,18 @@
 
 #include "core/base/LanguageManager.h"
 #include "core/shell/NavManager.h"
-#include "teachers/DemandLesson.h"
 #include "teachers/TeacherRequests.h"
 #include "widgets/TopBar.h"
+
+#include <algorithm>
 
 using LanguageManager::getString;
 
 namespace {
 
-constexpr qreal kRefreshPull = 801;
+// The indicator reaches its full size at this pull, and the list refreshes past four times as far.
+constexpr qreal kFullSizePull = RefIcon::kSize.height();
+constexpr qreal kRefreshPull = 4 * kFullSizePull;
 
 } // namespace
 
@@ -20,8 +23,8 @@ void AppointLessonView::init() {
     drawBackground(StyleConfig::C0);
     add<TopBar>(getString("TeacherLessonViewTitleTxt"), TopBarOptions{.onBack = {this, &AppointLessonView::close}});
 
-    addList(TopBar::kHeight, {.makeRow = make<DemandLesson>,
-                              .refresh = RefreshOptions{.threshold = kRefreshPull},
+    addList(TopBar::kHeight, {.makeRow = [shown = _playLines] { return make<DemandLesson>(shown); },
+                              .refresh = std::nullopt,
                               .fastRun = false,
                               .tolerantTaps = true});
     list()->setEmpty({.text = getString("LessonDemandNoDataTxt")});
@@ -29,6 +32,11 @@ void AppointLessonView::init() {
         DemandLesson::open(DemandRecord(lesson), "DemandDetailView");
         list()->redraw();
     });
+    list()->scroll().on(Scroll::EFFECT_SCROLL, this, &AppointLessonView::onScroll);
+    list()->scroll().on(Scroll::EFFECT_END, this, &AppointLessonView::onRest);
+
+    _pullIcon = addAt<RefIcon>({qorin::AppWidth / 2, TopBar::kHeight});
+    _pullIcon->setVisible(false);
     complate();
 }
 
@@ -40,4 +48,28 @@ std::optional<Value::Items> AppointLessonView::recordsOf(const Value &reply) con
     if (!TeacherRequests::succeeded(reply))
         return std::nullopt;
     return reply["list"].items();
+}
+
+// Every reply builds the rows anew, and new rows show the play counts as they are now.
+void AppointLessonView::showPage(Fetch fetch, const Value::Items &records) {
+    _playLines->clear();
+    PagedListView::showPage(fetch, records);
+}
+
+// The indicator hangs in the gap above the first row, its top halfway up the gap, and keeps its caption throughout.
+void AppointLessonView::onScroll() {
+    const qreal pull = -list()->position();
+    _pullIcon->setVisible(pull > 0);
+    if (pull <= 0)
+        return;
+    _pullIcon->setScale(std::min(1.0, pull / kFullSizePull));
+    _pullIcon->setY(TopBar::kHeight + pull / 2);
+    if (pull > kRefreshPull)
+        _refreshArmed = true;
+}
+
+// A long pull stays armed until the list rests exactly at its top, wherever its own throw ends.
+void AppointLessonView::onRest() {
+    if (list()->position() == 0 && std::exchange(_refreshArmed, false))
+        refresh();
 }

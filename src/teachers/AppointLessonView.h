@@ -1,7 +1,10 @@
-// One teacher's on-demand lessons, page by page. The parameter record names the teacher's `account`.
+// One teacher's on-demand lessons, page by page. The parameter record names the teacher's `account`. Its pull to
+// refresh is its own: the indicator grows with the pull, and a long pull refreshes once the list rests at its top.
 #pragma once
 
 #include "ondemand/PagedListView.h"
+#include "teachers/DemandLesson.h"
+#include "widgets/RefIcon.h"
 
 class AppointLessonView final : public PagedListView {
 public:
@@ -17,4 +20,12 @@ private:
     [[nodiscard]] Paging paging() const override { return {.waitTime = {}, .retries = false, .quietRefresh = false}; }
     [[nodiscard]] HttpManager::Request pageRequest(int startIndex) const override;
     [[nodiscard]] std::optional<Value::Items> recordsOf(const Value &reply) const override;
+    void showPage(Fetch fetch, const Value::Items &records) override;
+
+    void onScroll();
+    void onRest();
+
+    Ref<RefIcon> _pullIcon;
+    bool _refreshArmed = false;
+    std::shared_ptr<DemandLesson::Memo> _playLines = std::make_shared<DemandLesson::Memo>();
 };

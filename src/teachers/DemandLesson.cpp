@@ -9,8 +9,12 @@ constexpr qreal kTapUnits = 10;
 
 } // namespace
 
-DemandLesson::DemandLesson() : FastDemandLessonList(Separator::Top) {
-    setTapLimits({.sidewaysPixels = kTapUnits * qorin::ScaleX, .scrollUnits = kTapUnits, .countsFinger = true});
+DemandLesson::DemandLesson(std::shared_ptr<Memo> shown)
+    : FastDemandLessonList(Separator::Top), _shown(std::move(shown)) {
+    setTapLimits({.sidewaysPixels = kTapUnits * qorin::ScaleX,
+                  .scrollUnits = kTapUnits,
+                  .countsFinger = true,
+                  .fromPress = true});
 }
 
 void DemandLesson::open(const DemandRecord &lesson, const QString &detailName) {
@@ -22,4 +26,6 @@ void DemandLesson::open(const DemandRecord &lesson, const QString &detailName) {
 void DemandLesson::showList() {
     FastDemandLessonList::showList();
     title().setText(firstLineOf(DemandRecord(_data).name(), title().format(), title().width(), 1));
+    // A play counted on the detail screen shows only once the list is built again.
+    plays().setText(_shown->of(_data, [this] { return plays().text(); }));
 }

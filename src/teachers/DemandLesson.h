@@ -1,16 +1,23 @@
-// An on-demand lesson among those of one teacher. It is the on-demand list's row, with its own limits for a tap.
+// An on-demand lesson among those of one teacher. It is the on-demand list's row, with its own limits for a tap, and it
+// keeps the play count with which the lesson was first shown.
 #pragma once
 
 #include "lessons/DemandRecord.h"
 #include "ondemand/FastDemandLessonList.h"
+#include "widgets/RecordMemo.h"
 
 class DemandLesson final : public FastDemandLessonList {
 public:
-    DemandLesson();
+    using Memo = RecordMemo<QString>;
+
+    // The rows of one list share `shown`.
+    explicit DemandLesson(std::shared_ptr<Memo> shown);
 
     // Marks the lesson as read and opens it on the detail screen of this name.
     static void open(const DemandRecord &lesson, const QString &detailName);
 
 private:
     void showList() override;
+
+    std::shared_ptr<Memo> _shown;
 };

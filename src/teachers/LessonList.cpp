@@ -1,22 +1,10 @@
 #include "teachers/LessonList.h"
 
-namespace {
-
-constexpr auto kStatusKey = "shownStatus";
-
-} // namespace
-
-LessonList::LessonList() : FastLessonList(Separator::Top) {
+LessonList::LessonList(std::shared_ptr<Memo> shown) : FastLessonList(Separator::Top), _shown(std::move(shown)) {
     setTapLimits({.countsFinger = true});
 }
 
-void LessonList::forgetStatus(const Value &lesson) {
-    lesson.remove(kStatusKey);
-}
-
 void LessonList::showList() {
-    if (!_data.has(kStatusKey))
-        _data.set(kStatusKey, Value::object(FastLessonList::status()));
     FastLessonList::showList();
 
     const LessonRecord lesson(_data);
@@ -25,5 +13,5 @@ void LessonList::showList() {
 }
 
 Timetable::Status LessonList::status() const {
-    return _data[kStatusKey].as<Timetable::Status>();
+    return _shown->of(_data, [this] { return FastLessonList::status(); });
 }

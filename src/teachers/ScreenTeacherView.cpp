@@ -55,6 +55,7 @@ void ScreenTeacherView::confirm() {
 }
 
 void ScreenTeacherView::leave() {
-    close();
     NavManager::ShowNav();
+    NavManager::showAfterPop();
+    close();
 }

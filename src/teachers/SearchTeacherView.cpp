@@ -11,7 +11,6 @@
 #include "teachers/TeacherRequests.h"
 #include "teachers/TeacherRows.h"
 #include "teachers/TeacherRules.h"
-#include "widgets/ListErrorBox.h"
 #include "widgets/SearchBar.h"
 #include "widgets/TopBar.h"
 
@@ -100,13 +99,11 @@ void SearchTeacherViewBase::refresh() {
     ListRefresh::send(listRequest(), *_list);
 }
 
+// A reply without a list leaves the cache and the rows as they are.
 void SearchTeacherViewBase::onListBack(bool hasList) {
     if (hasList)
         return readyTeacherData();
     _list->refreshFailed();
-    if (!OrderTeacherListData::getData())
-        addAt<ListErrorBox>(_list->pos(), _list->width(), _list->height(),
-                            Callback<>(this, &SearchTeacherViewBase::load));
 }
 
 // Narrowing down.

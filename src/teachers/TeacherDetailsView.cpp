@@ -112,13 +112,13 @@ void TeacherDetailsViewBase::showFollowState() {
 }
 
 void TeacherDetailsViewBase::showLiveLesson() {
-    _liveList = addLessonList(make<LessonList>, "还没有开课哦!");
+    _liveList = addLessonList([shown = _liveMemo] { return make<LessonList>(shown); }, "还没有开课哦!");
     _liveList->on(RecycledList::LIST_CLICK, this, &TeacherDetailsViewBase::liveItemClick);
     updateLiveLessons();
 }
 
 void TeacherDetailsViewBase::showDemandLesson() {
-    _demandList = addLessonList(make<DemandLesson>, "没有课程上架哦!");
+    _demandList = addLessonList([shown = _playLines] { return make<DemandLesson>(shown); }, "没有课程上架哦!");
     _demandList->on(RecycledList::LIST_CLICK, this, &TeacherDetailsViewBase::itemClick);
     _demandList->setRecords(_teacher.demandLessons());
 }
@@ -172,7 +172,7 @@ void TeacherDetailsViewBase::onTabelChange() {
 void TeacherDetailsViewBase::updateLiveLessons() {
     const auto records = _teacher.liveLessons();
     Timetable::markBooked(records);
-    std::ranges::for_each(records, LessonList::forgetStatus);
+    _liveMemo->clear();
     _liveList->setRecords(records, _liveList->position());
 }
 
@@ -204,7 +204,7 @@ void TeacherDetailsViewBase::onShowShareArea() {
 
 void TeacherDetailsViewBase::onBackBtnClick() {
     if (!param()["hideNav"])
-        NavManager::showAfterPop();
+        NavManager::ShowNav();
     close();
 }
 

@@ -6,6 +6,8 @@
 #include "core/net/HttpManager.h"
 #include "core/shell/View.h"
 #include "teachers/CollapsingHeader.h"
+#include "teachers/DemandLesson.h"
+#include "teachers/LessonList.h"
 #include "teachers/TeacherActionBar.h"
 #include "teachers/TeacherIntro.h"
 #include "widgets/BaseBtnGroup.h"
@@ -62,6 +64,8 @@ private:
     Ref<Scroll> _infoScroll;
     Ref<RecycledList> _liveList;
     Ref<RecycledList> _demandList;
+    std::shared_ptr<LessonList::Memo> _liveMemo = std::make_shared<LessonList::Memo>();
+    std::shared_ptr<DemandLesson::Memo> _playLines = std::make_shared<DemandLesson::Memo>();
     Ref<TeacherActionBar> _actionBar;
 };
 

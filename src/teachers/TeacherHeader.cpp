@@ -25,8 +25,7 @@ Ref<Node> nameLine(const TeacherRecord &teacher) {
     const auto icon = line->addChild(
         BaseBitMap::getBitMap(teacher.sex() == 0 ? "/res/global/ic_gender_boy.png" : "/res/global/ic_gender_girl.png"));
     const qreal room = kTextWidth - kYearsGap - years->width() - kIconGap - icon->width();
-    const auto name =
-        line->add<BaseText>(teacher.shownName(), room, F1, C2, Align::Left, TextOptions{.ellipsis = true});
+    const auto name = line->add<BaseText>(teacher.realName(), room, F1, C2, Align::Left, TextOptions{.ellipsis = true});
     years->setX(std::min(name->textWidth(), room) + kYearsGap);
     icon->setX(years->right() + kIconGap);
     icon->centreY(name->height());

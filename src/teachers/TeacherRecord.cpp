@@ -15,8 +15,7 @@ QString TeacherRecord::shownName() const {
 }
 
 QString TeacherRecord::yearsText() const {
-    const auto years = yearsOfTeaching();
-    return years.isEmpty() ? years : years + LanguageManager::getString("TeacherListTeacherYearTxt");
+    return yearsOfTeaching() + LanguageManager::getString("TeacherListTeacherYearTxt");
 }
 
 QString TeacherRecord::stageName() const {

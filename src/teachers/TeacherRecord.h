@@ -29,9 +29,9 @@ public:
 
     // Texts to show.
 
-    // The real name, or a stand-in for it.
+    // The real name, or a stand-in for it, as the lists show it.
     [[nodiscard]] QString shownName() const;
-    // "12年教龄"; empty when the years are not known.
+    // "12年教龄", and only "年教龄" when the years are not known.
     [[nodiscard]] QString yearsText() const;
     // Empty for an id that names no stage.
     [[nodiscard]] QString stageName() const;

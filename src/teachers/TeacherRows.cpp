@@ -49,8 +49,9 @@ FastTeacherList::FastTeacherList()
       _card(add<TeacherCard>(TeacherCard::Style{.nameSize = F2, .lineSize = F3, .lineColor = C4})) {}
 
 LikeTeacherList::LikeTeacherList()
-    : DeletableRow(kRowSize,
-                   {.separator = Separator::None, .deleteKey = "LikeTeacherListDelTxt", .closesOnPress = true}),
+    : DeletableRow(
+        kRowSize,
+        {.separator = Separator::None, .deleteKey = "LikeTeacherListDelTxt", .pressCloses = PressCloses::All}),
       _card(body().add<TeacherCard>(TeacherCard::Style{.nameSize = F3, .lineSize = F4, .lineColor = C3})) {
     // The mark's frame is counter-scaled as the head is, so the mark stays on its corner.
     const auto frame = Comm::scaleToSmallSize(_card->addAt(kHeadPos));

@@ -2,6 +2,15 @@
 
 #include "platform/display/Stage.h"
 
+namespace {
+
+QString withDots(const QString &kept, int dropped) {
+    const auto characters = kept.trimmed().toStdU32String();
+    return QString::fromUcs4(characters.data(), std::max<qsizetype>(0, std::ssize(characters) - dropped)) + "...";
+}
+
+} // namespace
+
 BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align align, const TextOptions &options)
     : TextField({size, color, align, options.bold, options.underline, options.leading}, {width, options.height}) {
     const auto side = align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
@@ -39,10 +48,24 @@ qreal BaseText::spanning(qreal width) {
     return width / Stage::instance().aspectCorrection().width();
 }
 
+void BaseText::keepLines(int count) {
+    if (lineCount() > count)
+        setText(firstLines(count).trimmed());
+}
+
+void BaseText::keepLines(int count, int dropped) {
+    if (lineCount() > count)
+        setText(withDots(firstLines(count), dropped));
+}
+
+QString BaseText::firstLines(int count) const {
+    QString kept;
+    for (int line = 0; line < count; ++line)
+        kept += lineText(line);
+    return kept;
+}
+
 QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped) {
     const auto lines = TextLayout({.text = text}, format, width, true).lines();
-    if (lines.size() <= 1)
-        return text;
-    const auto characters = lines.front().trimmed().toStdU32String();
-    return QString::fromUcs4(characters.data(), std::max<qsizetype>(0, std::ssize(characters) - dropped)) + "...";
+    return lines.size() <= 1 ? text : withDots(lines.front(), dropped);
 }

@@ -24,6 +24,10 @@ public:
 
     // Makes the box as high as the present text.
     void fitHeight();
+    // Shows no more than the first `count` of the lines that the text takes now.
+    void keepLines(int count);
+    // The same, and where that leaves something out, "..." takes the place of the last `dropped` characters kept.
+    void keepLines(int count, int dropped);
 
     // The width for a left-aligned label cut to one line that is to span `width` on screen. Keeping its shape, such a
     // label is drawn narrower on a screen that stretches the design more across than down, such as a 3:4 tablet; a
@@ -31,6 +35,8 @@ public:
     [[nodiscard]] static qreal spanning(qreal width);
 
 private:
+    [[nodiscard]] QString firstLines(int count) const;
+
     // A wrapping label measured as the only one to keep its aspect lays out wider than one inside a node that keeps
     // its own: a fitted height follows when the label finds itself in such a node.
     void refitHeight();

@@ -1,7 +1,7 @@
 #include "widgets/BitMapBtn.h"
 
 #include "core/base/BaseBitMap.h"
-#include "widgets/Pressable.h"
+#include "platform/display/Stage.h"
 
 BitMapBtn::BitMapBtn(QString basePath, QString clickedPath, QSizeF area, Mode mode)
     : _basePath(std::move(basePath)), _clickedPath(std::move(clickedPath)), _mode(mode),
@@ -12,8 +12,7 @@ BitMapBtn::BitMapBtn(QString basePath, QString clickedPath, QSizeF area, Mode mo
         on(PointerEvent::Click, this, &BitMapBtn::onClick);
         return;
     }
-    onPressAndRelease(*this, [this](bool pressed) { show(pressed); });
-    on(PointerEvent::Out, this, [this] { show(false); });
+    on(PointerEvent::Press, this, &BitMapBtn::onPress);
 }
 
 void BitMapBtn::setChose() {
@@ -30,6 +29,25 @@ void BitMapBtn::changeImg(QString basePath, QString clickedPath) {
     _basePath = std::move(basePath);
     _clickedPath = std::move(clickedPath);
     show(false);
+}
+
+// The base picture comes back at the next release, or as soon as the finger slides off any node at all.
+void BitMapBtn::onPress() {
+    show(true);
+    const auto stopWaiting = [this] {
+        stage().off(PointerEvent::Release, this);
+        stage().off(PointerEvent::Out, this);
+    };
+    stopWaiting();
+    stage().once(PointerEvent::Release, this, [this, stopWaiting] {
+        stopWaiting();
+        show(false);
+    });
+    stage().once(PointerEvent::Out, this, [this, stopWaiting] {
+        stopWaiting();
+        if (onStage())
+            show(false);
+    });
 }
 
 void BitMapBtn::onClick() {

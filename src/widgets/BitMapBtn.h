@@ -25,6 +25,7 @@ protected:
     [[nodiscard]] Picture &picture() const { return *_bm; }
 
 private:
+    void onPress();
     void onClick();
     void show(bool clicked);
 

@@ -31,6 +31,13 @@ void CoverPicture::setSubject(int subjectId) {
     BaseBitMap::getBitMapByLoad(_path);
 }
 
+void CoverPicture::show(const QImage &image) {
+    BaseBitMap::Dis.off(_path, this);
+    _path.clear();
+    _picture->setImage(image);
+    fillBox();
+}
+
 void CoverPicture::onLoaded(const ParamEvent &event) {
     loadedCovers.insert(event.type(), event._data["bmp"].as<QImage>());
     if (event.type() == _path)

@@ -14,6 +14,8 @@ public:
 
     // May be called again, as a recycled row does: the former subject's cover then never shows.
     void setSubject(int subjectId);
+    // A cover loaded before, or a null one for the grey box; either way nothing more is awaited.
+    void show(const QImage &image);
 
     // Null until the cover has been loaded.
     [[nodiscard]] const QImage &image() const { return _picture->image(); }

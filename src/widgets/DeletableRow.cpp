@@ -6,6 +6,7 @@
 #include "widgets/RecycledList.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -24,8 +25,13 @@ DeletableRow::DeletableRow(QSizeF size, DeletableOptions options)
     _check->setName("check");
     _check->centreIn({_mw - kCheckColumn, 0, kCheckColumn, _mh});
     buildDeleteArea();
+    if (!_options.sidewaysCancelsTap)
+        setTapLimits({.sidewaysPixels = std::numeric_limits<qreal>::infinity()});
     on(PointerEvent::Press, this, &DeletableRow::onPress);
-    on(RemovedFromStage, this, &DeletableRow::stopFollowing);
+    on(RemovedFromStage, this, [this] {
+        stopFollowing();
+        stopFollowingArea();
+    });
 }
 
 void DeletableRow::buildDeleteArea() {
@@ -35,6 +41,10 @@ void DeletableRow::buildDeleteArea() {
         ->add<BaseText>(LanguageManager::getString(_options.deleteKey), kDeleteWidth, StyleConfig::F3, StyleConfig::C0,
                         Align::Center)
         ->centreY(_mh);
+    if (_options.deletesOnRelease) {
+        _deleteArea->on(PointerEvent::Press, this, &DeletableRow::onAreaPress);
+        return;
+    }
     // A click needs both its press and its release here, so the swipe that uncovers the area deletes nothing.
     _deleteArea->on(PointerEvent::Click, this, [this] {
         if (_open)
@@ -54,6 +64,7 @@ void DeletableRow::prepare(bool isNewRecord) {
     const bool wasOpen = std::exchange(_open, list().isDelAreaOpen(_data));
     if (isNewRecord) {
         stopFollowing();
+        stopFollowingArea();
         Tween::kill(_body);
         _body->setX(restingX());
     } else if (wasOpen != _open) {
@@ -70,19 +81,48 @@ void DeletableRow::tapped() {
     }
 }
 
+// The delete area, for rows that delete at the release wherever it falls.
+
+void DeletableRow::onAreaPress(const PointerEvent &event) {
+    _areaPress = event.position;
+    stage().on(PointerEvent::Move, this, &DeletableRow::onAreaMove);
+    stage().on(PointerEvent::Release, this, &DeletableRow::onAreaRelease);
+}
+
+void DeletableRow::onAreaMove(const PointerEvent &event) {
+    const QPointF travel = event.position - *_areaPress;
+    if (std::abs(travel.x()) > kSlopPixels || std::abs(travel.y()) > kSlopPixels)
+        stopFollowingArea();
+}
+
+void DeletableRow::onAreaRelease() {
+    stopFollowingArea();
+    if (_open)
+        list().dispatch(RecycledList::DEL_CLICK, _data);
+}
+
+void DeletableRow::stopFollowingArea() {
+    if (!std::exchange(_areaPress, {}))
+        return;
+    stage().off(PointerEvent::Move, this, &DeletableRow::onAreaMove);
+    stage().off(PointerEvent::Release, this, &DeletableRow::onAreaRelease);
+}
+
 // The swipe.
 
 void DeletableRow::onPress(const PointerEvent &event) {
     if (event.target() == _deleteArea.get())
         return cancelPress();
-    if (!_open || _options.closesOnPress)
+    if (_options.pressCloses == PressCloses::All || (_options.pressCloses == PressCloses::Others && !_open))
         list().closeDelArea();
     if (isEditing())
         return;
     _pressPoint = event.position;
     _grip = pointer().x() - restingX();
     _direction = Direction::Undecided;
-    list().scroll()._canScrollToY = false;
+    // Held from the press, so that a finger that trembles on its way down to a tap moves no list.
+    if (_options.swipe == SwipeStyle::Flick)
+        list().scroll()._canScrollToY = false;
     // Ahead of the base's verdict, which may open another screen.
     stage().on(PointerEvent::Release, this, &DeletableRow::onRelease, {.priority = 1});
     stage().on(PointerEvent::Move, this, &DeletableRow::onMove);
@@ -92,38 +132,59 @@ void DeletableRow::onMove(const PointerEvent &event) {
     if (!_pressPoint)
         return;
     const QPointF travel = event.position - *_pressPoint;
-    if (_direction == Direction::Undecided)
-        decide(travel);
-    if (_direction != Direction::Sideways)
+    if (_options.swipe == SwipeStyle::Flick)
+        flick(travel);
+    else
+        follow(travel);
+}
+
+// The finger's height decides at every move whether the list scrolls; once the press has swiped it never does.
+void DeletableRow::flick(QPointF travel) {
+    if (std::abs(travel.y()) > kSlopPixels) {
+        if (_direction != Direction::Sideways) {
+            _direction = Direction::Vertical;
+            list().scroll()._canScrollToY = true;
+        }
         return;
-    if (_options.swipe == SwipeStyle::Follow) {
-        Tween::kill(_body);
-        _body->setX(std::clamp(pointer().x() - _grip, -kDeleteWidth, 0.0));
-    } else if (std::abs(travel.x()) > kFlickPixels) {
-        setOpen(travel.x() < 0);
     }
+    list().scroll()._canScrollToY = false;
+    if (std::abs(travel.x()) <= kFlickPixels)
+        return;
+    _direction = Direction::Sideways;
+    const bool opens = travel.x() < 0;
+    if (opens == _open)
+        return; // a swipe that changes nothing leaves the verdict as it was
+    cancelPress();
+    setOpen(opens);
 }
 
 // The list is held until the finger has shown whether it means to scroll or to swipe.
-void DeletableRow::decide(QPointF travel) {
+void DeletableRow::follow(QPointF travel) {
     const qreal dx = std::abs(travel.x());
     const qreal dy = std::abs(travel.y());
-    if (dy > kSlopPixels && dy >= dx) {
+    if (_direction == Direction::Undecided && dy > kSlopPixels && dy >= dx) {
         _direction = Direction::Vertical;
-        list().scroll()._canScrollToY = true;
         cancelPress();
-    } else if (dx > (_options.swipe == SwipeStyle::Follow ? kSlopPixels : kFlickPixels)) {
+        return stopFollowing();
+    }
+    if (_direction == Direction::Undecided && dx > kSlopPixels && dx > dy) {
         _direction = Direction::Sideways;
+        list().scroll()._canScrollToY = false;
         list().stop();
         cancelPress();
+    }
+    if (_direction == Direction::Sideways) {
+        Tween::kill(_body);
+        _body->setX(std::clamp(pointer().x() - _grip, -kDeleteWidth, 0.0));
     }
 }
 
 void DeletableRow::onRelease() {
+    const auto direction = _direction;
     stopFollowing();
-    if (_direction == Direction::Undecided)
+    if (direction == Direction::Undecided)
         list().stop(); // a trembling tap must not leave the rows deaf for the length of a glide
-    if (_direction == Direction::Sideways && _options.swipe == SwipeStyle::Follow) {
+    if (direction == Direction::Sideways && _options.swipe == SwipeStyle::Follow) {
         setOpen(_body->x() <= -kDeleteWidth / 2);
         slideIntoPlace();
     }
@@ -132,6 +193,7 @@ void DeletableRow::onRelease() {
 void DeletableRow::stopFollowing() {
     if (!std::exchange(_pressPoint, {}))
         return;
+    // Scrolling comes back at the release, so that a press beside the rows can move the list too.
     list().scroll()._canScrollToY = true;
     stage().off(PointerEvent::Move, this, &DeletableRow::onMove);
     stage().off(PointerEvent::Release, this, &DeletableRow::onRelease);

@@ -6,16 +6,30 @@
 #include "widgets/ListRow.h"
 
 enum class SwipeStyle {
-    Flick,  // a short way to the left opens the row by itself, one to the right closes it
-    Follow, // the row follows the finger and settles at the nearer end
+    // Decided again at every move: while the finger keeps within 20 pixels of the press height, 100 pixels to the left
+    // open the row and 100 to the right close it; further up or down, the list scrolls, unless the press has swiped.
+    Flick,
+    // Decided once, by the first 20 pixels: the row follows the finger sideways and settles at the nearer end.
+    Follow,
+};
+
+// Which open delete areas a press on a row closes.
+enum class PressCloses {
+    None,
+    Others, // those of the other rows
+    All,    // this row's too
 };
 
 struct DeletableOptions {
     Separator separator = Separator::Bottom;
     SwipeStyle swipe = SwipeStyle::Flick;
     QString deleteKey = "global_del"; // of the text on the delete area
-    bool closesOnPress = false;       // a press on the open row closes it; one on another row always does
-    bool wholeRowTicks = true;        // off: only a tap on the check mark ticks the row
+    PressCloses pressCloses = PressCloses::Others;
+    bool wholeRowTicks = true;      // off: only a tap on the check mark ticks the row
+    bool sidewaysCancelsTap = true; // off: a press that opens or closes nothing stays a tap, however far it went
+    // Off: a delete needs the press and the release on the area. On: the release anywhere deletes, unless the finger
+    // has moved 20 pixels away from where it pressed the area.
+    bool deletesOnRelease = false;
 };
 
 class DeletableRow : public ListRow {
@@ -37,10 +51,16 @@ private:
     void tapped() final;
 
     void buildDeleteArea();
+    void onAreaPress(const PointerEvent &event);
+    void onAreaMove(const PointerEvent &event);
+    void onAreaRelease();
+    void stopFollowingArea();
+
     void onPress(const PointerEvent &event);
     void onMove(const PointerEvent &event);
+    void flick(QPointF travel);
+    void follow(QPointF travel);
     void onRelease();
-    void decide(QPointF travel);
     void stopFollowing();
     void setOpen(bool open);
     void slideIntoPlace();
@@ -52,6 +72,7 @@ private:
     Ref<Picture> _check;
     bool _open = false;
     std::optional<QPointF> _pressPoint; // screen pixels, while the row follows a finger
+    std::optional<QPointF> _areaPress;  // screen pixels, while a press on the delete area may still delete
     qreal _grip = 0;
     Direction _direction = Direction::Undecided;
 };

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr qreal kTextGap = 25;
-constexpr qreal kButtonGap = 80;
-constexpr QSizeF kButtonSize(400, 107);
 
 } // namespace
 
@@ -20,7 +18,8 @@ EmptyPanel::EmptyPanel(QSizeF size, const EmptyOptions &options) {
         group->addAt<BaseText>({0, picture->bottom() + kTextGap}, options.text, size.width(), StyleConfig::F1,
                                StyleConfig::C3, Align::Center, TextOptions{.wrap = true});
     if (!options.buttonText.isEmpty()) {
-        const auto button = group->addAt<BaseBtn>({0, label->bottom() + kButtonGap}, kButtonSize, options.buttonText);
+        const auto button =
+            group->addAt<BaseBtn>({0, label->bottom() + options.buttonGap}, options.buttonSize, options.buttonText);
         button->centreX(size.width());
         button->on(PointerEvent::Click, this, [onButton = options.onButton] { onButton(); });
     }

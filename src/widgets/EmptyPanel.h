@@ -8,6 +8,8 @@ struct EmptyOptions {
     std::optional<qreal> top; // of the picture; without it everything is centred in the panel
     QString buttonText;       // empty: no button
     Callback<> onButton;
+    qreal buttonGap = 80; // below the text
+    QSizeF buttonSize{400, 107};
 };
 
 class EmptyPanel final : public Node {

@@ -17,11 +17,16 @@ public:
         qreal corner = 10;
         qreal border = 2;
         QSizeF hitArea; // a larger area around the same centre
-        Corners pressedCorners = PressedCorners::All;
+        // The pressed fill's corners: 1 only the bottom right round, 2 only the bottom left, 3 the bottom ones, any
+        // other all of them. Only a button of type 0 can be made inactive.
+        int type = 0;
     };
 
     GlobalBtn(QSizeF size, const QString &text);
     GlobalBtn(QSizeF size, const QString &text, const Style &style);
+
+    // Does nothing unless the button is of type 0.
+    void setActive(bool active = true) override;
 
 private:
     void draw(bool pressed) override;

@@ -12,7 +12,7 @@ public:
 
     // An inactive button is grey and takes no touches.
     [[nodiscard]] bool isActive() const { return takesInput(); }
-    void setActive(bool active = true);
+    virtual void setActive(bool active = true);
     void setUnActive() { setActive(false); }
 
 protected:

@@ -87,8 +87,9 @@ void ListBox::press() {
     if (!_clickEnable)
         return;
     _canClick = true;
-    _scrollPos = {scrollPosition(), scrollPosition()};
-    _sideways = {stage().pointerPosition().x(), stage().pointerPosition().x()};
+    _pressAt = {stage().pointerPosition().x(), scrollPosition()};
+    _scrollPos = {_pressAt.y(), _pressAt.y()};
+    _sideways.reset();
     draw(true);
     once(PointerEvent::Out, this, [this] { draw(false); });
     stage().on(PointerEvent::Move, this, &ListBox::move);
@@ -96,14 +97,19 @@ void ListBox::press() {
 }
 
 void ListBox::move(const PointerEvent &event) {
-    _sideways.widen(event.position.x());
+    if (_sideways)
+        _sideways->widen(event.position.x());
+    else
+        _sideways = {event.position.x(), event.position.x()};
     _scrollPos.widen(scrollPosition());
 }
 
 void ListBox::release(const PointerEvent &event) {
     stopWatching();
-    _canClick = _canClick && _sideways.isWithin(_tapLimits.sidewaysPixels, event.position.x())
-                && _scrollPos.isWithin(_tapLimits.scrollUnits, scrollPosition());
+    // Only the moves count, against the release unless the limits say otherwise.
+    const QPointF from = _tapLimits.fromPress ? _pressAt : QPointF(event.position.x(), scrollPosition());
+    _canClick = _canClick && (!_sideways || _sideways->isWithin(_tapLimits.sidewaysPixels, from.x()))
+                && _scrollPos.isWithin(_tapLimits.scrollUnits, from.y());
     if (_canClick)
         tapped();
 }

@@ -27,6 +27,8 @@ struct TapLimits {
     qreal scrollUnits = 100;
     // The finger's way up or down counts as scrolling, for a list that may stand still under a moving finger.
     bool countsFinger = false;
+    // Both are measured from where the press began, rather than from where it ends.
+    bool fromPress = false;
 };
 
 class ListBox : public Node {
@@ -85,7 +87,8 @@ private:
     QRgb _downColor = StyleConfig::C7;
     bool _clickEnable;
     Range _scrollPos{};
-    Range _sideways{};
+    std::optional<Range> _sideways; // the pointer x of the moves, from the first move on
+    QPointF _pressAt;               // the pointer x and the scroll position at the press
 };
 
 // Puts an item of a list into the scroll's content when it touches the window and takes it out otherwise. Gives whether

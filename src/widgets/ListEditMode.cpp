@@ -38,10 +38,10 @@ void ListEditMode::buildTopBar() {
         Comm::addClickScaleEffect(label);
         return label;
     };
-    addAction("global_cancel", kMargin, Align::Left)->on(PointerEvent::Click, this, [this] {
+    addAction(_options.cancelKey, kMargin, Align::Left)->on(PointerEvent::Click, this, [this] {
         _list->setEditing(false);
     });
-    _selectAll = addAction("global_allChose", qorin::AppWidth - kMargin - kLabelWidth, Align::Right);
+    _selectAll = addAction(_options.selectAllKey, qorin::AppWidth - kMargin - kLabelWidth, Align::Right);
     _selectAll->on(PointerEvent::Click, this, &ListEditMode::toggleAll);
 }
 
@@ -55,7 +55,7 @@ void ListEditMode::followList() {
     if (!editing)
         return;
     _title->setText(_options.title.isEmpty() ? getString("choseXX", _list->selected().size()) : _options.title);
-    _selectAll->setText(getString(offersUntickAll() ? "global_allUnChose" : "global_allChose"));
+    _selectAll->setText(getString(offersUntickAll() ? _options.untickAllKey : _options.selectAllKey));
 }
 
 bool ListEditMode::offersUntickAll() const {

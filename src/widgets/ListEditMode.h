@@ -16,6 +16,10 @@ struct EditOptions {
         .color = StyleConfig::C6, .pressedColor = StyleConfig::C7, .textColor = StyleConfig::C11, .corner = 0};
     bool canUntickAll = true;  // select-all turns into its opposite when every row is ticked
     bool allowsRefresh = true; // a refresh leaves the mode
+    // The texts' keys: screens name them differently, for the same words.
+    QString cancelKey = "global_cancel";
+    QString selectAllKey = "global_allChose";
+    QString untickAllKey = "global_allUnChose";
 };
 
 class ListEditMode final : public Node {

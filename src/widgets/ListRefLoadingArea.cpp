@@ -21,13 +21,13 @@ LoadingRoundIcon::LoadingRoundIcon() : _spin(kSpinInterval, {this, [this] { setR
     on(RemovedFromStage, this, [this] { _spin.stop(); });
 }
 
-ListRefLoadingArea::ListRefLoadingArea(QString loadingText) : _loadingText(std::move(loadingText)) {
+ListRefLoadingArea::ListRefLoadingArea() {
     graphics().fillRect(kArea, StyleConfig::C6);
     setLoad();
 }
 
 void ListRefLoadingArea::setLoad() {
-    show(_loadingText, true);
+    show("正在刷新...", true);
 }
 
 void ListRefLoadingArea::setError() {

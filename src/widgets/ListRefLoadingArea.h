@@ -17,7 +17,7 @@ class ListRefLoadingArea final : public Node {
 public:
     static constexpr qreal kHeight = 150;
 
-    explicit ListRefLoadingArea(QString loadingText = "正在刷新...");
+    ListRefLoadingArea();
 
     void setLoad();
     void setError();
@@ -25,6 +25,4 @@ public:
 
 private:
     void show(const QString &text, bool spins);
-
-    QString _loadingText;
 };

@@ -16,10 +16,12 @@ PullToRefresh::PullToRefresh(Ref<Scroll> scroll, Ref<Node> body, const RefreshOp
     _icon->centreX(_scroll->width());
     _scroll->on(Scroll::EFFECT_START, this, &PullToRefresh::onPress);
     _scroll->on(Scroll::EFFECT_SCROLL, this, &PullToRefresh::onScroll);
+    _scroll->on(Scroll::EFFECT_END, this, &PullToRefresh::onRest);
 }
 
 void PullToRefresh::onPress() {
     finish();
+    _armed = false;
     stage().once(PointerEvent::Release, this, &PullToRefresh::onRelease);
 }
 
@@ -33,25 +35,38 @@ void PullToRefresh::onScroll() {
         _icon->needRefStatus();
     else
         _icon->cancelRefStatus();
-    if (_scroll->_fastRun && _scroll->_down && pull() > std::max(kLongestPull, _options.threshold))
-        begin();
+    // A long list lets go of a finger that pulls too far, and refreshes once it is back at its top.
+    if (_scroll->_fastRun && _scroll->_down && pull() > std::max(kLongestPull, _options.threshold)) {
+        _armed = true;
+        _scroll->cancelGesture();
+        _scroll->resetTween(0);
+    }
 }
 
 void PullToRefresh::onRelease() {
-    if (pull() >= _options.threshold)
+    if (pull() < _options.threshold)
+        return;
+    if (_scroll->_fastRun)
+        _armed = true; // it glides back to its top first
+    else
+        begin();
+}
+
+void PullToRefresh::onRest() {
+    if (std::exchange(_armed, false))
         begin();
 }
 
 void PullToRefresh::begin() {
+    _armed = false;
     _scroll->cancelGesture();
     _scroll->setTouchable(!_options.locksInput);
     _strip = _scroll->viewPort()->add<ListRefLoadingArea>();
     _strip->setName("refSp");
     _strip->graphics().hitRect({0, 0, _scroll->width(), _options.stripRoom});
-    // The strip fills part of the gap that the pull has opened, so the rows do not jump.
-    _scroll->setVerticalScrollPosition(_scroll->verticalScrollPosition() + _options.stripRoom);
     moveBody(_options.stripRoom);
-    _scroll->resetTween();
+    _scroll->setVerticalScrollPosition(0);
+    _scroll->dispatch(Scroll::EFFECT_SCROLL);
     dispatch(REFRESH);
 }
 

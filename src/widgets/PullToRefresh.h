@@ -30,6 +30,7 @@ private:
     void onPress();
     void onScroll();
     void onRelease();
+    void onRest();
     void begin();
     void moveBody(qreal y);
 
@@ -39,4 +40,5 @@ private:
     Ref<RefIcon> _icon;
     Ref<ListRefLoadingArea> _strip;
     bool _enabled = true;
+    bool _armed = false; // a long list refreshes when it comes to rest
 };

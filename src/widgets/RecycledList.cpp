@@ -13,8 +13,6 @@ constexpr qreal kNearEnd = 30;
 constexpr QSizeF kBackTopSize(150, 150);
 constexpr qreal kBackTopMargin = 30;
 constexpr qreal kBackTopY = qorin::AppHeight * 4 / 5; // on the screen, wherever the list begins
-// Below the last row of a list that has the button, so that at the end the button covers none of it.
-constexpr qreal kBackTopRoom = kBackTopSize.height() + 2 * kBackTopMargin;
 
 void drop(Ref<Node> &node) {
     if (node)
@@ -77,7 +75,7 @@ void RecycledList::setRecords(Value::Items records, qreal position) {
     _records = std::move(records);
     _loaded = true;
     _swiped = {};
-    drop(_footer);
+    _pageAsked = false;
     for (const auto &row : _rows)
         row->_index = -1;
     layOut();
@@ -90,7 +88,7 @@ void RecycledList::setRecords(Value::Items records, qreal position) {
 void RecycledList::appendRecords(const Value::Items &page) {
     _records.insert(_records.end(), page.begin(), page.end());
     _loaded = true;
-    drop(_footer);
+    _pageAsked = false;
     recordsChanged();
 }
 
@@ -114,8 +112,7 @@ void RecycledList::refreshFailed() {
 }
 
 void RecycledList::pageFailed() {
-    drop(_footer);
-    redraw();
+    _pageAsked = false;
 }
 
 void RecycledList::recordsChanged() {
@@ -138,13 +135,8 @@ void RecycledList::layOut() {
     _tops.assign(1, _headerHeight);
     for (const auto &record : _records)
         _tops.push_back(_tops.back() + (_options.heightOf ? _options.heightOf(record) : _rowHeight) + _options.gap);
-    if (_footer)
-        _footer->setY(_tops.back());
-
     // One unit more than the window, so that a short list can be pulled too.
-    _rowsEnd = _footer ? _footer->bottom() : _tops.back();
-    const bool backTopCanShow = _options.backTopAfter && _rowsEnd - height() > *_options.backTopAfter * height();
-    _bodyHeight = std::max(_rowsEnd + (backTopCanShow ? kBackTopRoom : 0), height() + 1);
+    _bodyHeight = std::max(_tops.back(), height() + 1);
     const QRectF extent(0, 0, width(), _bodyHeight);
     _body->graphics().clear().fillRect(extent, _options.background.value_or(0), _options.background ? 1 : 0);
     _body->setClipRect(extent); // what sticks out of a row must not count as content
@@ -250,13 +242,12 @@ void RecycledList::loadPictures() {
 }
 
 void RecycledList::askForNextPage() {
-    const bool atEnd = !_records.empty() && position() > 0 && position() > lastPosition() - kNearEnd;
-    if (!atEnd || !_touched || _footer || _editing || !hasListener(NEXT_PAGE))
+    // An empty list is at its end wherever it rests, so a drag upward asks for the first page again.
+    const bool atEnd = position() > 0 && position() > lastPosition() - kNearEnd;
+    if (!atEnd || !_touched || _pageAsked || _editing || !hasListener(NEXT_PAGE))
         return;
     _touched = false;
-    _footer = _body->add<ListRefLoadingArea>("正在加载...");
-    layOut();
-    _scroll->resetTween(-lastPosition());
+    _pageAsked = true;
     dispatch(NEXT_PAGE);
 }
 
@@ -272,12 +263,9 @@ void RecycledList::showBackTop(bool shown) {
             dispatch(BACK_TOP);
         });
     }
-    // It stands at four fifths of the screen, and moves down into the room below the rows as that comes into view.
+    // It stands at four fifths of the screen, over whichever row lies there.
     const qreal top = std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height());
-    const qreal inRoom = std::max(top, height() - kBackTopRoom + kBackTopMargin);
-    const qreal rowsEnd = _body->y() + _rowsEnd - position();
-    const qreal roomShown = std::clamp((height() - rowsEnd) / kBackTopRoom, 0.0, 1.0);
-    _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin, top + (inRoom - top) * roomShown);
+    _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin, top);
 }
 
 // Editing.

@@ -28,8 +28,8 @@ public:
     static constexpr auto DEL_AREA_OPEN = "del_area_open";
     // Answer with `setRecords` or `refreshFailed`.
     static constexpr auto REFRESH = PullToRefresh::REFRESH;
-    // The student has scrolled to the end. Answer with `appendRecords`, even of none, or `pageFailed`; until then the
-    // footer spins and no further page is asked for. A list that nobody hears this from has no footer.
+    // The student has scrolled to the end. Answer with `appendRecords`, even of none, or `pageFailed`; until then no
+    // further page is asked for.
     static constexpr auto NEXT_PAGE = "next_page";
     // The back-to-top button has brought the list to its top.
     static constexpr auto BACK_TOP = "back_top";
@@ -107,13 +107,11 @@ private:
     Ref<Node> _body;
     Ref<PullToRefresh> _refresh;
     Ref<Node> _header;
-    Ref<Node> _footer;
     Ref<Node> _emptyPanel;
     Ref<Node> _backTop;
     std::optional<EmptyOptions> _empty;
     qreal _headerHeight = 0;
     qreal _rowHeight = 0;
-    qreal _rowsEnd = 0; // with the footer
     qreal _bodyHeight = 0;
 
     Value::Items _records;
@@ -121,6 +119,7 @@ private:
     std::vector<Ref<ListRow>> _rows;
     bool _loaded = false;
     bool _touched = false; // since the last page request, so that an empty page does not ask for the next
+    bool _pageAsked = false;
     qreal _boundPosition = 0;
 
     ListSelection _selection;

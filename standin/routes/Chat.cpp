@@ -70,7 +70,7 @@ QString storeChatPicture(Service &service, const QByteArray &jpeg) {
 void addChatRoutes(Service &service) {
     service.link().on(1206, receiveText);
     service.upload("/svc/imageMessageServlet", receivePicture);
-    service.get('/' + kFolder, downloadPicture);
+    service.any('/' + kFolder, downloadPicture); // a path without ".jpg" is asked for with a POST
 }
 
 } // namespace standin

@@ -1,6 +1,7 @@
 // A student's own live lessons, and what the classroom link carries besides the chat.
 #include "standin/classroom/Classroom.h"
 #include "standin/Service.h"
+#include "standin/classroom/MediaNotices.h"
 #include "standin/routes/Routes.h"
 #include "standin/school/Records.h"
 
@@ -85,6 +86,8 @@ void takeHand(const Frame &frame) {
 void addClassroomRoutes(Service &service) {
     for (const int queryType : {kBooked, kPast})
         service.pdu({"2200", "queryType", queryType}, listOwnLessons);
+
+    addMediaNoticeRoute(service);
 
     auto &link = service.link();
     link.on(1040, join);

@@ -107,6 +107,48 @@ TEST_F(CoinAccount, OrderThatStillWaitsForItsKeyIsReplaced) {
     EXPECT_EQ(service.lastBody("/pay/payment").size(), 2);
 }
 
+TEST_F(CoinAccount, PaymentWithoutAnAnswerTellsNoOutcomeAndAlertsOnlyWhileAFetchRetries) {
+    QStringList heard;
+    for (const QString event : {PayCenter::PAYMENT_SUCCESS, PayCenter::PAYMENT_FAIL, PayCenter::NET_ERROR})
+        PayCenter::Dis.on(event, &listener, [&heard, event] { heard << event; });
+    const struct {
+        standin::Match step;
+        Fault fault;
+        QStringList heard;
+    } cases[] = {
+        {"/pay/key", Fault::drop(), {"net_error"}},
+        {"/pay/key", Fault::garble(), {"net_error"}},
+        {"/pay/payment", Fault::drop(), {"net_error"}},
+        {"/pay/payment", Fault::garble(), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        fetch();
+        heard.clear();
+        service.failNext(c.step, c.fault);
+        LockScreenManager::Lock();
+        order(sample::paidLesson);
+        app.settle();
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(AlertManager::isShowing());
+        EXPECT_FALSE(LockScreenManager::isLocked());
+        EXPECT_EQ(PayCenter::isBalanceKnown(), c.heard.isEmpty());
+    }
+    EXPECT_EQ(service.school().student(sample::student)->coins, sample::student.coins);
+
+    service.failNext("/pay/balance", Fault::hang());
+    fetch();
+    service.failNext("/pay/key", Fault::drop());
+    order(sample::paidLesson);
+    app.settle();
+    ASSERT_TRUE(AlertManager::isShowing());
+    const int fetches = service.count("/pay/balance");
+    app.tap("确定");
+    EXPECT_EQ(service.count("/pay/balance"), fetches + 1);
+    service.release();
+    app.settle();
+}
+
 TEST_F(CoinAccount, LateBalanceDoesNotUnlockARunningPayment) {
     service.failNext("/pay/payment", Fault::hang());
     LockScreenManager::Lock();

@@ -36,7 +36,7 @@ TEST(HttpEnvelope, AddressDecidesQueryAndBody) {
         {ORO_POINT_CONFIG_URL, Type::Ordinary, "?n=0.5", {}},
         {IMAGE_URL + "1.png", Type::AnswerPicture, "?n=0.5", {}},
         {IM_PIC_URL + "1.jpg", Type::ChatPicture, "?n=0.5", {}},
-        {IM_PIC_URL + "1.png", Type::ChatPicture, "?n=0.5", {}},
+        {IM_PIC_URL + "1.png", Type::ChatPicture, "?n=0.5", withToken},
         {REG_RULE_URL, Type::Ordinary, "?n=0.5", withToken},
         {PARTNER_SEARCH_URL, Type::Ordinary, "", withToken},
         {"http://127.0.0.1:8888/ad.png", Type::Advert, "?n=0.5", withToken, json},

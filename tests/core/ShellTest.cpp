@@ -132,6 +132,31 @@ TEST_F(Shell, ButtonsReportTheTapsThatAreTheirs) {
     app.tapAt({back->bounds().right() + 40, 650});
     app.tapAt({back->bounds().left() - 40, 650});
     EXPECT_THAT(log, ElementsAre("outlined", "choice", "back"));
+
+    // Only an outlined button of the plain type goes grey.
+    log.clear();
+    const auto squared = place<GlobalBtn>({0, 800}, QSizeF(200, 100), "方角", GlobalBtn::Style{.type = 3});
+    note(squared, GlobalBtn::BTN_CLICK, "squared");
+    squared->setUnActive();
+    app.tapAt({100, 850});
+    EXPECT_THAT(log, ElementsAre("squared"));
+}
+
+TEST_F(Shell, APressPictureReturnsToItsBaseAsTheFingerSlidesOff) {
+    const auto button = place<BitMapBtn>({0, 0}, "/res/global/bt_backtop.png", "/res/global/bt_backtop_pressed.png",
+                                         QSizeF(400, 400), BitMapBtn::Mode::Press);
+    const QPointF centre(200, 200);
+    const auto base = app.colorAt(centre);
+    app.press(centre);
+    EXPECT_NE(app.colorAt(centre), base);
+    app.moveTo({800, 1200});
+    EXPECT_EQ(app.colorAt(centre), base);
+    app.moveTo(centre);
+    EXPECT_EQ(app.colorAt(centre), base);
+    app.release();
+    app.press(centre);
+    app.release();
+    EXPECT_EQ(app.colorAt(centre), base);
 }
 
 TEST_F(Shell, RequestsForOneCoverShareAnAnswerAndAMissingOneGetsTheDefault) {

@@ -87,6 +87,32 @@ TEST_F(PaperLoading, StoredPackageIsReusedAndItsGapsLeaveOnlyThoseQuestionsEmpty
     EXPECT_THAT(built, testing::ElementsAre(true, false, false, true, false));
 }
 
+TEST_F(PaperLoading, AnOnDemandQuestionWithoutAPageGetsNoBoardEither) {
+    const auto clip = [](standin::Layout layout) { return standin::questionClip({.stem = "题目"}, 1, layout); };
+    Storage::write(kPhoneFile, Zip::write({{"0001.svg", clip(standin::Layout::Phone)}}));
+    Storage::write(
+        "examRes/" + sample::fractionsPaper + "_1.zip",
+        Zip::write({{"0001.svg", clip(standin::Layout::Tablet)}, {"0002.svg", clip(standin::Layout::Tablet)}}));
+    load({.purpose = DemandDetail});
+    ASSERT_TRUE(loaded);
+    const auto &questions = loaded->questions;
+    EXPECT_DOUBLE_EQ(questions.at(0)->pageClip1->width(), 0.88 * 1080);
+    for (const auto &clip : {questions.at(1)->pageClip, questions.at(1)->pageClip1}) {
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(clip->naturalSize().isEmpty());
+    }
+}
+
+TEST_F(PaperLoading, AStoredPackageThatIsNoArchiveIsFetchedAgain) {
+    Storage::write(kPhoneFile, "no archive");
+    load({.purpose = DemandDetail});
+    EXPECT_FALSE(Storage::exists(kPhoneFile));
+    EXPECT_EQ(service.count("/get_mobile_flash"), 0);
+    app.tap(kErrorBox);
+    EXPECT_EQ(service.count("/get_mobile_flash"), 1);
+    EXPECT_TRUE(loaded);
+}
+
 TEST_F(PaperLoading, EmptyAndCorruptPackagesShowTheErrorBoxAndLeaveNoFile) {
     service.failNext("/get_mobile_flash", Fault::empty(), 2);
     service.failNext("/get_mobile_flash", Fault::garble());

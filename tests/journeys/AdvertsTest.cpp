@@ -1,9 +1,11 @@
 #include "core/base/ClientDataManager.h"
+#include "core/base/qorin.h"
 #include "platform/data/Crypto.h"
 #include "platform/device/Storage.h"
 #include "standin/routes/Lessons.h"
 #include "standin/school/Pictures.h"
 #include "support/Journey.h"
+#include "widgets/TopBar.h"
 
 using namespace standin;
 using testing::ElementsAre;
@@ -92,6 +94,62 @@ TEST_F(AdvertsJourney, BrokenUpdateKeepsWhatIsShownAndIsMadeUpForLater) {
     app.tap("点播");
     EXPECT_EQ(service.requests(kCheck).at(0).body()["adVerId"], 0);
     EXPECT_TRUE(stored().contains(R"("verId":8)"));
+}
+
+TEST_F(AdvertsJourney, StoredPicturesShowOnlyWhenTheFolderHoldsOneForEachAdvert) {
+    service.failNext(kCheck, Fault::drop(), 10);
+    app.startAsGuest();
+    QImage picture(1080, 360, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const auto record = QString(R"({"verId":7,"data":[{"id":1,"url":"http://a.test/1.jpg","link":"%1"},
+        {"id":2,"url":"http://a.test/2.jpg"}]})")
+                            .arg(service.url("/web/liveWeek"));
+    // One file too many has everything fetched again; two files show, whatever their names.
+    for (const auto &[files, fetches] :
+         {std::pair{QStringList{"1.jpg", "2.jpg", "5.jpg"}, 1}, {QStringList{"1.jpg", "5.jpg"}, 0}}) {
+        ClientDataManager::clearDir("adDir");
+        for (const auto &file : files)
+            Storage::write("adDir/" + file, encodePicture(picture, "JPEG"));
+        ClientDataManager::saveData("adVerId.txt", record);
+        service.clearLog();
+        app.swapTo("NoLoginLessonView");
+        EXPECT_EQ(service.count({kCheck, "adVerId", 0}), fetches) << files.join(' ').toStdString();
+    }
+    app.tapNamed("banner");
+    EXPECT_THAT(browser.opened, ElementsAre(service.url("/web/liveWeek")));
+}
+
+TEST_F(AdvertsJourney, PictureGoneBeforeItIsShownEndsTheUpdateAndFallsBackOnTheFolder) {
+    service.failNext("/advert/3.jpg", Fault::hang());
+    app.startAsGuest();
+    ASSERT_TRUE(app.shows(kCaption));
+    Storage::remove("adDir/1.jpg");
+    service.release();
+    app.settle();
+    EXPECT_FALSE(app.shows(kCaption)); // with nothing stored, the shipped pictures stay
+    EXPECT_EQ(stored(), "");
+
+    refresh();
+    ASSERT_TRUE(stored().contains(R"("verId":7)"));
+    ++adverts().version;
+    service.failNext("/advert/3.jpg", Fault::hang());
+    refresh();
+    Storage::remove("adDir/1.jpg");
+    service.clearLog();
+    service.release();
+    app.settle();
+    EXPECT_EQ(service.requests(kCheck).at(0).body()["adVerId"], 0); // two files for three adverts
+    EXPECT_EQ(service.count(kPictures), 3);
+    EXPECT_TRUE(stored().contains(R"("verId":8)"));
+    EXPECT_FALSE(app.shows(kCaption));
+}
+
+// Drawn 360 units high, a banner would be squashed on a tablet, whose design units are wider than high.
+TEST_F(AdvertsJourney, OnATabletTheBannerIsStillThreeTimesAsWideAsHigh) {
+    app.useDevice(Device::Profile::Ios, {1536, 2048});
+    app.startAsGuest();
+    const qreal stageTabsTop = app.positionOf("全部").y() - 50;
+    EXPECT_NEAR((stageTabsTop - TopBar::kHeight) * qorin::ScaleY, 1536 / 3.0, 8);
 }
 
 TEST_F(AdvertsJourney, UnreadableRecordCountsAsNoneAndAFailedCheckIsSilent) {

@@ -26,6 +26,15 @@ protected:
         service.school().student(sample::student)->bookings.insert(lessonId);
         MyOrderedLessonData::AddLesson(lessonId);
     }
+    // Of the label on show with this text.
+    [[nodiscard]] static QRgb colorOf(const QString &text) {
+        for (const auto &node : ViewManager::top()->subtree()) {
+            const auto *label = dynamic_cast<const TextField *>(node.get());
+            if (label && label->text() == text && label->isVisible() && label->onStage())
+                return label->format().color;
+        }
+        return 1;
+    }
 };
 
 } // namespace
@@ -61,6 +70,43 @@ TEST_F(BookedList, SearchAndRefreshKeepTheNewMarks) {
     EXPECT_EQ(app.screen(), "MyAppointViewList");
     EXPECT_FALSE(app.shows(sample::freeLesson.name));
     EXPECT_TRUE(app.showsNamed("newMark"));
+}
+
+TEST_F(BookedList, RowsKeepTheirFirstLookUntilTheListIsBuiltAgain) {
+    const QString name = sample::bookedPaidLesson.name;
+    service.school().lesson(sample::bookedPaidLesson)->start = Clock::wallMs() + 20'000;
+    book(1029);
+    open();
+    EXPECT_TRUE(app.shows("￥15.00"));
+    EXPECT_TRUE(std::ranges::any_of(app.texts(), [](const QString &text) {
+        return text.startsWith("议论文的立意") && text.endsWith("...") && !text.contains("完整训练");
+    }));
+    app.shot("booked-list-cut");
+
+    app.advance(30s);
+    app.tap(name);
+    app.tapNamed("back");
+    EXPECT_TRUE(app.shows("￥15.00"));
+    EXPECT_EQ(colorOf(name), StyleConfig::C4);
+
+    pull();
+    EXPECT_TRUE(app.shows("上课中"));
+    EXPECT_EQ(colorOf(name), StyleConfig::C2);
+    EXPECT_EQ(colorOf("上课中"), StyleConfig::C10);
+}
+
+TEST_F(BookedList, ReplyAfterACancellationShowsTheListFromItsTop) {
+    for (int id = 1013; id < 1025; ++id)
+        book(id);
+    open();
+    app.scrollTo("看图写话");
+    EXPECT_FALSE(app.shows(sample::currentClass.name));
+    app.tap("看图写话");
+    app.tap("已预约");
+    app.tap("取消预约");
+    EXPECT_EQ(app.screen(), "MyAppointViewList");
+    EXPECT_FALSE(app.shows("看图写话"));
+    EXPECT_TRUE(app.shows(sample::currentClass.name));
 }
 
 TEST_F(BookedList, ReopensAtItsPlaceAndAsksOnlyAfterAChange) {

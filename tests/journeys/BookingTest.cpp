@@ -1,4 +1,6 @@
 #include "core/base/ClientDataManager.h"
+#include "core/shell/AlertManager.h"
+#include "core/shell/LockScreenManager.h"
 #include "lessons/MyAppointData.h"
 #include "support/BookingJourney.h"
 #include "support/ProbeView.h"
@@ -46,7 +48,8 @@ TEST_F(Booking, CancelFreesTheSeatAndFailuresChangeNothing) {
     open(sample::freeLesson);
     service.failNext(kBook, sayNothing());
     app.tap("立即预约");
-    EXPECT_TRUE(app.shows(kRefused));
+    EXPECT_FALSE(app.shows(kRefused));
+    EXPECT_FALSE(holds(sample::freeLesson));
     app.tap("立即预约");
     EXPECT_THAT(ClientDataManager::getOrderLessonData(), ElementsAre(sample::freeLesson.id));
     letToastsFade();
@@ -54,13 +57,16 @@ TEST_F(Booking, CancelFreesTheSeatAndFailuresChangeNothing) {
     app.tap("已预约");
     EXPECT_TRUE(app.shows("距离课程开始还剩:1天3小时"));
     app.shot("lesson-cancel-sheet");
-    service.failNext(kCancel, Fault::drop());
-    app.tap("取消预约");
-    app.tap("确定");
-    service.failNext(kCancel, sayNothing());
-    app.tap("取消预约");
-    EXPECT_TRUE(app.shows("取消失败"));
-    EXPECT_TRUE(holds(sample::freeLesson));
+    for (const auto &fault : {Fault::drop(), sayNothing()}) {
+        service.failNext(kCancel, fault);
+        app.tap("取消预约");
+        if (app.shows(kNetworkAlert))
+            app.tap("确定");
+        EXPECT_TRUE(app.shows("取消预约")) << "the sheet stays";
+        EXPECT_EQ(app.texts().filter("取消").size(), 1);
+        EXPECT_TRUE(holds(sample::freeLesson));
+    }
+    EXPECT_THAT(steps(), ElementsAre("book", "book", "cancel", "cancel"));
 
     app.tap("取消预约");
     EXPECT_TRUE(app.shows("取消成功!"));
@@ -98,9 +104,9 @@ TEST_F(Booking, ClashIsSwappedOnlyWhenTheStudentAndTheServiceAgree) {
     app.tap("立即预约");
     service.failNext(kSwap, sayNothing());
     app.tap("确定");
-    EXPECT_TRUE(app.shows(kRefused));
+    EXPECT_FALSE(app.shows(kRefused));
+    EXPECT_TRUE(app.shows("立即预约"));
     EXPECT_TRUE(holds(sample::bookedLesson));
-    letToastsFade();
 
     app.tap("立即预约");
     app.tap("确定");
@@ -112,25 +118,61 @@ TEST_F(Booking, ClashIsSwappedOnlyWhenTheStudentAndTheServiceAgree) {
     EXPECT_FALSE(holds(sample::bookedLesson));
 }
 
-TEST_F(Booking, AfterALostReplyTheDetailShowsWhatTheServiceHolds) {
+TEST_F(Booking, AfterALostReplyOnlyTheAlertShowsAndTheNextLoginKnowsTheSeat) {
+    const struct {
+        standin::Match step;
+        const sample::Offer *lesson;
+        QString tap;
+        QString confirm;
+        QString stays;
+        QString afterLogin;
+    } cases[] = {
+        {kBook, &sample::freeLesson, "立即预约", "", "立即预约", "已预约"},
+        {kCancel, &sample::freeLesson, "已预约", "取消预约", "取消预约", "立即预约"},
+        {kSwap, &sample::conflictingLesson, "立即预约", "确定", "立即预约", "已预约"},
+    };
+    app.logIn(sample::student);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.afterLogin.toStdString() + " " + c.lesson->name.toStdString());
+        open(*c.lesson);
+        service.clearLog();
+        service.failNext(c.step, Fault::loseReply());
+        app.tap(c.tap);
+        if (!c.confirm.isEmpty())
+            app.tap(c.confirm);
+        EXPECT_TRUE(app.shows(kNetworkAlert));
+        app.tap("确定");
+        EXPECT_FALSE(app.shows("预约成功!"));
+        EXPECT_FALSE(app.shows("取消成功!"));
+        EXPECT_TRUE(app.shows(c.stays)) << "the button and the sheet stay as they were";
+        if (c.step.value == 1)
+            app.shot("lesson-cancel-reply-lost");
+        EXPECT_EQ(steps().size(), c.step.value == 4 ? 2 : 1) << "nothing is sent to find out";
+
+        restart();
+        open(*c.lesson);
+        EXPECT_TRUE(app.shows(c.afterLogin));
+        for (const int id : {sample::freeLesson.id, sample::conflictingLesson.id, sample::bookedLesson.id})
+            std::ignore = holds(id);
+        app.tapNamed("back");
+    }
+}
+
+TEST_F(Booking, WhileTheNetworkIsDownEachOkLeadsOut) {
     app.logIn(sample::student);
     open(sample::conflictingLesson);
     app.tap("立即预约");
-    service.failNext(kSwap, Fault::loseReply());
-    app.tap("确定");
-    app.tap("确定");
-    EXPECT_THAT(app.texts(), testing::IsSupersetOf({"预约成功!", "已预约"}));
-    EXPECT_TRUE(holds(sample::conflictingLesson));
-    EXPECT_FALSE(holds(sample::bookedLesson));
-    letToastsFade();
-
-    app.tap("已预约");
-    service.failNext(kCancel, Fault::loseReply());
-    app.tap("取消预约");
-    app.tap("确定");
-    EXPECT_TRUE(app.shows("取消成功!"));
-    EXPECT_TRUE(app.shows("立即预约"));
-    EXPECT_FALSE(holds(sample::conflictingLesson));
+    service.stop();
+    for (const auto *tap : {"确定", "立即预约"}) {
+        SCOPED_TRACE(tap);
+        app.tap(tap);
+        ASSERT_TRUE(app.shows(kNetworkAlert));
+        app.tap("确定");
+        EXPECT_FALSE(AlertManager::isShowing());
+        EXPECT_FALSE(LockScreenManager::isLocked());
+    }
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "LessonView");
 }
 
 TEST_F(Booking, StartedLessonIsJoinedAfterRatingTheOneItReplaces) {

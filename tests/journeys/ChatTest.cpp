@@ -1,5 +1,6 @@
 #include "standin/routes/Chat.h"
 #include "classroom/chat/IMMessageData.h"
+#include "core/base/AccountData.h"
 #include "core/net/SocketManager.h"
 #include "core/shell/AlertManager.h"
 #include "platform/data/Amf3.h"
@@ -120,7 +121,10 @@ TEST_F(Chat, LongMessageWrapsInTheHistoryAndIsCutInTheBar) {
     app.shot("chat-history-long");
     app.tapNamed("closeHistory");
     EXPECT_FALSE(app.shows("对吗？"));
-    EXPECT_TRUE(app.shows("…"));
+    EXPECT_TRUE(std::ranges::any_of(app.texts(), [](const QString &text) {
+        return text.startsWith(QString(standin::Classroom::classmates().front().name) + ": 先把")
+               && text.endsWith("...");
+    }));
     app.shot("chat-latest");
 }
 
@@ -181,6 +185,22 @@ TEST_F(Chat, MutedStudentStillReadsAndRaisesAHand) {
     EXPECT_FALSE(app.shows("相册"));
 }
 
+TEST_F(Chat, MuteWhileWritingEndsTheWritingAndKeepsTheText) {
+    app.useDevice(Device::Profile::Ios, {768, 1024});
+    InClass::enter(app);
+    write("明白了");
+    room.mute(sample::student);
+    EXPECT_TRUE(app.waitFor("老师已禁止发言"));
+    EXPECT_TRUE(app.showsNamed("raiseHand"));
+    EXPECT_FALSE(app.showsNamed("message") || app.showsNamed("chatInput"));
+
+    room.mute(sample::student, false);
+    EXPECT_TRUE(app.waitFor("老师已允许发言"));
+    app.tapNamed("message");
+    EXPECT_TRUE(app.shows("明白了"));
+    EXPECT_THAT(sentTexts(), IsEmpty());
+}
+
 TEST_F(Chat, PanelSlidesAwayAndComesBackWithTheHistoryClosed) {
     InClass::enter(app);
     app.tapNamed("openHistory");
@@ -230,7 +250,8 @@ TEST_F(Chat, PicturePathCannotAimARequest) {
 
     receivePicture("zizezo_rs/imImage/missing.png");
     ASSERT_EQ(service.count(kPictureFolder), 1);
-    EXPECT_EQ(service.requests(kPictureFolder)[0].form(), standin::BodyForm::None);
+    EXPECT_EQ(service.requests(kPictureFolder)[0].form(), standin::BodyForm::Json);
+    EXPECT_EQ(service.lastBody(kPictureFolder)["token"], AccountData::Token());
     app.tap("确定");
     hear("看不到图");
     EXPECT_EQ(service.count(kPictureFolder), 1) << "A row asks once while it stays in view.";

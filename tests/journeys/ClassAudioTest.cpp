@@ -3,11 +3,20 @@
 #include "exams/ClassData.h"
 #include "platform/media/MediaRoom.h"
 #include "standin/classroom/Handwriting.h"
+#include "standin/classroom/MediaNotices.h"
 #include "support/AudioTwins.h"
 #include "support/InClass.h"
 #include "support/MediaServer.h"
 
 using namespace standin;
+
+namespace standin {
+
+void PrintTo(const Publication &publication, std::ostream *out) {
+    *out << QStringList({publication.application, publication.name, publication.type}).join(' ').toStdString();
+}
+
+} // namespace standin
 
 namespace {
 
@@ -39,7 +48,7 @@ protected:
         EXPECT_FALSE(sound.isCapturing() || ClassData::getMicPower() || app.showsNamed("speaking"));
     }
 
-    MediaServer server;
+    MediaServer server{service.url(kPublishNotices)};
     AudioTwins sound;
     Classroom &room = InClass::prepareLecture(service);
 };
@@ -49,6 +58,7 @@ TEST_F(ClassWithSound, StudentHearsTheTeacherAndIsHeardWhileHavingTheWord) {
     expectListening();
 
     sound.hum(kVoice);
+    const auto teachersPublications = publications(service).size();
     getTheWord();
     EXPECT_TRUE(app.shows("老师已开启语音，请说话！") && app.showsNamed("speaking"));
     EXPECT_FALSE(sound.isSpeakerOpen());
@@ -60,6 +70,10 @@ TEST_F(ClassWithSound, StudentHearsTheTeacherAndIsHeardWhileHavingTheWord) {
         ASSERT_TRUE(runUntil([&] { return classmate.isConnected(); }));
         classmate.play("r_" + id);
         EXPECT_TRUE(sound.waitToHear(kVoice));
+        // Published so that the lesson's recording keeps the student's voice.
+        const auto published = publications(service);
+        ASSERT_EQ(published.size(), teachersPublications + 1);
+        EXPECT_EQ(published.back(), (Publication{.application = "class", .name = "r_" + id, .type = "append"}));
     }
 
     room.takeWordBack();

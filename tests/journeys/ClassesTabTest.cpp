@@ -104,6 +104,9 @@ TEST_F(ClassesTab, FailuresAreRetriedAndOddRecordsDoNoHarm) {
     app.tap("确定");
     app.tap("确定");
     EXPECT_TRUE(app.shows("进入课堂"));
+    EXPECT_TRUE(std::ranges::any_of(app.texts(), [](const QString &text) {
+        return text.startsWith("很长的课程名称") && text.endsWith("...") && text.size() < 30;
+    }));
     app.shot("classes-long-name");
 
     const auto list = Value::list({nullptr, Value::record({{"id", lesson.id}})});
@@ -112,9 +115,28 @@ TEST_F(ClassesTab, FailuresAreRetriedAndOddRecordsDoNoHarm) {
     app.swapTo("ClassView");
     EXPECT_TRUE(app.shows("残缺的记录"));
 
+    service.clearLog();
     service.failNext("2200", Fault::answer(Value::record()));
     app.swapTo("ClassView");
-    EXPECT_TRUE(app.shows("网络连接失败"));
+    EXPECT_FALSE(app.shows("网络连接失败") || app.shows("进入课堂"));
+    EXPECT_EQ(service.count("1200"), 0);
+    stage().dispatch(Stage::Activate);
+    app.settle();
+    EXPECT_TRUE(app.shows("进入课堂"));
+    EXPECT_FALSE(app.shows(sample::bookedLesson.name));
+}
+
+TEST_F(ClassesTab, CancelledBookingStartsTheTabAgain) {
+    InClass::openTab(app);
+    const auto tab = ViewManager::top()->ref();
+    app.tap(sample::bookedLesson.name);
+    app.tap("已预约");
+    app.tap("取消预约");
+    EXPECT_THAT(app.screens(), ElementsAre("ClassView"));
+    EXPECT_NE(ViewManager::top(), tab.get());
+    EXPECT_TRUE(NavManager::isShown());
+    EXPECT_TRUE(app.shows("进入课堂"));
+    EXPECT_FALSE(app.shows(sample::bookedLesson.name));
 }
 
 TEST_F(ClassesTab, StatusStripTakesThePanelsColourOnIos) {

@@ -142,12 +142,26 @@ TEST_F(LiveLesson, EntryThatCannotGoOnReturnsToTheClassesTab) {
     room.lesson().kind = Lesson::Kind(7);
     tryEntering("暂不支持这种课程");
     expectClassesTab();
+}
 
-    room.lesson().kind = Lesson::Kind::Lecture;
+TEST_F(LiveLesson, LessonInformationThatDoesNotComeIsAskedForAgain) {
     service.link().ignore(1209);
-    tryEntering(kNetworkAlert);
+    InClass::openTab(app);
+    app.tap("进入课堂");
+    ASSERT_TRUE(app.waitFor(kNetworkAlert));
+    service.link().ignore(1209, false);
     app.tap("确定");
-    expectClassesTab();
+    EXPECT_EQ(app.screen(), "ListenView");
+    EXPECT_EQ(service.link().count(1209), 2);
+    EXPECT_EQ(service.count("1050"), 0);
+}
+
+TEST_F(LiveLesson, FirstEntryGoesOnThoughTheServiceCountsTheLessonAsNotBegun) {
+    room.lesson().start = Clock::wallMs() + 2 * kMinute;
+    app.logIn(sample::student);
+    app.swapTo("ClassCenterView");
+    app.advance(2s);
+    EXPECT_EQ(app.screen(), "ListenView");
 }
 
 // What stands in an archive's place would come again however often the student confirmed.
@@ -221,6 +235,25 @@ TEST_F(LiveLesson, BoardFollowsStrokesUndoAndQuickPageSwitches) {
     EXPECT_THAT(strokes(), ElementsAre(6));
 }
 
+TEST_F(LiveLesson, StrokesOfAPageTurnShowUntilTheNewPageArrives) {
+    InClass::enter(app);
+    room.draw(stroke(1));
+    service.link().ignore(1209);
+    room.turnTo(2);
+    room.draw(stroke(2));
+    app.settle();
+    EXPECT_THAT(strokes(), ElementsAre(1, 2));
+    send(5311, room.lessonInfo());
+    EXPECT_THAT(strokes(), ElementsAre(2));
+}
+
+TEST_F(LiveLesson, BackButtonLeadsToTheResultsThoughTheLinkHasClosed) {
+    InClass::enter(app);
+    SocketManager::onClose();
+    InClass::tapInTopBar(app, "back");
+    EXPECT_TRUE(app.waitFor("返回课堂"));
+}
+
 TEST_F(LiveLesson, BoardIsNotStretchedOnATablet) {
     app.useDevice(Device::Profile::Ios, {768, 1024});
     InClass::enter(app);
@@ -245,6 +278,9 @@ TEST_F(LiveLesson, HandIsLoweredByAPageSwitchSilentlyAndByTheBackButtonAloud) {
     const auto info = "1209 8," + kLessonId;
     EXPECT_THAT(sent(), ElementsAre(hand + "1", info, hand + "1", hand + "0", "1030", info));
     EXPECT_TRUE(app.shows("返回课堂"));
+    const auto param = ViewManager::top()->param();
+    EXPECT_EQ(param[1], 2);
+    EXPECT_TRUE(param[2]["source"].isList());
     EXPECT_FALSE(AlertManager::isShowing());
 }
 

@@ -62,14 +62,17 @@ TEST_F(DemandDetail, ARowPlayCountsButDoesNotRegister) {
     EXPECT_EQ(service.count(kRegister), 0);
 }
 
-TEST_F(DemandDetail, AFreeRegistrationGivesUpSilently) {
+TEST_F(DemandDetail, AFreeRegistrationIsRepeatedSilentlyUntilAReply) {
     app.logIn(sample::student);
     open(sample::freeDemand);
     service.failNext(kRegister, Fault::drop(), 9);
     app.tapNamed("main");
-    app.advance(6s);
-    EXPECT_EQ(service.count(kRegister), 3);
+    leaveReplay();
+    app.advance(2min);
+    EXPECT_EQ(service.count(kRegister), 10);
     EXPECT_FALSE(app.shows(kNetworkAlert));
+    EXPECT_EQ(service.count(kCount), 1);
+    EXPECT_TRUE(ClientDataManager::lessonAppoint(sample::freeDemand, ClientDataManager::keyDemand));
 }
 
 TEST_F(DemandDetail, EachFailedStepIsRepeatedByATap) {
@@ -106,6 +109,11 @@ TEST_F(DemandDetail, OddRecordsPlayNothing) {
     bare.introduction.clear();
     bare.explainedQuestions.clear();
     open(sample::freeDemand);
+    const auto texts = app.texts();
+    const auto title = std::ranges::find_if(texts, [](const QString &text) { return text.startsWith("通分与约分"); });
+    ASSERT_NE(title, texts.end());
+    EXPECT_TRUE(title->endsWith("...")) << "three full stops end a cut name, as in the lists";
+    EXPECT_TRUE(bare.name.startsWith(title->chopped(3)));
     app.tapNamed("play");
     EXPECT_TRUE(app.shows(kNothingToPlay));
     app.shot("demand-detail-bare");
@@ -132,16 +140,23 @@ TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
     EXPECT_EQ(drops, 0) << "the service has not said that the lesson is no longer collected";
 
     openFromCollection();
-    for (const auto &fault : {Fault::drop(), Fault::answer(standin::failure("busy"))}) {
-        service.failNext("/rest/collection/remove", fault);
-        app.tap("收藏");
-        EXPECT_TRUE(app.shows("网络不好,请重试!"));
-        letToastsFade();
-    }
+    service.failNext("/rest/collection/remove", Fault::drop());
+    app.tap("收藏");
+    EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    letToastsFade();
+    service.failNext("/rest/collection/remove", Fault::answer(standin::failure("busy")));
+    app.tap("收藏");
+    EXPECT_FALSE(app.shows("网络不好,请重试!")) << "a refusal shows nothing";
+    EXPECT_FALSE(app.shows("取消收藏!"));
     app.tap("收藏");
     EXPECT_TRUE(app.shows("取消收藏!"));
+    service.failNext("/rest/collection/add", Fault::loseReply());
+    service.failNext("/rest/collection/add", Fault::answer(Value::record()));
     app.tap("收藏");
-    EXPECT_TRUE(app.shows("收藏成功!"));
+    EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    letToastsFade();
+    app.tap("收藏");
+    EXPECT_TRUE(app.shows("收藏成功!")) << "a reply without a code is no refusal";
     app.shot("demand-detail-collected");
     EXPECT_TRUE(student().hasCollected(sample::collectedDemand));
     EXPECT_TRUE(isMarked());
@@ -227,6 +242,7 @@ TEST_F(DemandDetail, AGuestsLessonKeepsItsPaperUnderAnother) {
     open(sample::freeDemand);
     const auto paper = ExamData::Data;
     app.tapNamed("teacher");
+    EXPECT_EQ(ViewManager::top()->param()["className"], "AppointLessonView");
     app.tap("点播");
     app.tap(sample::freeDemand.name);
     app.tapNamed("teacher");

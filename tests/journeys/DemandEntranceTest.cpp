@@ -68,12 +68,21 @@ TEST_F(DemandEntrance, EachEntryOpensItsTarget) {
 }
 
 TEST_F(DemandEntrance, GuestHasNoPartnerBarAndGetsTheGuestScreens) {
-    service.school().demandLesson(sample::paidDemand)->name = "二次函数的图像与性质：从描点画图到中考压轴题";
-    service.school().demandLesson(sample::boughtDemand)->name = "修辞手法全掌握：比喻与拟人";
+    const QString longName = "二次函数的图像与性质：从描点画图到中考压轴题";
+    const QString twoLines = "修辞手法全掌握：比喻与拟人";
+    service.school().demandLesson(sample::paidDemand)->name = longName;
+    service.school().demandLesson(sample::boughtDemand)->name = twoLines;
     app.startAsGuest();
     openPage();
     app.shot("lessons-demand-guest");
     EXPECT_FALSE(app.shows("栎川名师资源在线点播"));
+
+    // Two lines at most, the second ending in dots where the name goes on.
+    const auto cut = app.texts().filter(longName.left(6)).value(0);
+    EXPECT_TRUE(cut.endsWith("...")) << cut.toStdString();
+    EXPECT_TRUE(longName.startsWith(cut.chopped(3)));
+    EXPECT_GT(cut.size(), 12);
+    EXPECT_TRUE(app.texts().contains(twoLines));
     app.tap("初中");
     visit("NoLoginDemandListView");
     tapFirstCell();
@@ -111,6 +120,25 @@ TEST_F(DemandEntrance, FirstLoadIsRetriedAndARefreshFailsQuietly) {
     EXPECT_FALSE(app.shows("刷新失败"));
     EXPECT_FALSE(app.shows("最新"));
     EXPECT_TRUE(app.shows(firstOfBlock(1)["lessonName"].toText()));
+}
+
+TEST_F(DemandEntrance, ChosenAgainDuringARefreshItShowsWhatItHadAndStopsListening) {
+    app.logIn(sample::student);
+    openPage();
+    const auto newest = firstOfBlock(0)["lessonName"].toText();
+    service.failNext({kList, "orderKey", 0}, Fault::hang());
+    pull();
+    app.tap("直播");
+    app.tap("点播");
+    EXPECT_FALSE(app.showsNamed("refSp"));
+    EXPECT_TRUE(app.shows(newest));
+
+    service.clearLog();
+    service.release();
+    app.settle();
+    EXPECT_EQ(service.count(kList), 0); // the hottest block is not asked for after the newest
+    tapFirstCell();
+    EXPECT_EQ(visit("DemandDetailView")["lessonName"], newest);
 }
 
 TEST_F(DemandEntrance, TabThatOpensOnDemandFetchesItsTimetableAfresh) {

@@ -118,6 +118,35 @@ TEST_F(DemandList, SearchFollowsTheTypingAndOnlyTheLatestQueryCounts) {
     EXPECT_TRUE(app.shows("没有输入搜索关键字!"));
 }
 
+TEST_F(DemandList, AnEmptyListAsksForTheFirstPageAgainAtADragUpward) {
+    app.logIn(sample::student);
+    app.tap("点播");
+    service.clearLog();
+    service.failNext(kList, Fault::answer(success()));
+    app.tapNamed("new");
+    EXPECT_TRUE(app.shows("没有找到相关的点播课程"));
+    app.drag({540, 1300}, {540, 1100});
+    EXPECT_THAT(startIndices(service, kList), ElementsAre(0, 0));
+    EXPECT_TRUE(app.shows(nameAt(0)));
+}
+
+TEST_F(DemandList, CoversAreReadOnlyAtRestAndStayWithTheirLessons) {
+    logInAndEnterBy("new");
+    const auto hasCover = [](int index) {
+        return !listOnShow().records().at(size_t(index))["bmd"].as<QImage>().isNull();
+    };
+    EXPECT_TRUE(hasCover(0));
+    EXPECT_FALSE(hasCover(8));
+    app.press({540, 1600});
+    app.moveTo({540, 400}, 600ms);
+    app.moveTo({540, 400}, 600ms);
+    EXPECT_TRUE(app.shows(nameAt(8)));
+    EXPECT_FALSE(hasCover(8)) << "no cover is read while the list moves";
+    app.release();
+    app.settle();
+    EXPECT_TRUE(hasCover(8));
+}
+
 TEST_F(DemandList, OpenedLessonIsGreyAndTheListStaysAsItWas) {
     logInAndEnterBy("new");
     const auto name = nameAt(9);

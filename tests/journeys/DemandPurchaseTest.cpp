@@ -113,6 +113,7 @@ TEST_F(DemandPurchase, BuyingAnotherLessonOnTopLeavesThisOneUnpaidAndWithItsPape
 TEST_F(DemandPurchase, BuyingTheSameLessonOnTopOwnsItBeneathToo) {
     openPaidLesson();
     app.tapNamed("teacher");
+    EXPECT_EQ(ViewManager::top()->param()["className"], "AppointLessonView");
     app.tap("点播");
     app.tap(sample::paidDemand.name);
     buy();
@@ -121,40 +122,49 @@ TEST_F(DemandPurchase, BuyingTheSameLessonOnTopOwnsItBeneathToo) {
     expectOwnedForOnePayment();
 }
 
-TEST_F(DemandPurchase, AFailingRegistrationIsRepeatedAndNeverPaidAgain) {
+TEST_F(DemandPurchase, ARegistrationIsRepeatedEverMoreSlowlyUntilAReplyAndNeverPaidAgain) {
     openPaidLesson();
-    service.failNext(kRegister, Fault::answer(standin::failure("busy")), 3);
-    service.failNext(kRegister, Fault::drop(), 3);
-    service.failNext(kCount, Fault::drop());
+    service.failNext(kRegister, Fault::drop(), 4);
     buy();
+    EXPECT_EQ(service.count(kRegister), 1);
     app.tap(kBuy);
-    EXPECT_EQ(app.screen(), "DemandDetailView");
-    for (const int sent : {3, 6}) {
-        ASSERT_TRUE(app.waitFor(kNetworkAlert));
-        EXPECT_EQ(service.count(kRegister), sent);
-        app.tap("确定");
+    EXPECT_EQ(app.screen(), "DemandDetailView") << "the tap only sends the registration again, at once";
+    EXPECT_EQ(service.count(kRegister), 2);
+    for (const int pause : {2, 4, 8}) {
+        app.advance(std::chrono::seconds(pause) - 100ms);
+        EXPECT_EQ(service.count(kRegister), 2 + pause / 4);
+        app.advance(100ms);
     }
-    app.tap("确定"); // the play count has failed as well
+    EXPECT_EQ(service.count(kRegister), 5);
+    EXPECT_FALSE(app.shows(kNetworkAlert));
     expectOwnedForOnePayment();
 }
 
-TEST_F(DemandPurchase, APaymentOutlivesItsSessionAndServesOnlyItsAccount) {
+TEST_F(DemandPurchase, AnyRegistrationReplyEndsItAndTheNextOpeningTellsTheTruth) {
     openPaidLesson();
-    service.school().student(sample::secondStudent)->purchases.clear();
-    service.failNext(kRegister, Fault::expireSession());
+    service.failNext(kRegister, Fault::answer(standin::failure("busy")));
     buy();
-    ASSERT_TRUE(app.waitFor("确定"));
-    app.tap("确定");
-    EXPECT_EQ(app.screen(), "LoginView");
+    EXPECT_EQ(service.count(kCount), 1);
+    EXPECT_FALSE(app.shows(kBuy));
+    EXPECT_TRUE(ClientDataManager::lessonAppoint(sample::paidDemand, ClientDataManager::keyDemand));
 
-    for (const auto &account : {sample::secondStudent, sample::student}) {
-        recordOf(account).save();
-        restart();
-        app.advance(3s);
-        open(sample::paidDemand);
-        EXPECT_EQ(service.count(kRegister), account.id == sample::student.id ? 1 : 0);
-    }
-    expectOwnedForOnePayment();
+    app.tapNamed("back");
+    open(sample::paidDemand);
+    EXPECT_TRUE(app.shows(kBuy)) << "the service holds no registration";
+}
+
+TEST_F(DemandPurchase, AnUnansweredRegistrationEndsWithItsDetail) {
+    openPaidLesson();
+    service.failNext(kRegister, Fault::drop(), 99);
+    buy();
+    app.tapNamed("back");
+    const int sent = service.count(kRegister);
+    app.advance(30s);
+    EXPECT_EQ(service.count(kRegister), sent);
+
+    open(sample::paidDemand);
+    app.tap(kBuy);
+    EXPECT_EQ(app.screen(), "PayView");
 }
 
 } // namespace

@@ -104,6 +104,28 @@ TEST_F(FollowedTeachers, ASwipeUnfollows) {
     EXPECT_TRUE(app.shows("你还没有关注老师"));
 }
 
+TEST_F(FollowedTeachers, ADragAwayFromTheRowsHeightScrollsAndOpensNoRow) {
+    for (const auto &each : service.school().teachers)
+        follows().insert(each.id);
+    const auto followed = follows();
+    app.logIn(sample::student);
+    openList();
+    // Diagonally, and first up and only then across: both scroll, and neither opens a row.
+    for (const auto &path : {QList<QPointF>{{-500, -400}}, QList<QPointF>{{0, -100}, {-500, -100}}}) {
+        const QPointF from(900, 900);
+        const auto shown = app.texts();
+        app.press(from);
+        for (const auto &point : path)
+            app.moveTo(from + point);
+        app.release();
+        app.settle();
+        EXPECT_FALSE(app.shows("取消关注"));
+        EXPECT_NE(app.texts(), shown);
+    }
+    app.shot("followed-teachers-dragged");
+    EXPECT_EQ(follows(), followed);
+}
+
 TEST_F(FollowedTeachers, AnUnfollowOverTheMeTabKeepsTheMark) {
     follows() = {sample::teacher, sample::followedTeacher};
     app.logIn(sample::student);

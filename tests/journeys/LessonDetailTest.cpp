@@ -112,6 +112,33 @@ TEST_F(LessonDetail, SharesAndKeepsItsOwnPaperAfterAVisitToTheTeacher) {
     EXPECT_EQ(ShareKit::lastContent().imageUrl, AppConfig::SHARE_IMG_URL + "?account=wangxiaoyan&role=0&sex=1");
 }
 
+TEST_F(LessonDetail, OverItsTeacherTheCardShowsThatPageWithTheSeatBookedHere) {
+    app.logIn(sample::freshStudent);
+    app.tap("老师");
+    app.tap(sample::teacher.name);
+    app.tap("直播");
+    app.tap(sample::freeLesson.name);
+    app.tap("立即预约");
+    ASSERT_TRUE(app.shows("预约成功!"));
+    app.tapNamed("teacher");
+    EXPECT_EQ(app.screen(), "TeacherDetailsView");
+    EXPECT_TRUE(app.shows("已预约"));
+}
+
+TEST_F(LessonDetail, AGuestsCardOverTheTeacherOnlyCloses) {
+    app.startAsGuest();
+    app.tap("老师");
+    app.tap(sample::teacher.name);
+    app.tap("直播");
+    app.tap(sample::freeLesson.name);
+    int updates = 0;
+    ViewManager::top()->param().set("update", Value::function({Owner::forever(), [&] { ++updates; }}));
+    app.tapNamed("teacher");
+    EXPECT_EQ(app.screen(), "NoLoginTeacherDetailsView");
+    EXPECT_EQ(updates, 0);
+    EXPECT_FALSE(NavManager::isShown());
+}
+
 TEST_F(LessonDetail, FailedLoadIsRetriedAndAMissingPaperBlocksBooking) {
     app.logIn(sample::student);
     service.failNext("/get_paper_info", Fault::drop());
@@ -124,6 +151,15 @@ TEST_F(LessonDetail, FailedLoadIsRetriedAndAMissingPaperBlocksBooking) {
     app.tap("立即预约");
     EXPECT_TRUE(app.shows("加载习题出错!"));
     EXPECT_THAT(steps(), IsEmpty());
+}
+
+TEST_F(LessonDetail, WithoutAPublishTimeTheDateIsDashes) {
+    app.logIn(sample::student);
+    const auto record = recordFor(sample::legacyLesson);
+    record.value().remove("operationTime");
+    push(record);
+    EXPECT_FALSE(app.shows("1970年"));
+    EXPECT_EQ(app.texts().count("--"), 2); // the book, which is never given, and the date
 }
 
 TEST_F(LessonDetail, PaperIdCannotNameAnotherFileToDelete) {

@@ -96,6 +96,13 @@ TEST_F(MeTabJourney, BadgesFollowTheMarksAndOutlastAFailedCount) {
         EXPECT_THAT(badges(), ElementsAre("MyMessage"));
         EXPECT_FALSE(app.shows("确定"));
     }
+
+    ClientDataManager::addLesson(sample::paidDemand, ClientDataManager::keyDemand);
+    ClientDataManager::addLesson(sample::collectedDemand, ClientDataManager::KeyColllection);
+    visit("个人资料", "SetInfoView");
+    EXPECT_THAT(badges(), ElementsAre("collectionLesson", "MyMessage")) << "the history's badge waits for its list";
+    visit("历史点播", "DemandHistoryListView");
+    EXPECT_THAT(badges(), ElementsAre("History", "collectionLesson", "MyMessage"));
 }
 
 TEST_F(MeTabJourney, AnUnknownBalanceIsFetchedAtEachOpening) {

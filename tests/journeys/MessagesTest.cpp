@@ -1,4 +1,5 @@
 #include "support/AccountJourney.h"
+#include "support/Lists.h"
 #include "support/MeTabTaps.h"
 
 namespace {
@@ -30,6 +31,12 @@ protected:
         app.tap(entry);
     }
     void refuseNext(const standin::Match &match) { service.failNext(match, Fault::answer(standin::failure(""))); }
+    // Twenty new ones, more than two windows of rows.
+    void addSummaries() {
+        for (int id = 1; id <= 20; ++id)
+            stored().push_back(
+                {id, QString("第%1周小结").arg(id), "本周的学习小结已经生成。", 1e12 - id * standin::kDay, true});
+    }
 };
 
 TEST_F(Messages, ReadingThemClearsTheBadge) {
@@ -103,6 +110,18 @@ TEST_F(Messages, ARefusedDeleteIsNoSuccess) {
     EXPECT_EQ(service.count(kList), 2);
 }
 
+TEST_F(Messages, AReplyWithoutACodeIsASuccess) {
+    app.tap("消息");
+    service.failNext(kMarkAll, Fault::answer(Value::record()));
+    choose("全部标为已读");
+    EXPECT_FALSE(app.showsNamed("newMark"));
+    service.failNext(kDelete, Fault::answer(Value::record()));
+    swipe("预约成功");
+    app.tap("删除");
+    EXPECT_TRUE(app.shows("删除成功"));
+    EXPECT_FALSE(app.shows("接口报错"));
+}
+
 TEST_F(Messages, ARefusedListCanBePulledAgain) {
     refuseNext(kList);
     app.tap("消息");
@@ -131,9 +150,7 @@ TEST_F(Messages, ALateReadReceiptIsNotTakenForTheList) {
 }
 
 TEST_F(Messages, ReopenWhereTheyWereLeftWithoutARequest) {
-    for (int id = 1; id <= 20; ++id)
-        stored().push_back(
-            {id, QString("第%1周小结").arg(id), "本周的学习小结已经生成。", 1e12 - id * standin::kDay, true});
+    addSummaries();
     app.tap("消息");
     app.scrollTo("第15周小结");
     const auto place = app.positionOf("第15周小结");
@@ -141,6 +158,18 @@ TEST_F(Messages, ReopenWhereTheyWereLeftWithoutARequest) {
     app.tap("消息");
     EXPECT_EQ(app.positionOf("第15周小结"), place);
     EXPECT_EQ(service.count(kList), 1);
+}
+
+TEST_F(Messages, AFlickGlidesOnlyShortly) {
+    addSummaries();
+    app.tap("消息");
+    app.scrollTo("第10周小结");
+    app.press({540, 1200});
+    app.moveTo({540, 1080}, 150ms);
+    const qreal released = listOnShow().position();
+    app.release();
+    app.settle();
+    EXPECT_LT(listOnShow().position() - released, 240) << "the long run is for the long fast lists";
 }
 
 TEST_F(Messages, TheNextStudentAfterAnExpiredSessionSeesOnlyTheirOwn) {

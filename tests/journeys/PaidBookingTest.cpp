@@ -1,4 +1,5 @@
 #include "account/PayView.h"
+#include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
 #include "platform/device/WebView.h"
 #include "support/BookingJourney.h"
@@ -37,6 +38,12 @@ protected:
     }
 
     double coins() { return service.school().student(sample::student)->coins; }
+
+    // Takes the seat back on both sides, so that each case begins with the lesson free.
+    void freeTheSeat() {
+        service.school().student(sample::student)->bookings.erase(sample::paidLesson);
+        MyOrderedLessonData::CancelLesson(sample::paidLesson);
+    }
 };
 
 TEST_F(PaidBooking, AfterARechargeAWrongPasswordFreesTheSeatAndTheRightOnePaysOnce) {
@@ -96,10 +103,11 @@ TEST_F(PaidBooking, WithoutAPayPasswordTheSecurityMenuOpensAndNothingIsBooked) {
     EXPECT_EQ(NavManager::menu().chosen(), Tab::Me);
 }
 
+// The lock of the cancel that follows a refused payment holds until its reply: nothing can be tapped meanwhile.
 TEST_F(PaidBooking, InputStaysLockedWhileAnyStepIsSlow) {
     startPayingForASwap();
     confirm(kWrong);
-    const standin::Match order[] = {kSwap, "/pay/key", "/pay/payment", kCancel, kBook};
+    const standin::Match order[] = {kSwap, "/pay/key", "/pay/payment", kCancel};
     for (const auto &step : order)
         service.failNext(step, Fault::hang());
     app.tap("确定");
@@ -109,149 +117,163 @@ TEST_F(PaidBooking, InputStaysLockedWhileAnyStepIsSlow) {
         service.release();
         app.settle();
     }
-    EXPECT_THAT(steps(), ElementsAre("book", "swap", "pay", "cancel", "book"));
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    EXPECT_THAT(steps(), ElementsAre("book", "swap", "pay", "cancel"));
 
     app.tapNamed("back");
     EXPECT_TRUE(app.shows("支付并预约"));
-    EXPECT_TRUE(holds(sample::bookedLesson));
+    EXPECT_FALSE(app.shows("原来预约的课程"));
+    EXPECT_FALSE(holds(sample::bookedLesson)) << "the swap has cost it, and nothing takes it again";
     EXPECT_FALSE(holds(sample::paidLesson));
     EXPECT_EQ(coins(), 200);
 }
 
-TEST_F(PaidBooking, NobodyPaysWithoutASeatOrKeepsOneUnpaid) {
+TEST_F(PaidBooking, NobodyPaysWithoutASeat) {
     const auto refusal = Fault::answer(standin::successData({{"resultId", 2}}));
     const struct {
-        standin::Match step;
         Fault fault;
-        bool alerts = false;
-        QStringList steps;
-    } cases[] = {
-        {kBook, refusal, false, {"book"}},
-        {kBook, sayNothing(), false, {"book"}},
-        {kBook, Fault::drop(), true, {"book", "cancel"}},
-        {kBook, Fault::loseReply(), true, {"book", "cancel"}},
-        {"/pay/key", Fault::drop(), true, {"book", "cancel"}},
-        {"/pay/key", Fault::garble(), true, {"book", "cancel"}},
-        {"/pay/payment", Fault::answer(standin::failure("余额不足", "ERROR")), false, {"book", "pay", "cancel"}},
-    };
+        bool alerts;
+        bool isRefusal = false;
+    } cases[] = {{refusal, false, true}, {sayNothing(), false}, {Fault::drop(), true}};
     startPaying();
     for (const auto &c : cases) {
         SCOPED_TRACE(&c - cases);
-        service.failNext(c.step, c.fault);
+        service.failNext(kBook, c.fault);
         confirm(kRight);
+        EXPECT_EQ(AlertManager::isShowing(), c.alerts);
         if (c.alerts)
             app.tap("确定");
-        EXPECT_EQ(steps(), c.steps);
+        EXPECT_EQ(bool(app.shows(kRefused)), c.isRefusal);
+        EXPECT_FALSE(LockScreenManager::isLocked());
+        EXPECT_EQ(steps(), QStringList("book"));
         EXPECT_FALSE(holds(sample::paidLesson));
-        EXPECT_EQ(coins(), 200);
+        letToastsFade();
     }
     confirm(kRight);
     EXPECT_TRUE(holds(sample::paidLesson));
     EXPECT_EQ(coins(), 170);
 }
 
-TEST_F(PaidBooking, AnUndoThatFailsIsSentAgain) {
-    startPaying();
-    service.failNext(kCancel, Fault::drop(), 2);
-    confirm(kWrong);
-    app.tap("确定");
-    // This time the service had heard the request, and only its reply was lost.
-    service.school().student(sample::student)->bookings.erase(sample::paidLesson);
-    app.tap("确定");
-    EXPECT_THAT(steps(), ElementsAre("book", "pay", "cancel", "cancel", "cancel"));
-    EXPECT_FALSE(holds(sample::paidLesson));
-}
-
-TEST_F(PaidBooking, ASeatLeftUnpaidWhenTheSessionEndsIsGivenBackAtTheNextLogin) {
+// Only a refusal of the payment gives the seat back; after a failure the coins may be gone, so the seat stays.
+TEST_F(PaidBooking, APaymentWithoutAnOutcomeKeepsTheSeatAndLetsTheStudentLeave) {
     const struct {
         standin::Match step;
-        QString password;
-    } cases[] = {{"/pay/key", kRight}, {"/pay/payment", kRight}, {kCancel, kWrong}};
+        Fault fault;
+        bool alerts;
+        QStringList steps;
+        double coins;
+    } cases[] = {
+        {"/pay/key", Fault::drop(), true, {"book"}, 200},
+        {"/pay/key", Fault::garble(), true, {"book"}, 200},
+        {"/pay/payment", Fault::drop(), true, {"book", "pay"}, 200},
+        {"/pay/payment", Fault::garble(), false, {"book", "pay"}, 200},
+        {"/pay/payment", Fault::loseReply(), true, {"book", "pay"}, 170},
+    };
     app.logIn(sample::student);
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.step.name.toStdString());
+        SCOPED_TRACE(&c - cases);
+        freeTheSeat();
         open(sample::paidLesson);
         app.tap("支付并预约");
-        service.failNext(c.step, Fault::expireSession());
-        confirm(c.password);
-        app.tap("确定");
-        ASSERT_EQ(app.screen(), "LoginView");
-        app.tap("登 录");
-        EXPECT_EQ(app.screen(), "LessonView");
-        EXPECT_FALSE(holds(sample::paidLesson));
-        EXPECT_EQ(coins(), 200);
+        service.clearLog();
+        service.failNext(c.step, c.fault);
+        confirm(kRight);
+        EXPECT_EQ(app.texts().count("确定"), c.alerts ? 1 : 0);
+        if (c.alerts)
+            app.tap("确定");
+        EXPECT_FALSE(app.shows("支付成功！"));
+        EXPECT_FALSE(LockScreenManager::isLocked());
+        EXPECT_EQ(steps(), c.steps);
+        EXPECT_TRUE(holds(sample::paidLesson));
+        EXPECT_EQ(coins(), c.coins);
+        app.tapNamed("back");
+        EXPECT_TRUE(app.shows("已预约"));
+        app.tapNamed("back");
     }
-    open(sample::paidLesson);
-    app.tap("支付并预约");
-    confirm(kRight);
-    EXPECT_TRUE(app.shows("支付成功！"));
-    EXPECT_TRUE(holds(sample::paidLesson));
-    EXPECT_EQ(coins(), 170);
 }
 
-TEST_F(PaidBooking, AfterTheSessionEndsTheBookingThatASwapCostIsTakenAgain) {
-    startPayingForASwap();
+TEST_F(PaidBooking, WhileTheNetworkIsDownTheOkLeadsOutOfThePayScreen) {
+    startPaying();
+    service.stop();
+    confirm(kRight);
+    ASSERT_TRUE(app.shows(kNetworkAlert));
+    app.tap("确定");
+    EXPECT_FALSE(AlertManager::isShowing());
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "LessonDetailsView");
+    EXPECT_TRUE(app.shows("支付并预约"));
+}
+
+TEST_F(PaidBooking, AFailedCancelChangesNothingAndIsNotSentAgain) {
+    const struct {
+        Fault fault;
+        bool alerts;
+    } cases[] = {
+        {Fault::drop(), true}, {sayNothing(), false}, {Fault::answer(standin::successData({{"lessonId", 0}})), false}};
+    app.logIn(sample::student);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        freeTheSeat();
+        open(sample::paidLesson);
+        app.tap("支付并预约");
+        service.clearLog();
+        service.failNext(kCancel, c.fault);
+        confirm(kWrong);
+        EXPECT_EQ(AlertManager::isShowing(), c.alerts);
+        if (c.alerts)
+            app.tap("确定");
+        EXPECT_FALSE(LockScreenManager::isLocked());
+        EXPECT_THAT(steps(), ElementsAre("book", "pay", "cancel"));
+        EXPECT_TRUE(holds(sample::paidLesson));
+        letToastsFade();
+        app.tapNamed("back");
+        EXPECT_TRUE(app.shows("已预约"));
+        app.tapNamed("back");
+    }
+}
+
+// A seat that an ended session has left unpaid stays as the service holds it: the login only reads it.
+TEST_F(PaidBooking, TheNextLoginShowsTheSeatAsTheServiceHoldsIt) {
+    startPaying();
     service.failNext(kCancel, Fault::expireSession());
     confirm(kWrong);
     app.tap("确定");
-    app.tap("确定");
+    ASSERT_EQ(app.screen(), "LoginView");
     app.tap("登 录");
     EXPECT_EQ(app.screen(), "LessonView");
-    EXPECT_THAT(steps(), ElementsAre("book", "swap", "pay", "cancel", "cancel", "book"));
-    EXPECT_FALSE(holds(sample::paidLesson));
-    EXPECT_TRUE(holds(sample::bookedLesson));
+    EXPECT_THAT(steps(), ElementsAre("book", "pay", "cancel"));
+    EXPECT_TRUE(holds(sample::paidLesson));
+    EXPECT_EQ(coins(), 200);
 }
 
-TEST_F(PaidBooking, ASwapWhoseReplyIsLostIsPaidFor) {
+TEST_F(PaidBooking, ASwapWhoseReplyIsLostPaysNothing) {
     startPayingForASwap();
     service.failNext(kSwap, Fault::loseReply());
     confirm(kRight);
     app.tap("确定");
+    app.shot("pay-lost-reply-alert");
     app.tap("确定");
-    EXPECT_TRUE(app.shows("支付成功！"));
-    EXPECT_THAT(steps(), ElementsAre("book", "swap", "pay"));
+    EXPECT_FALSE(app.shows("支付成功！"));
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    EXPECT_THAT(steps(), ElementsAre("book", "swap"));
+    EXPECT_EQ(coins(), 200);
+    EXPECT_TRUE(service.hasBooking(sample::student, sample::paidLesson));
+    app.shot("pay-after-lost-reply");
+
+    app.tapNamed("back");
+    EXPECT_TRUE(app.shows("支付并预约")) << "the detail knows only what a reply has told it";
+    app.shot("lesson-after-lost-reply");
+    restart();
     EXPECT_TRUE(holds(sample::paidLesson));
     EXPECT_FALSE(holds(sample::bookedLesson));
-    EXPECT_EQ(coins(), 170);
-}
-
-TEST_F(PaidBooking, LostPaymentIsReportedOnceAndNeitherRepeatedNorUndone) {
-    startPaying();
-    for (const auto &fault : {Fault::drop(), Fault::garble()}) {
-        service.school().student(sample::student)->bookings.erase(sample::paidLesson);
-        service.failNext("/pay/payment", fault);
-        service.failNext("/pay/balance", Fault::refuse());
-        confirm(kRight);
-        EXPECT_EQ(app.texts().count("确定"), 1);
-        app.tap("确定");
-        EXPECT_THAT(steps(), ElementsAre("book", "pay"));
-        EXPECT_TRUE(holds(sample::paidLesson));
-    }
-}
-
-TEST_F(PaidBooking, ALostPaymentIsSettledByTheBalanceThatFollows) {
-    startPaying();
-    service.failNext("/pay/payment", Fault::drop());
-    confirm(kRight);
-    app.tap("确定");
-    EXPECT_THAT(steps(), ElementsAre("book", "pay", "cancel"));
-    EXPECT_FALSE(holds(sample::paidLesson));
-    EXPECT_EQ(coins(), 200);
-
-    service.failNext("/pay/payment", Fault::loseReply());
-    confirm(kRight);
-    EXPECT_TRUE(app.shows("支付成功！"));
-    app.tap("确定");
-    EXPECT_THAT(steps(), ElementsAre("book", "pay"));
-    EXPECT_TRUE(holds(sample::paidLesson));
-    EXPECT_EQ(coins(), 170);
 }
 
 TEST_F(PaidBooking, ASwapThatDoesNotHappenPaysNothing) {
     startPayingForASwap();
     confirm(kRight);
     app.tap("取消");
-    PayView::Dis.dispatch(PayView::DO_PAYMENT); // the pay screen has had its answer, and waits for no other
+    EXPECT_FALSE(LockScreenManager::isLocked()) << "the pay screen waits for an answer that does not come";
     for (const auto &fault : {sayNothing(), Fault::drop()}) {
         service.failNext(kSwap, fault);
         confirm(kRight);
@@ -263,29 +285,6 @@ TEST_F(PaidBooking, ASwapThatDoesNotHappenPaysNothing) {
     EXPECT_TRUE(app.shows("与已付费的课程时间冲突"));
     EXPECT_THAT(steps(), ElementsAre("book", "book", "swap", "book", "swap", "book"));
     EXPECT_TRUE(holds(sample::bookedLesson));
-}
-
-TEST_F(PaidBooking, TheSwappedSeatIsFoundHeldWhenTheReplyToTakingItBackIsLost) {
-    startPayingForASwap();
-    service.failNext(kBook, Fault::none());
-    service.failNext(kBook, Fault::loseReply());
-    confirm(kWrong);
-    app.tap("确定");
-    app.tap("确定");
-    EXPECT_FALSE(app.shows("原来预约的课程已退出"));
-    EXPECT_TRUE(holds(sample::bookedLesson));
-    EXPECT_FALSE(holds(sample::paidLesson));
-}
-
-TEST_F(PaidBooking, TheStudentIsToldWhenTheSwappedSeatCannotBeHadBack) {
-    startPayingForASwap();
-    confirm(kWrong);
-    lesson(sample::bookedLesson).otherBookings = lesson(sample::bookedLesson).seats;
-    app.tap("确定");
-    EXPECT_TRUE(app.shows("原来预约的课程已退出"));
-    app.shot("pay-swap-lost");
-    EXPECT_FALSE(holds(sample::bookedLesson));
-    EXPECT_FALSE(holds(sample::paidLesson));
 }
 
 } // namespace

@@ -157,15 +157,19 @@ TEST_F(PastLessons, EditModeDeletesWhatIsTickedOnceTheServiceAgrees) {
     EXPECT_EQ(app.screens(), QStringList{"LessonView"});
 }
 
-TEST_F(PastLessons, AFailedReloadAfterADeletionKeepsNoCache) {
+TEST_F(PastLessons, AnyReplyButARefusalEndsTheDeletionAndAFailedReloadShowsNothing) {
     app.tapNamed("edit");
     app.tap(kFirst);
+    service.failNext(kDeletion, Fault::answer(Value::record()));
     service.failNext(kPast, Fault::drop());
     app.tap("删除");
-    EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    EXPECT_EQ(service.count(kPast), 2);
+    EXPECT_FALSE(app.shows("网络不好,请重试!"));
+    EXPECT_FALSE(app.shows("全选")) << "the edit mode has ended";
+    EXPECT_TRUE(app.shows(kFirst));
     reopen();
     EXPECT_EQ(queries(), "12");
-    EXPECT_FALSE(app.shows(kFirst));
+    EXPECT_TRUE(app.shows(kFirst)) << "the service had not deleted it";
 }
 
 TEST_F(PastLessons, TicksOutliveARefreshThatWasOnItsWay) {

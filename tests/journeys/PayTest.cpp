@@ -72,6 +72,21 @@ TEST_F(Pay, UnknownBalanceLeavesThePanelAsItIs) {
     EXPECT_FALSE(NavManager::isShown());
 }
 
+TEST_F(Pay, UnknownBalanceIsNoAmountAndNoShortfall) {
+    app.logIn(sample::student);
+    service.failNext("/pay/balance", Fault::hang());
+    open(sample::paidDemand);
+    service.failNext("/pay/balance", Fault::drop());
+    PayCenter::getCoin({.onFailure = PayCenter::OnFailure::SetUnknown});
+    app.settle();
+    EXPECT_TRUE(app.shows("获取失败"));
+    EXPECT_FALSE(app.shows("￥-1.00"));
+    EXPECT_FALSE(app.shows("余额不足，请先充值"));
+    service.release();
+    app.settle();
+    EXPECT_TRUE(app.shows("￥200.00"));
+}
+
 TEST_F(Pay, CashOutShowsInTheWalletOnceItsPageIsClosed) {
     app.logIn(sample::student);
     tapThroughMeTab(app, {"余额"});

@@ -99,23 +99,26 @@ TEST_F(SavedLessons, OnlyAnEmptyUnfilteredListEmptiesTheMarks) {
     app.shot("demand-history-empty");
 }
 
-TEST_F(SavedLessons, RowAndMarkGoOnlyWhenTheServiceHasDeleted) {
+TEST_F(SavedLessons, RowAndMarkStayOnlyWhenTheServiceRefuses) {
     ClientDataManager::addLesson(sample::boughtDemand, keyDemand);
     open("历史点播");
     service.failNext(kHistoryRemove, Fault::answer(failure("忙")));
     service.failNext(kHistoryRemove, Fault::answer(Value::record()));
     swipeAndDelete(sample::boughtDemand.name);
-    app.tap("删除");
     EXPECT_TRUE(app.shows("网络不好,请重试!"));
     EXPECT_FALSE(app.shows("删除成功"));
     EXPECT_EQ(listOnShow().count(), 2);
     EXPECT_TRUE(ClientDataManager::hasLesson(keyDemand));
 
     app.tap("删除");
-    EXPECT_TRUE(app.shows("删除成功"));
-    EXPECT_EQ(service.count(kHistoryRemove), 3);
+    EXPECT_TRUE(app.shows("删除成功")) << "a reply without a code is no refusal";
+    EXPECT_EQ(service.count(kHistoryRemove), 2);
     EXPECT_FALSE(ClientDataManager::hasLesson(keyDemand));
     EXPECT_FALSE(app.shows(sample::boughtDemand.name));
+    pullToRefresh(app);
+    EXPECT_EQ(listOnShow().count(), 2) << "the list then shows what the service holds";
+
+    swipeAndDelete(sample::boughtDemand.name);
     pullToRefresh(app);
     EXPECT_EQ(listOnShow().count(), 1);
 }
@@ -168,8 +171,10 @@ TEST_F(SavedLessons, PageThatArrivesInEditModeKeepsTheTicks) {
     service.failNext(kCollection, Fault::hang());
     dragPastEnd(app);
     app.tapNamed("edit");
-    app.tap(sample::collectedDemand.name);
-    app.tap(sample::boughtDemand.name);
+    app.tap(sample::collectedDemand.name); // in the edit mode only the check box ticks
+    EXPECT_TRUE(app.shows("已选择0项"));
+    for (const auto &lesson : {sample::collectedDemand, sample::boughtDemand})
+        app.tapAt({1000, app.positionOf(lesson.name).y()});
     service.release();
     app.settle();
     EXPECT_EQ(listOnShow().count(), 8);

@@ -60,8 +60,10 @@ TEST_F(TeacherPage, ARefusalOrAnEmptyReplyLeavesOnlyTheWayBack) {
 TEST_F(TeacherPage, FillsInForWhatATeacherLacks) {
     service.failNext(kDetail, Fault::answer(standin::success({{"result", Value::record({{"phaseId", 7}})}})));
     openPage();
-    for (const auto *text : {"新老师", "老师没有添加标签."})
+    // The page shows the name as it comes, and the years' text without a number.
+    for (const auto *text : {"年教龄", "老师没有添加标签."})
         EXPECT_TRUE(app.shows(text));
+    EXPECT_FALSE(app.shows("新老师"));
     EXPECT_EQ(app.texts().count("--"), 5); // stage, subject, school, city and date
     app.scrollTo("该老师暂无介绍。");
     app.shot("teacher-bare");

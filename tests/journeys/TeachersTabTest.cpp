@@ -80,12 +80,15 @@ TEST_F(TeachersTab, KeepsItsRowsUntilARefreshSucceeds) {
     EXPECT_FALSE(app.shows("刷新失败"));
 }
 
-TEST_F(TeachersTab, RetriesItsFirstLoad) {
+TEST_F(TeachersTab, RetriesItsFirstLoadAndTakesAReplyWithoutAListAsNothing) {
     service.failNext(kList, Fault::refuse());
     service.failNext(kList, Fault::answer(Value::record()));
     openTeachersTab();
     app.tap("确定");
-    app.tap("加载失败");
+    EXPECT_FALSE(app.shows("王晓燕"));
+    EXPECT_FALSE(app.shows("加载失败"));
+    app.tap("课程");
+    app.tap("老师");
     EXPECT_TRUE(app.shows("王晓燕"));
 }
 

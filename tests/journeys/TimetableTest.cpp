@@ -43,7 +43,7 @@ TEST_F(TimetableJourney, GuestScrollsFiltersSearchesAndRefreshes) {
     app.scrollTo("分数乘除法");
     app.drag({540, 1200}, {540, 700});
     app.shot("lessons-end");
-    app.tapAt({970, app.positionOf("分数乘除法").y() + 60}); // the price, which the back-to-top button leaves free
+    app.tap("分数乘除法"); // the back-to-top button may stand over its price
     EXPECT_EQ(app.screen(), "NoLoginLessonDetailsView");
     app.tapNamed("back");
     app.tapNamed("backTop");
@@ -162,6 +162,31 @@ TEST_F(TimetableJourney, RebuildFarDownTheListLeavesNoBlank) {
     app.tapNamed("search");
     app.type("的");
     EXPECT_GE(shownLessons().size(), 4);
+}
+
+TEST_F(TimetableJourney, LongNameIsCutToItsLineOnceForTheRecord) {
+    const QString name = "分数的加减法：通分、约分与带分数的混合运算综合练习";
+    service.school().lesson(sample::freeLesson)->name = name;
+    app.startAsGuest();
+    const auto shown = app.texts().filter(name.left(6)).value(0);
+    ASSERT_TRUE(shown.endsWith("...")) << shown.toStdString();
+    EXPECT_TRUE(name.startsWith(shown.chopped(3)));
+    EXPECT_GT(shown.size(), 12);
+    EXPECT_TRUE(app.shows("一般现在时"));
+    app.shot("lessons-long-name");
+
+    const auto &timetable = *OrderLessonListData::getData();
+    const auto record = *std::ranges::find(timetable, sample::freeLesson.id,
+                                           [](const Value &lesson) { return LessonRecord(lesson).lessonId(); });
+    EXPECT_EQ(record["short"], shown);
+    EXPECT_EQ(timetable.front()["short"], "一般现在时");
+    for (size_t index = 1; index < timetable.size(); ++index)
+        EXPECT_EQ(timetable[index]["y"].toNumber() - timetable[index - 1]["y"].toNumber(), 250) << index;
+
+    record.set("short", "分数的加减法...");
+    app.tap("小学"); // the rows are built again, and take the cut that the record keeps
+    EXPECT_TRUE(app.shows("分数的加减法..."));
+    EXPECT_FALSE(app.shows(shown));
 }
 
 TEST_F(TimetableJourney, IsCachedUntilAClassEndsOrTheServiceWithdrawsEverything) {

@@ -116,4 +116,13 @@ TEST_F(Banner, StandsStillWithOnePictureOrWhileUpdatingYetOpensItsLink) {
     EXPECT_THAT(browser.opened, ElementsAre("http://0.test", "http://0.test"));
 }
 
+TEST_F(Banner, TakesTapsAgainAfterATurnThatAnUpdateBeganDuring) {
+    showPages(2);
+    app.advance(5500ms);
+    banner->setUpdating(true);
+    app.advance(1s);
+    app.tapAt(kLeft);
+    EXPECT_THAT(browser.opened, ElementsAre("http://1.test"));
+}
+
 } // namespace

@@ -83,9 +83,9 @@ TEST(BookingRules, OnlyAnAnswerThatSaysSomethingIsABooking) {
         {R"({"resultId":0})", Booked},
         {R"({"resultId":7})", Booked},
         {R"({"lessonId":12})", Booked},
-        {R"({"lessonId":0})", Refused},
-        {R"({})", Refused},
-        {R"(null)", Refused},
+        {R"({"lessonId":0})", Nothing},
+        {R"({})", Nothing},
+        {R"(null)", Nothing},
         {R"({"resultId":2,"lessonId":12})", Refused},
         {R"({"resultId":"3"})", Refused},
         {R"({"resultId":5})", Refused},
@@ -94,7 +94,9 @@ TEST(BookingRules, OnlyAnAnswerThatSaysSomethingIsABooking) {
         {R"({"resultId":4,"hasFeedback":0,"lessonStatus":[{"id":3,"price":0}]})", ClashToRate},
         {R"({"resultId":4,"hasFeedback":1})", ClashToConfirm},
         {R"({"resultId":4,"hasFeedback":0})", ClashUnnamed},
-        {R"({"resultId":4,"hasFeedback":0,"lessonStatus":[]})", ClashUnnamed},
+        {R"({"resultId":4,"hasFeedback":0,"lessonStatus":"none"})", ClashUnnamed},
+        {R"({"resultId":4,"hasFeedback":0,"lessonStatus":[]})", ClashToRate},
+        {R"({"resultId":4,"hasFeedback":0,"lessonStatus":[{"id":0,"price":0}]})", ClashToRate},
     };
     for (const auto &[json, answer] : cases)
         EXPECT_EQ(BookingRules::readAnswer(Json::parse(QString(json)).value_or(Value())), answer) << json;

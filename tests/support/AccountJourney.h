@@ -32,11 +32,8 @@ protected:
 
     // What a new start does after its splash: memory is gone and the files stay.
     void restart() {
-        ClearCache::clear();
-        NavManager::NeedLogin = false;
-        NavManager::LoginType = NavManager::Guest;
         service.clearLog();
-        app.swapTo("LoginView");
+        app.restart();
     }
 
     // Whether a tap on the text goes unheard by the service.

@@ -4,8 +4,10 @@
 #include "account/SignOn.h"
 #include "core/base/AccountData.h"
 #include "core/base/AppConfig.h"
+#include "core/base/ClearCache.h"
 #include "core/base/ClientDataManager.h"
 #include "core/session/MyOrderedLessonData.h"
+#include "core/shell/NavManager.h"
 #include "platform/device/Settings.h"
 #include "support/Secrets.h"
 
@@ -22,6 +24,13 @@ void StudentDriver::logIn(const sample::Account &account) {
     SignOn::expectPageNextRun(false); // as that earlier login noted, so that the browser engine keeps out of the start
     startAsGuest();
     ASSERT_EQ(AccountData::accountID(), account.id) << "The automatic login has failed.";
+}
+
+void StudentDriver::restart() {
+    ClearCache::clear();
+    NavManager::NeedLogin = false;
+    NavManager::LoginType = NavManager::Guest;
+    swapTo("LoginView");
 }
 
 void pointAppAt(const standin::Service &service) {

@@ -14,6 +14,8 @@ public:
     void startAsGuest();
     // Ends on the lessons tab, logged in from a stored sign-in record.
     void logIn(const sample::Account &account);
+    // What a new start does after its splash: memory is gone and the files stay.
+    void restart();
 };
 
 // Sets the app's settings to those of the service.

@@ -17,17 +17,21 @@ quint16 freePort() {
     return probe.serverPort();
 }
 
-bool writeConfiguration(const QString &path, const QString &folder, quint16 port) {
+bool writeConfiguration(const QString &path, const QString &folder, quint16 port, const QString &publishNotices) {
     QFile form(QORIN_NGINX_TEMPLATE);
     QFile file(path);
+    const auto onPublish = publishNotices.isEmpty() ? QByteArray() : "on_publish " + publishNotices.toUtf8() + ";";
     return form.open(QFile::ReadOnly) && file.open(QFile::WriteOnly)
-           && file.write(form.readAll().replace("@DIR@", folder.toUtf8()).replace("@PORT@", QByteArray::number(port)))
+           && file.write(form.readAll()
+                             .replace("@DIR@", folder.toUtf8())
+                             .replace("@PORT@", QByteArray::number(port))
+                             .replace("@ON_PUBLISH@", onPublish))
                   > 0;
 }
 
 } // namespace
 
-MediaServer::MediaServer() {
+MediaServer::MediaServer(QString publishNotices) : _publishNotices(std::move(publishNotices)) {
     _nginx.setProcessChannelMode(QProcess::MergedChannels);
     // Even a crashed test leaves none behind.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the kernel's call takes its arguments so
@@ -51,7 +55,7 @@ void MediaServer::stop() {
 bool MediaServer::start() {
     _port = freePort();
     const auto configuration = _folder.filePath("nginx.conf");
-    if (!writeConfiguration(configuration, _folder.path(), _port))
+    if (!writeConfiguration(configuration, _folder.path(), _port, _publishNotices))
         return false;
     _nginx.start("/usr/sbin/nginx", {"-e", "stderr", "-p", _folder.path(), "-c", configuration});
     // On a busy machine the process may still be starting when its pid file is there already.

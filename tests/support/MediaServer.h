@@ -1,4 +1,5 @@
 // A private nginx with the stand-in's configuration, on a free port. It is listening when the constructor returns.
+// Given a stand-in's address of publish notices, it lets a stream be published only once it has told the stand-in.
 #pragma once
 
 #include <QProcess>
@@ -6,7 +7,7 @@
 
 class MediaServer {
 public:
-    MediaServer();
+    explicit MediaServer(QString publishNotices = {});
     ~MediaServer() { stop(); }
     MediaServer(const MediaServer &) = delete;
     MediaServer &operator=(const MediaServer &) = delete;
@@ -18,6 +19,7 @@ public:
 private:
     [[nodiscard]] bool start();
 
+    QString _publishNotices;
     QTemporaryDir _folder;
     QProcess _nginx;
     quint16 _port = 0;

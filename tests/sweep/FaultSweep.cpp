@@ -44,18 +44,72 @@ constexpr auto kRecorderLimit = 120'000; // ms
 struct FaultKind {
     const char *name;
     std::function<Fault()> make;
+    bool isLost = false;      // no reply that the app can read comes
+    bool afterActing = false; // only for requests that change what the service holds, in every road that sends them
 };
 
 const std::vector<FaultKind> &faultKinds() {
     static const std::vector<FaultKind> kinds{
-        {"Drop", [] { return Fault::drop(); }},
+        {"Drop", [] { return Fault::drop(); }, true},
         {"Late", [] { return Fault::delay(kLate); }},
-        {"Refuse", [] { return Fault::refuse(); }},
-        {"NoJson", [] { return Fault::garble(); }},
+        {"Refuse", [] { return Fault::refuse(); }, true},
+        {"NoJson", [] { return Fault::garble(); }, true},
         {"EmptyRecord", [] { return Fault::answer(Value::record()); }},
         {"ExpireSession", [] { return Fault::expireSession(); }},
+        {"LoseReply", [] { return Fault::loseReply(); }, true, true},
     };
     return kinds;
+}
+
+// A request that changes what the service holds. Some are sent again by the app itself, as their descriptions say:
+// after the network alert, silently until a reply comes, or after the reply to another.
+struct Change {
+    Match match;
+    bool isSentAgain = false;
+};
+
+const std::vector<Change> &changes() {
+    static const std::vector<Change> all{
+        {"1050"},
+        {"1101"},
+        {"1203"},
+        {"1208"},
+        {"2010", true},
+        {"2018", true},
+        {"2021", true},
+        {"2203", true},
+        {"2400", true},
+        {{"2500", "type", 4}, true},
+        {{"2500", "type", 5}, true},
+        {{"2500", "type", 6}, true},
+        {{"2600", "type", 1}},
+        {{"2600", "type", 2}, true},
+        {"2700", true},
+        {"/pay/payment"},
+        {"/rest/collection/add"},
+        {"/rest/collection/remove"},
+        {"/rest/demand_record/add"},
+        {"/rest/demand_record/remove"},
+        {"/rest/lesson/deleteLiveLessonBySidAndLid"},
+        {"/rest/business/boundPhoneBiz", true},
+        {"/rest/business/boundPhoneWithOPBiz", true},
+        {"/rest/business/boundPhoneWithPWDBiz", true},
+        {"/rest/business/setSecurityPasswordBiz", true},
+        {"/answerImageServlet"},
+        {"/imageMessageServlet"},
+        {"/protraitImageServlet", true},
+    };
+    return all;
+}
+
+// The change that a route the service has named makes, if any.
+const Change *changeOf(const Match &route) {
+    const auto found = std::ranges::find_if(changes(), [&](const Change &change) {
+        const auto &match = change.match;
+        const bool isNamed = match.name.startsWith('/') ? route.name.endsWith(match.name) : route.name == match.name;
+        return isNamed && (match.field.isEmpty() || (match.field == route.field && match.value == route.value));
+    });
+    return found == changes().end() ? nullptr : &*found;
 }
 
 // A request of a road, told apart from the others by its action or path, by the field that names its operation, and by
@@ -193,18 +247,45 @@ public:
         watch(kAftermath);
         ASSERT_TRUE(!LockScreenManager::isLocked() || AlertManager::isShowing()) << "the input lock stays on";
         answerAlerts(_kind.name == QString("Late") ? kAftermath : 3s);
-        if (app.screen() != "LoginView") // what an ended session leaves undone is set right at the next login
+        if (_kind.isLost)
+            expectNothingSentToFindOut();
+        if (app.screen() != "LoginView") { // an ended session is left by logging in again
             expectKept();
+            if (road.reread && AccountData::isLoggedIn()) {
+                road.reread(*this);
+                expectAgreed();
+            }
+        }
         goOn();
-        EXPECT_TRUE(road.isDone(*this)) << "the student cannot go on. " << app.screen().toStdString()
-                                        << " shows: " << app.texts().join(" | ").toStdString();
+        EXPECT_TRUE(road.isDone(*this) || (road.endsShort && road.endsShort(*this)))
+            << "the student cannot go on. " << app.screen().toStdString()
+            << " shows: " << app.texts().join(" | ").toStdString();
         isAtEnd = true;
         expectKept();
+        expectAgreed();
         if (LockScreenManager::isLocked() && AlertManager::isShowing())
             app.expectLockAtEnd();
     }
 
 private:
+    void expectAgreed() {
+        if (road.agrees)
+            road.agrees(*this);
+    }
+
+    // After a reply that did not come the student has only answered alerts: the app has sent nothing that changes what
+    // the service holds, neither the request again nor another to mend its outcome, unless its description says so.
+    void expectNothingSentToFindOut() {
+        const auto sent = service.requests();
+        for (auto request = sent.begin() + std::min(sentWhenStruck, int(sent.size())); request != sent.end();
+             ++request) {
+            const auto route = service.routeFor(*request);
+            const auto *change = changeOf(route);
+            EXPECT_TRUE(!change || change->isSentAgain)
+                << route.name.toStdString() << " is sent by the app itself after the fault";
+        }
+    }
+
     // Lets time pass, watching for a false success.
     void watch(Duration time) {
         std::ignore = app.waitUntil([&] { return !noFalseSuccess(); }, time);
@@ -365,13 +446,6 @@ Learnt learnRoads() {
     return learnt;
 }
 
-// A version file that came, whatever it holds, names another version than the app's unless it names the app's own, and
-// the start then ends in the forced update: only the faults that bring no reply leave the student a way on.
-bool endsInTheUpdate(const Sent &sent, const FaultKind &kind) {
-    const bool bringsAReply = QStringList{"NoJson", "EmptyRecord", "ExpireSession"}.contains(kind.name);
-    return bringsAReply && sent.match.name.endsWith("Version.xml");
-}
-
 template <class Factory>
 void add(const QString &suite, const QString &name, Factory factory) {
     testing::RegisterTest(qPrintable(suite), qPrintable(name), nullptr, nullptr, __FILE__, __LINE__,
@@ -388,6 +462,7 @@ void registerSweep() {
     }
     const auto learnt = learnRoads();
     QSet<QString> swept;
+    QSet<QString> sweptAfterActing; // by road
     for (const auto &road : roads()) {
         const QString name = road.name;
         const auto &result = learnt.at(name);
@@ -406,14 +481,19 @@ void registerSweep() {
         const auto &sent = std::get<std::vector<Sent>>(result);
         add(name, "WalksClean", [&road, sent]() -> testing::Test * { return new CleanWalk(road, sent); });
         for (const auto &each : sent) {
-            if (each.earlier >= kMostAlike || swept.contains(each.kind()))
+            if (each.earlier >= kMostAlike)
                 continue;
+            const bool isNew = !swept.contains(each.kind());
+            const bool isNewChange = changeOf(each.match) && !sweptAfterActing.contains(name + each.kind());
             swept.insert(each.kind());
+            sweptAfterActing.insert(name + each.kind());
             for (const auto &kind : faultKinds()) {
-                if (endsInTheUpdate(each, kind))
-                    continue;
-                add(name, each.testName() + "__" + kind.name,
-                    [&road, each, kind]() -> testing::Test * { return new FaultCase(road, each, kind); });
+                const bool isSpared = std::ranges::any_of(road.spared, [&](const auto &entry) {
+                    return each.match.name.endsWith(entry.first) && entry.second.contains(kind.name);
+                });
+                if (!isSpared && (kind.afterActing ? isNewChange : isNew))
+                    add(name, each.testName() + "__" + kind.name,
+                        [&road, each, kind]() -> testing::Test * { return new FaultCase(road, each, kind); });
             }
         }
     }
@@ -431,7 +511,11 @@ void Walker::step() {
                       + service.order().join(' ').right(120))
                          .toStdString()
                   << std::endl;
-    if ((armed && !service.hasFaults()) || (stopsAtAlerts && AlertManager::isShowing()))
+    if (armed && !service.hasFaults()) {
+        sentWhenStruck = service.count();
+        throw Stopped{};
+    }
+    if (stopsAtAlerts && AlertManager::isShowing())
         throw Stopped{};
 }
 
@@ -504,6 +588,12 @@ void Walker::openLesson(const sample::Offer &lesson) {
     refreshTimetable();
     scrollTo(lesson.name);
     tap(lesson.name);
+}
+
+void Walker::startAgain() {
+    app.restart();
+    app.advance(3s);
+    step();
 }
 
 void Walker::logInByForm() {

@@ -5,6 +5,8 @@
 #include "support/FakePhotos.h"
 #include "support/Journey.h"
 
+#include <map>
+
 // What a road's steps work with. A step that calls `step` ends the walk there once the fault has struck, so that
 // everything after it is left to the student, who must be able to go on; and on the way on, at an alert.
 class Walker : public Journey {
@@ -31,13 +33,16 @@ public:
     [[nodiscard]] bool sees(const QString &text) const { return bool(app.shows(text)); }
     // Logs in again through the form on show.
     void logInByForm();
+    // Starts the app again, which logs in by itself and reads all that the login reads.
+    void startAgain();
     [[nodiscard]] double coins() { return service.school().student(accountId)->coins; }
 
     // On the way on, ends the walk when what it needs is not there.
     void need(bool isThere);
 
-    bool armed = false;   // a fault lies in wait for its request
-    bool isAtEnd = false; // the student has gone on
+    bool armed = false;     // a fault lies in wait for its request
+    int sentWhenStruck = 0; // the requests in the log when the student stopped after the fault
+    bool isAtEnd = false;   // the student has gone on
     bool stopsAtAlerts = false;
     int accountId = sample::student.id; // the road's student
     // What a road's own routes have taken in.
@@ -62,11 +67,22 @@ struct Road {
     std::function<void(Walker &)> walk;
     // Whether the end has been reached, the service agreeing.
     std::function<bool(Walker &)> isDone;
-    // What must hold however the road went: nothing lost, and the app and the service agreeing.
+    // What must hold however the road went: nothing lost.
     std::function<void(Walker &)> keeps = {};
+    // What the app must show as the service holds it once it has read it again. After a reply that did not come the
+    // app may not know the outcome; `reread` is what reads it, and by default the walk does, opening the screens anew.
+    std::function<void(Walker &)> agrees = {};
+    std::function<void(Walker &)> reread = {};
+    // Where a reply that did not come may leave the road short of its end for good: a state that the service holds,
+    // from which the student cannot finish, and that the app shows as it is.
+    std::function<bool(Walker &)> endsShort = {};
     // Texts that tell the student of a success, and whether the service agrees; by default, that the end is reached.
     QStringList successes = {};
     std::function<bool(Walker &)> hasSucceeded = {};
+    // Faults by name that a request of the road is not met with, keyed by the end of its action or path: where the
+    // app counts any reply as done, an empty record answered in the service's place is the service's consent to it,
+    // and an ended session leaves to the service what the app may not send again of its own.
+    std::map<QString, QStringList> spared = {};
 };
 
 [[nodiscard]] const std::vector<Road> &roads();

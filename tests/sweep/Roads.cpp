@@ -7,6 +7,7 @@
 #include "core/shell/NavManager.h"
 #include "exams/ClassData.h"
 #include "exams/ExamData.h"
+#include "standin/routes/Payment.h"
 #include "support/InClass.h"
 #include "support/MeTabTaps.h"
 #include "sweep/Road.h"
@@ -14,11 +15,14 @@
 
 namespace {
 
+// A version file that came, whatever it holds, ends the start in the forced update unless it names the app's version.
+const std::map<QString, QStringList> kVersionFileThatCame{{"Version.xml", {"NoJson", "EmptyRecord", "ExpireSession"}}};
+
 bool isSeated(Walker &walker, int lessonId) {
     return walker.service.hasBooking(AccountData::accountID(), lessonId) && MyOrderedLessonData::isOrdered(lessonId);
 }
 
-// The app and the service agree on the seats of these lessons.
+// The app and the service agree on the seats of these lessons. The app reads the student's seats at the login.
 std::function<void(Walker &)> agreeOnSeats(std::initializer_list<int> lessonIds) {
     return [ids = std::vector<int>(lessonIds)](Walker &walker) {
         if (!AccountData::isLoggedIn())
@@ -63,7 +67,9 @@ void openReview(Walker &walker) {
     walker.tap("回顾课程");
 }
 
+// Only while the coins that the student began with are there: a payment whose reply was lost may have taken them.
 void pay(Walker &walker) {
+    walker.need(walker.sees(QString("￥%1").arg(sample::student.coins, 0, 'f', 2)));
     walker.fill("请输入支付密码", sample::student.payPassword);
     walker.tap("确认支付");
 }
@@ -72,20 +78,20 @@ void openSecurity(Walker &walker) {
     openMeTab(walker, {"个人资料", "账号安全"});
 }
 
-// The money that the student has, less what the service says they have bought, is what they began with. An on-demand
-// lesson that has been paid for is registered after the payment, at the latest when its detail is opened again.
+bool isPaid(Walker &walker, int lessonId) {
+    return walker.service.state<standin::Till>().paid.contains({walker.accountId, lessonId});
+}
+
+// Coins go only where the service has taken a payment for the lesson, and a live lesson that is paid for keeps its
+// seat.
 std::function<void(Walker &)> keepsCoins(int lessonId, double price) {
     return [=](Walker &walker) {
-        auto &school = walker.service.school();
         const auto &student = studentOf(walker);
-        const bool isLive = school.lesson(lessonId);
-        const bool isBought = isLive ? student.bookings.contains(lessonId) : student.hasBought(lessonId);
-        const bool mayBePending = !isLive && !walker.isAtEnd && !isBought;
-        if (!(mayBePending && student.coins == sample::student.coins - price)) {
-            EXPECT_EQ(student.coins, sample::student.coins - (isBought ? price : 0)) << "coins lost";
+        const bool hasPaid = isPaid(walker, lessonId);
+        EXPECT_EQ(student.coins, sample::student.coins - (hasPaid ? price : 0)) << "coins lost";
+        if (hasPaid && walker.service.school().lesson(lessonId)) {
+            EXPECT_TRUE(student.bookings.contains(lessonId)) << "a paid seat is lost";
         }
-        if (isLive && AccountData::isLoggedIn())
-            std::ignore = walker.holds(lessonId);
     };
 }
 
@@ -106,6 +112,7 @@ std::vector<Road> startAndBookingRoads() {
                 },
             .isDone =
                 [](Walker &w) { return w.app.screen() == "NoLoginLessonView" && w.sees(sample::freeLesson.name); },
+            .spared = kVersionFileThatCame,
         },
         {
             .name = "AutoLogin",
@@ -128,6 +135,7 @@ std::vector<Road> startAndBookingRoads() {
                     return AccountData::accountID() == sample::student.id && w.app.screen() == "LessonView"
                            && w.sees(sample::freeLesson.name);
                 },
+            .spared = kVersionFileThatCame,
         },
         {
             .name = "LessonDetail",
@@ -143,7 +151,8 @@ std::vector<Road> startAndBookingRoads() {
                         w.tap("立即预约");
                 },
             .isDone = [](Walker &w) { return isSeated(w, sample::freeLesson.id); },
-            .keeps = agreeOnSeats({sample::freeLesson.id}),
+            .agrees = agreeOnSeats({sample::freeLesson.id}),
+            .reread = &Walker::startAgain,
             .successes = {"预约成功!"},
         },
         {
@@ -161,7 +170,8 @@ std::vector<Road> startAndBookingRoads() {
                     return !w.service.hasBooking(sample::student.id, sample::bookedLesson.id)
                            && !MyOrderedLessonData::isOrdered(sample::bookedLesson.id);
                 },
-            .keeps = agreeOnSeats({sample::bookedLesson.id}),
+            .agrees = agreeOnSeats({sample::bookedLesson.id}),
+            .reread = &Walker::startAgain,
             .successes = {"取消成功!"},
         },
         {
@@ -179,7 +189,8 @@ std::vector<Road> startAndBookingRoads() {
                     return isSeated(w, sample::conflictingLesson.id)
                            && !w.service.hasBooking(sample::student.id, sample::bookedLesson.id);
                 },
-            .keeps = agreeOnSeats({sample::conflictingLesson.id, sample::bookedLesson.id}),
+            .agrees = agreeOnSeats({sample::conflictingLesson.id, sample::bookedLesson.id}),
+            .reread = &Walker::startAgain,
             .successes = {"预约成功!", "已为你换到这节课"},
         },
         {
@@ -217,6 +228,14 @@ std::vector<Road> startAndBookingRoads() {
                            && w.coins() == sample::student.coins - sample::paidLesson.price;
                 },
             .keeps = keepsCoins(sample::paidLesson.id, sample::paidLesson.price),
+            .agrees = agreeOnSeats({sample::paidLesson.id}),
+            .reread = &Walker::startAgain,
+            // The seat is held, and the payment did not happen or its outcome is not known: it is not made again.
+            .endsShort =
+                [](Walker &w) {
+                    return isSeated(w, sample::paidLesson.id) && !isPaid(w, sample::paidLesson.id)
+                           && w.coins() == sample::student.coins;
+                },
             .successes = {"支付成功！"},
         },
     };
@@ -347,8 +366,15 @@ std::vector<Road> demandAndTeachersRoads() {
                            && w.coins() == sample::student.coins - sample::paidDemand.price && !w.sees("立即购买");
                 },
             .keeps = keepsCoins(sample::paidDemand.id, sample::paidDemand.price),
+            // Paid for, and the reply lost: the purchase is registered only after a reply that tells of the success.
+            .endsShort =
+                [](Walker &w) {
+                    return isPaid(w, sample::paidDemand.id) && !studentOf(w).hasBought(sample::paidDemand.id)
+                           && w.service.count("2021") == 0;
+                },
             .successes = {"支付成功！"},
             .hasSucceeded = [](Walker &w) { return w.coins() == sample::student.coins - sample::paidDemand.price; },
+            .spared = {{"2021", {"EmptyRecord", "ExpireSession"}}},
         },
         {
             .name = "DemandCollection",
@@ -360,6 +386,7 @@ std::vector<Road> demandAndTeachersRoads() {
                 },
             .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
             .successes = {"收藏成功!"},
+            .spared = {{"/collection/add", {"EmptyRecord"}}},
         },
         {
             .name = "TeacherPage",

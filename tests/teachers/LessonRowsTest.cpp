@@ -9,7 +9,8 @@ class LessonRows : public AppTest {
 protected:
     template <class Row>
     void showRow(const Value &record) {
-        list = place<RecycledList>({}, ListOptions{.size = {1080, 1920}, .makeRow = make<Row>, .tolerantTaps = true});
+        const auto makeRow = [this] { return make<Row>(std::get<std::shared_ptr<typename Row::Memo>>(memos)); };
+        list = place<RecycledList>({}, ListOptions{.size = {1080, 1920}, .makeRow = makeRow, .tolerantTaps = true});
         list->on(RecycledList::LIST_CLICK, list.get(), [this] { ++taps; });
         list->setRecords({record});
     }
@@ -21,6 +22,8 @@ protected:
     }
 
     Ref<RecycledList> list;
+    std::tuple<std::shared_ptr<LessonList::Memo>, std::shared_ptr<DemandLesson::Memo>> memos{
+        std::make_shared<LessonList::Memo>(), std::make_shared<DemandLesson::Memo>()};
     int taps = 0;
 };
 
@@ -40,7 +43,7 @@ TEST_F(LessonRows, LiveRowCutsItsNameAndKeepsItsFirstStatus) {
     app.advance(2min);
     list->redraw();
     EXPECT_TRUE(app.shows("免费"));
-    LessonList::forgetStatus(lesson);
+    std::get<0>(memos)->clear();
     list->redraw();
     EXPECT_TRUE(app.shows("上课中"));
 }
@@ -52,11 +55,24 @@ TEST_F(LessonRows, LiveRowForgivesALooseTap) {
     EXPECT_FALSE(isTap({300, 0}));
 }
 
-TEST_F(LessonRows, OnDemandRowWantsASteadyTap) {
-    showRow<DemandLesson>(Value::record({{"lessonName", "通分"}}));
+TEST_F(LessonRows, OnDemandRowWantsASteadyTapAndKeepsItsFirstPlayCount) {
+    const auto lesson = Value::record({{"lessonName", "通分"}, {"saleSum", 7}});
+    showRow<DemandLesson>(lesson);
     EXPECT_TRUE(isTap({6, 6}));
     EXPECT_FALSE(isTap({0, 14}));
     EXPECT_FALSE(isTap({14, 0}));
+    // However the finger ends, its furthest way from the press counts.
+    app.press({500, 120});
+    app.moveTo({514, 120}, 0ms);
+    app.release();
+    EXPECT_EQ(std::exchange(taps, 0), 0);
+
+    lesson.set("saleSum", 8);
+    list->redraw();
+    EXPECT_TRUE(app.shows("点播次数:7"));
+    std::get<1>(memos)->clear();
+    list->redraw();
+    EXPECT_TRUE(app.shows("点播次数:8"));
 }
 
 } // namespace

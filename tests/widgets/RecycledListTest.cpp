@@ -150,19 +150,20 @@ TEST_F(Lists, BackToTopShowsPastOneWindow) {
     EXPECT_THAT(takeLog(), ElementsAre("open 0"));
 }
 
-TEST_F(Lists, BackToTopStandsAtFourFifthsButAtTheEndCoversNoRow) {
+TEST_F(Lists, BackToTopStandsAtFourFifthsOverWhicheverRowLiesThere) {
     show(100);
     list->scrollTo(50 * kRow);
     app.tapAt({1000, 1920 * 4 / 5.0 + 75});
     EXPECT_EQ(list->position(), 0);
     EXPECT_THAT(takeLog(), IsEmpty());
 
+    // At the end no room is left below the rows for it.
     list->scrollTo(100 * kRow);
+    EXPECT_EQ(list->position(), 100 * kRow - kWindow);
     ASSERT_TRUE(app.showsNamed("backTop"));
-    for (const int id : {97, 98, 99})
-        app.tapAt({1000, yOf(id)});
-    EXPECT_THAT(takeLog(), ElementsAre("open 97", "open 98", "open 99"));
-    EXPECT_TRUE(app.showsNamed("backTop"));
+    app.tapAt({1000, 1920 * 4 / 5.0 + 75});
+    EXPECT_EQ(list->position(), 0);
+    EXPECT_THAT(takeLog(), IsEmpty());
 }
 
 TEST_F(Lists, PullingRefreshesFromItsThresholdAndAFailureStaysUntilTheNextPress) {
@@ -200,20 +201,24 @@ TEST_F(Lists, PullingRefreshesFromItsThresholdAndAFailureStaysUntilTheNextPress)
     EXPECT_THAT(takeLog(), ElementsAre("refresh", "open 10"));
 }
 
-TEST_F(Lists, TheEndAsksForOnePageAtATime) {
+TEST_F(Lists, TheEndAsksForOnePageAtATimeWithoutAFooter) {
     show(8);
     dragUp();
     dragUp();
     EXPECT_THAT(takeLog(), ElementsAre("page 8"));
-    EXPECT_TRUE(app.shows("正在加载..."));
+    EXPECT_EQ(list->position(), 8 * kRow - kWindow);
     app.shot("list-paging");
+    dragUp();
+    EXPECT_THAT(takeLog(), IsEmpty());
     list->appendRecords(lessons(8, 10));
-    EXPECT_FALSE(app.shows("正在加载..."));
+    dragUp();
     EXPECT_TRUE(app.shows(title(8)));
+    EXPECT_THAT(takeLog(), ElementsAre("page 10"));
 
-    // An empty page that comes while the footer is still sliding in.
+    // An empty page that comes while the list is still moving.
     list->once(RecycledList::NEXT_PAGE, list,
                [this] { Timer::after(50ms, list, [this] { list->appendRecords({}); }); });
+    list->appendRecords({});
     dragUp();
     EXPECT_THAT(takeLog(), ElementsAre("page 10"));
     EXPECT_EQ(list->position(), 10 * kRow - kWindow);

@@ -159,7 +159,7 @@ TEST_F(Scrolling, ARowTellsATapFromASwipeAndFromAScroll) {
         app.press(kMiddle);
         EXPECT_EQ(app.colorAt(kMiddle), StyleConfig::C7);
         for (const auto offset : path)
-            app.moveTo(kMiddle + offset);
+            app.moveTo(kMiddle + offset, 0ms); // one move each
         app.release();
         app.settle();
         EXPECT_EQ(app.colorAt(kMiddle), StyleConfig::C0);
@@ -168,6 +168,8 @@ TEST_F(Scrolling, ARowTellsATapFromASwipeAndFromAScroll) {
     EXPECT_TRUE(isTap({}));
     EXPECT_TRUE(isTap({{30 * pixel, 0}, {-30 * pixel, 0}, {0, 0}}));
     EXPECT_FALSE(isTap({{60 * pixel, 0}, {0, 0}}));
+    EXPECT_TRUE(isTap({{60 * pixel, 0}})); // where the press began does not count, only the moves
+
     EXPECT_FALSE(isTap({{0, 120}, {0, 0}}));
 }
 

@@ -1,6 +1,5 @@
 #include "app/Wiring.h"
 
-#include "account/LoginHooks.h"
 #include "core/base/ClearCache.h"
 #include "core/shell/ViewManager.h"
 #include "exams/LiveClass.h"
@@ -11,13 +10,11 @@
 #include "lessons/NoLoginLessonView.h"
 #include "lessons/OrderLessonListData.h"
 #include "lessons/ScreenView.h"
-#include "lessons/SeatReturns.h"
 
 void Wiring::lessons() {
     ViewManager::registerViews<LessonView, NoLoginLessonView, ScreenView, LessonDetailsView,
                                NoLoginLessonDetailsView>();
     ClearCache::add(DemandLessonData::cearCache);
     ClearCache::add(OrderLessonListData::cearCache);
-    LoginHooks::settleSeats = SeatReturns::settle;
     LiveClass::forgetTimetable = [] { OrderLessonListData::setData(std::nullopt); };
 }

@@ -48,6 +48,10 @@ void ChatInputBar::endEditing() {
     _input->field().clearFocus();
 }
 
+void ChatInputBar::dropFocus() {
+    _input->field().clearFocus();
+}
+
 void ChatInputBar::send(const QString &ending) {
     endEditing();
     const QString text = _input->text() + ending;

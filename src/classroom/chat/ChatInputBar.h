@@ -18,6 +18,8 @@ public:
     [[nodiscard]] bool isEditing() const { return _editing; }
     // Closes the keyboard and keeps the text, on either system.
     void endEditing();
+    // Closes the keyboard as the student would: on Android that sends.
+    void dropFocus();
     // Sends what has been typed, followed by `ending`.
     void send(const QString &ending = {});
 

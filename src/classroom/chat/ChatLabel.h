@@ -9,4 +9,10 @@ public:
 
     // "name: text", or "name:" alone before a face or a picture.
     void say(const QString &name, const QString &text = {});
+    // "name: text" on one line: where it needs more, its first line with "..." in place of its last `dropped`
+    // characters.
+    void sayOnOneLine(const QString &name, const QString &text, int dropped);
+
+private:
+    void show(const QString &line, const QString &name);
 };

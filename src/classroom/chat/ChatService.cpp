@@ -22,7 +22,8 @@ Value lessonId() {
     return ClassData::Data ? ClassData::Data->lessonId() : Value();
 }
 
-// Empty unless the service has stored the picture.
+// Empty unless the service has stored the picture: a refusal's message is no path, and a record made of it would
+// show the student a picture that nobody else sees.
 QString storedPath(const Value &reply) {
     const bool isRefused = !reply["retCode"].isNil() && reply["retCode"] != HttpManager::SUCCESS_CODE;
     return !isRefused && reply["message"].isText() ? reply["message"].toText() : QString();
@@ -41,7 +42,8 @@ void ChatService::sendText(const QString &text, int page) {
         IMMessageData::AddDataSelf(ChatRecord::Type::Text, text);
 }
 
-// The upload outlives the classroom screen, which a reconnect or a look at the results replaces.
+// The upload outlives the classroom screen, which a reconnect or a look at the results replaces. Each upload hears its
+// own reply, so that of two overlapping ones the second picture is not lost from the student's chat.
 void ChatService::sendPicture(const QByteArray &jpeg, int page) {
     const int lesson = lessonId().toInt();
     const int account = AccountData::accountID();
@@ -79,11 +81,14 @@ bool ChatService::isPlainPath(const QString &path) {
     return plain && !plain->isEmpty() && std::ranges::none_of(*plain, isForbidden) && !('/' + *plain).contains("/..");
 }
 
+// A classmate chooses the path, which may hold no ".jpg": the picture is then asked for with the session's token, so
+// the path must stay a plain file below the chat-picture folder of the service.
 void ChatService::fetchPicture(const QString &path, const Callback<QImage> &done) {
     if (!done || !isPlainPath(path))
         return;
     const auto decode = [done](const Value &reply) { Comm::loadByteToBitmapdataPic(reply["by"].toBytes(), done); };
     HttpManager::DoRequest({.url = AppConfig::IM_PIC_URL + path,
+                            .param = Value::record(),
                             .msgNo = ApiConfig::GET_IM_PIC_MESSAGE,
                             .type = HttpManager::Type::ChatPicture,
                             .needLock = false,

@@ -41,7 +41,7 @@ ClassChat::ClassChat()
     if (const auto latest = IMMessageData::GetNewData())
         _panel->setOneMessageContents(*latest);
     if (!ClassData::getIMPower())
-        onRightChange();
+        onRightChange(); // which tells a muted student so, not that chatting is allowed
 }
 
 void ClassChat::handDown() {

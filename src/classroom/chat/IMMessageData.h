@@ -12,7 +12,8 @@ namespace IMMessageData {
 inline constexpr auto DATA_CHANGE = "data_change";
 extern EventDispatcher Dis;
 
-// Begins an empty chat, unless the same student is only returning to the same lesson.
+// Begins an empty chat, unless the same student is only returning to the same lesson, as after a lost link: the
+// service does not send what was said again.
 void Init(int lessonId);
 [[nodiscard]] bool belongsTo(int lessonId, int accountId);
 

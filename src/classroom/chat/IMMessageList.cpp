@@ -37,7 +37,6 @@ IMMessageList::IMMessageList()
       _head(addAt<HeadPicture>({0, kMargin}, HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false})),
       _text(addAt<ChatLabel>({kTextX, 0}, kTextWidth, TextOptions{.wrap = true})),
       _name(addAt<ChatLabel>({kTextX, 0}, kNameWidth, TextOptions{.ellipsis = true})), _box(add()) {
-    _name->centreY(kLineRowHeight);
     _box->on(PointerEvent::Click, this, [this] {
         if (const auto picture = record().picture(); !picture.isNull())
             dispatch(PIC_CLICK, Value::record({{"bmd", Value::object(picture)}}));
@@ -74,6 +73,10 @@ void IMMessageList::showList() {
         return;
     }
     _name->say(message.realName());
+    if (message.isPicture())
+        _name->setY(kMargin);
+    else
+        _name->centreY(kLineRowHeight);
     _box->setX(kTextX + std::min(_name->textWidth(), kNameWidth) + kBoxGap);
     if (message.isPicture())
         showPicture();
@@ -83,14 +86,14 @@ void IMMessageList::showList() {
 
 void IMMessageList::showFace(const QString &path) {
     _box->setName("chatFace");
-    _box->addChild(BaseBitMap::icon(path, Qt::AlignLeft | Qt::AlignVCenter))->centreY(IMFaceBox::kSize.height());
+    _box->addChild(BaseBitMap::icon(path))->centreIn({{}, IMFaceBox::kSize});
 }
 
 void IMMessageList::showPicture() {
     _box->setName("chatPicture");
     const QRectF area({0, kMargin}, kPictureBox);
     const auto image = record().picture();
-    _box->graphics().fillRect(area, StyleConfig::C5, image.isNull() ? 1 : 0);
+    _box->graphics().fillRect(area, StyleConfig::C6);
     if (image.isNull())
         return;
     const auto picture = _box->add<Picture>(image);

@@ -6,6 +6,7 @@
 #include "classroom/chat/IMMessageList.h"
 #include "core/base/CommDisplay.h"
 #include "core/base/LanguageManager.h"
+#include "exams/ClassData.h"
 #include "platform/display/Stage.h"
 #include "platform/media/Images.h"
 #include "widgets/BitMapCenterWithTxtBtn.h"
@@ -83,6 +84,7 @@ void IMPanel::handDown() {
 void IMPanel::setNoSendMsg() {
     _messageBtn->setVisible(false);
     _handBtn->setX(kMessageX);
+    _inputBar->dropFocus();
     leaveInputMode();
 }
 
@@ -113,9 +115,10 @@ void IMPanel::onCloseResizeInputPos() {
 void IMPanel::onEditingChange() {
     _buttons->setVisible(!(_inputBar->isEditing() && Comm::isIos()));
     if (_inputBar->isEditing())
-        closeDrawer();
-    else
-        setY(kTop);
+        return closeDrawer();
+    setY(kTop);
+    if (!ClassData::getIMPower())
+        setNoSendMsg();
 }
 
 void IMPanel::riseAboveKeyboard() {

@@ -56,7 +56,7 @@ std::optional<QByteArray> textBody(const Request &request, const Session &sessio
         return "data=" + Json::write(request.param); // the service expects it unescaped
     if (isWebApi(request.url))
         return Json::write(request.param);
-    if (request.type == Type::ChatPicture || isStaticFile(request.url)) // a classmate chooses a chat picture's path
+    if (isStaticFile(request.url))
         return {};
     if (!session.token.isEmpty() && mayCarryToken(request))
         request.param.set("token", session.token);

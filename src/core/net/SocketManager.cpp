@@ -109,6 +109,8 @@ void CreateLink() {
                                                 .lost = {Owner::forever(), onLost}});
 }
 
+// One queue, so that frames leave in the order of the calls, each at least 500 ms after the one before: a hand raised
+// and lowered, or a join and its question, never reach the service the wrong way round.
 void sendMsg(const QString &pduType, const Value &pduData, int pduID) {
     if (!current)
         return onLost();

@@ -8,6 +8,7 @@ namespace {
 
 Audio::PlaybackMode currentMode = Audio::PlaybackMode::Media;
 AudioDevices *otherDevices = nullptr;
+AudioEngine *otherEngine = nullptr;
 Callback<SampleSpan> overhearer;
 
 AudioDevices *devices() {
@@ -30,7 +31,13 @@ void Audio::beforeShutdown(void (*silence)()) {
 
 AudioEngine *Audio::engine() {
     static auto *const entry = Module::entry<AudioEngine *()>("audio", "audioEngine");
+    if (otherEngine)
+        return otherEngine;
     return entry ? entry() : nullptr;
+}
+
+void Audio::useEngine(AudioEngine *engine) {
+    otherEngine = engine;
 }
 
 void Audio::useDevices(AudioDevices *devices) {

@@ -17,6 +17,8 @@ void beforeShutdown(void (*silence)());
 
 // Loads the audio module at the first call. Null when it is missing.
 [[nodiscard]] AudioEngine *engine();
+// Puts another engine in place of the module's, until it is called with null: for benchmarks that compare clients.
+void useEngine(AudioEngine *engine);
 
 // Puts other devices in place of the system's, until it is called with null.
 void useDevices(AudioDevices *devices);

@@ -67,7 +67,12 @@ public:
 class AudioEngine : public AudioDevices {
 public:
     [[nodiscard]] virtual std::unique_ptr<LiveReceiver> receive(const StreamAddress &stream) = 0;
+    // With the publish type "append", so that a recording of the room keeps the voice.
     [[nodiscard]] virtual std::unique_ptr<LiveSender> publish(const StreamAddress &stream, Microphone microphone) = 0;
+    // The same through FFmpeg's client, which can only publish "live". The app never uses it: it is kept so that the
+    // benchmarks can hold the two clients side by side.
+    [[nodiscard]] virtual std::unique_ptr<LiveSender> publishThroughFfmpeg(const StreamAddress &stream,
+                                                                           Microphone microphone) = 0;
     [[nodiscard]] virtual std::unique_ptr<ClipDownload> download(const QUrl &clip) = 0;
     // A voice at `kVoiceRate` as an FLV file with its duration in the metadata; empty on failure.
     [[nodiscard]] virtual QByteArray encodeClip(SampleSpan voice) = 0;

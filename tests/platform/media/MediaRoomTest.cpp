@@ -1,8 +1,10 @@
 #include "platform/media/MediaRoom.h"
 
+#include "platform/data/Amf0.h"
 #include "platform/events/Clock.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Notices.h"
+#include "platform/net/RtmpChunks.h"
 #include "support/AudioTwins.h"
 #include "support/MediaServer.h"
 
@@ -18,6 +20,62 @@ namespace {
 
 // With both ends in one process, a steady tone that is heard would soon be cancelled as its own echo.
 constexpr Microphone kPlain{.echoCancelling = false};
+
+constexpr qsizetype kGreetingSize = 1 + 1536;
+
+// A media server that answers every client's greeting with the same bytes, and then perhaps hangs up. It keeps what
+// the latest client sent.
+class ScriptedServer {
+public:
+    ScriptedServer(QByteArray answer, bool hangsUp) {
+        _server.listen(QHostAddress::LocalHost);
+        QObject::connect(&_server, &QTcpServer::newConnection, [this, answer = std::move(answer), hangsUp] {
+            auto *const client = _server.nextPendingConnection();
+            _heard.clear();
+            _isClientGone = false;
+            QObject::connect(client, &QTcpSocket::disconnected, client, [this] { _isClientGone = true; });
+            QObject::connect(client, &QTcpSocket::readyRead, client, [this, client, answer, hangsUp] {
+                const auto before = _heard.size();
+                _heard += client->readAll();
+                if (before >= kGreetingSize || _heard.size() < kGreetingSize)
+                    return;
+                client->write(answer);
+                if (hangsUp)
+                    client->disconnectFromHost();
+            });
+        });
+    }
+
+    [[nodiscard]] QString address() const { return QString("rtmp://127.0.0.1:%1/class").arg(_server.serverPort()); }
+    [[nodiscard]] const QByteArray &heard() const { return _heard; }
+    [[nodiscard]] bool isClientGone() const { return _isClientGone; }
+
+private:
+    QTcpServer _server;
+    QByteArray _heard;
+    bool _isClientGone = false;
+};
+
+const auto kServerGreeting = QByteArray(1, 3) + QByteArray(2 * 1536, 's');
+
+QByteArray command(const Value::Items &items, quint32 streamId = 0) {
+    return RtmpChunks::write(
+        {.type = RtmpChunks::Type::Amf0Command, .streamId = streamId, .payload = Amf0::encode(items)}, 3,
+        RtmpChunks::kDefaultChunkSize);
+}
+
+// The names of the commands that a client sent after its greeting, and the number of its audio messages.
+std::pair<QStringList, int> commandsIn(const QByteArray &stream) {
+    RtmpChunks::Reader reader;
+    reader.append(QByteArrayView(stream).sliced(std::min(2 * kGreetingSize - 1, stream.size())));
+    std::pair<QStringList, int> heard;
+    while (const auto message = reader.next()) {
+        if (message->type == RtmpChunks::Type::Amf0Command)
+            heard.first << Amf0::decode(message->payload).value_or(Value::Items{{}}).at(0).toText();
+        heard.second += int(message->type == RtmpChunks::Type::Audio);
+    }
+    return heard;
+}
 
 class LiveAudio : public testing::Test {
 protected:
@@ -145,6 +203,50 @@ TEST_F(LiveAudio, ReportsWhatItCannotOpen) {
         other.play("r_104");
         EXPECT_FALSE(other.isConnected());
     }
+}
+
+TEST_F(LiveAudio, EndsThePublishingInGoodOrder) {
+    const auto start = Value::record({{"level", "status"}, {"code", "NetStream.Publish.Start"}});
+    ScriptedServer server(kServerGreeting + command({"_result", 1, nullptr, nullptr})
+                              + command({"_result", 2, nullptr, 1}) + command({"onStatus", 0, nullptr, start}, 1),
+                          false);
+    auto room = enter(server.address());
+    room->publish("r_104");
+    EXPECT_THAT(notices.settled(), ElementsAre(Publishing));
+    ASSERT_TRUE(runUntil([&] { return commandsIn(server.heard()).second > 0; }));
+    room.reset();
+    ASSERT_TRUE(runUntil([&] { return server.isClientGone(); }));
+    const auto [commands, audio] = commandsIn(server.heard());
+    EXPECT_EQ(commands, QStringList({"connect", "createStream", "publish", "FCUnpublish", "deleteStream"}));
+    EXPECT_FALSE(twins.isCapturing());
+}
+
+TEST_F(LiveAudio, BadAnswersOfTheServerEndThePublishing) {
+    const auto &greeting = kServerGreeting;
+    const auto error = command({"_error", 1, nullptr, nullptr});
+    const std::tuple<QByteArray, bool> cases[] = {
+        {greeting.left(600), true},                                                       // a close in the handshake
+        {greeting + QByteArray::fromHex("03 000000 000040 14 00000000 0200"), true},      // a truncated chunk
+        {greeting + QByteArray::fromHex("03 000000 000001 07 00000000 00"), false},       // an unknown type
+        {greeting + QByteArray::fromHex("02 000000 000004 01 00000000 00000000"), false}, // a chunk size of 0
+        {greeting + QByteArray::fromHex("02 000000 000004 01 00000000 7fffffff"), false}, // or of gigabytes
+        {greeting + QByteArray::fromHex("03 000000 ffffff 14 00000000"), false},          // a message of 16 MiB
+        {greeting + error, false},
+    };
+    std::vector<std::unique_ptr<ScriptedServer>> servers;
+    std::vector<std::unique_ptr<MediaRoom>> rooms;
+    for (const auto &[answer, hangsUp] : cases) {
+        servers.push_back(std::make_unique<ScriptedServer>(answer, hangsUp));
+        rooms.push_back(enter(servers.back()->address()));
+    }
+    QElapsedTimer watch;
+    watch.start();
+    for (const auto &room : rooms)
+        room->publish("r_104");
+    EXPECT_EQ(notices.settled(), std::vector(std::size(cases), Failed));
+    // Within the time that a publisher waits for the last one to leave, not the longer time that it gives a server.
+    EXPECT_LT(watch.elapsed(), 10'000);
+    EXPECT_FALSE(twins.isCapturing());
 }
 
 TEST_F(LiveAudio, LeavingAHungServerClosesTheConnection) {

@@ -59,6 +59,10 @@ public:
         return std::make_unique<RtmpSender>(stream, microphone);
     }
 
+    std::unique_ptr<LiveSender> publishThroughFfmpeg(const StreamAddress &stream, Microphone microphone) override {
+        return std::make_unique<RtmpSender>(stream, microphone, RtmpSender::Client::Ffmpeg);
+    }
+
     std::unique_ptr<ClipDownload> download(const QUrl &clip) override { return std::make_unique<FlvClip>(clip); }
 
     QByteArray encodeClip(SampleSpan voice) override {

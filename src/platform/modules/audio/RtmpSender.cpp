@@ -1,7 +1,9 @@
 #include "platform/modules/audio/RtmpSender.h"
 
 #include "platform/modules/audio/Endpoint.h"
+#include "platform/modules/audio/RtmpPublisher.h"
 #include "platform/modules/audio/SampleQueue.h"
+#include "platform/modules/audio/SpeexWriter.h"
 #include "platform/modules/audio/VoiceFilter.h"
 
 #include <atomic>
@@ -15,13 +17,44 @@ namespace {
 constexpr std::size_t kLongestBacklog = kVoiceRate / 2;
 constexpr int kRateRatio = kPlaybackRate / kVoiceRate;
 constexpr auto kHandOverTime = 3s;
+constexpr auto kIdleWait = 5ms;
+
+// FFmpeg's client: FLV over its RTMP protocol.
+class FfmpegOutlet final : public VoiceOutlet {
+public:
+    explicit FfmpegOutlet(const StreamAddress &stream) : _endpoint(Endpoint::forPublishing(stream)) {}
+
+    bool open(const Worker::Stop &stop) override {
+        _connection = _endpoint.open(stop);
+        return _connection && _writer.start(_connection.get());
+    }
+
+    bool wait(std::chrono::milliseconds time) override {
+        std::this_thread::sleep_for(time);
+        return true;
+    }
+
+    bool write(const VoiceFrame &voice) override { return _writer.write(voice); }
+
+private:
+    Endpoint _endpoint;
+    Av::Connection _connection;
+    SpeexWriter _writer; // after the connection, so that it goes first
+};
+
+std::unique_ptr<VoiceOutlet> makeOutlet(const StreamAddress &stream, RtmpSender::Client client) {
+    if (client == RtmpSender::Client::Ffmpeg)
+        return std::make_unique<FfmpegOutlet>(stream);
+    return std::make_unique<RtmpPublisher>(stream);
+}
 
 // A stream takes one publisher at a time, and the one who hands over the word may need a moment to leave.
-Av::Connection takeOver(const Endpoint &endpoint, const Worker::Stop &stop) {
+std::unique_ptr<VoiceOutlet> takeOver(const StreamAddress &stream, RtmpSender::Client client,
+                                      const Worker::Stop &stop) {
     const auto deadline = std::chrono::steady_clock::now() + kHandOverTime;
     while (!stop.isRequested() && std::chrono::steady_clock::now() < deadline) {
-        if (auto connection = endpoint.open(stop))
-            return connection;
+        if (auto outlet = makeOutlet(stream, client); outlet->open(stop))
+            return outlet;
         std::this_thread::sleep_for(100ms);
     }
     return nullptr;
@@ -40,27 +73,27 @@ struct RtmpSender::Shared {
     SampleQueue captured{0, kLongestBacklog};
     SampleQueue played{0, kLongestBacklog};
 
-    StreamState run(const Endpoint &endpoint, Microphone microphone, const Worker::Stop &stop) {
-        const auto connection = takeOver(endpoint, stop);
-        SpeexWriter writer;
-        if (!connection || !writer.start(connection.get()))
+    StreamState run(const StreamAddress &stream, Microphone microphone, RtmpSender::Client client,
+                    const Worker::Stop &stop) {
+        const auto outlet = takeOver(stream, client, stop);
+        if (!outlet)
             return StreamState::Unavailable;
         VoiceFilter filter(microphone);
         state = StreamState::Running;
         while (!stop.isRequested()) {
-            if (captured.size() < VoiceFrame().size())
-                std::this_thread::sleep_for(5ms);
-            else if (!writer.write(filter.apply(nextFrame(captured), nextFrame(played))))
+            const bool isWaiting = captured.size() < VoiceFrame().size();
+            if (isWaiting ? !outlet->wait(kIdleWait)
+                          : !outlet->write(filter.apply(nextFrame(captured), nextFrame(played))))
                 return StreamState::Broken;
         }
+        outlet->close();
         return StreamState::Complete;
     }
 };
 
-RtmpSender::RtmpSender(const StreamAddress &stream, Microphone microphone)
-    : _shared(std::make_shared<Shared>()),
-      _worker([shared = _shared, endpoint = Endpoint::forPublishing(stream), microphone](const auto &stop) {
-          shared->state = shared->run(endpoint, microphone, stop);
+RtmpSender::RtmpSender(const StreamAddress &stream, Microphone microphone, Client client)
+    : _shared(std::make_shared<Shared>()), _worker([shared = _shared, stream, microphone, client](const auto &stop) {
+          shared->state = shared->run(stream, microphone, client, stop);
       }) {}
 
 StreamState RtmpSender::state() const {

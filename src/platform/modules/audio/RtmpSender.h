@@ -6,7 +6,12 @@
 
 class RtmpSender final : public LiveSender {
 public:
-    RtmpSender(const StreamAddress &stream, Microphone microphone);
+    enum class Client {
+        Own,    // with the type "append"
+        Ffmpeg, // with the type "live"; kept only to hold the two side by side
+    };
+
+    RtmpSender(const StreamAddress &stream, Microphone microphone, Client client = Client::Own);
 
     [[nodiscard]] StreamState state() const override;
     void send(SampleSpan voice) override;

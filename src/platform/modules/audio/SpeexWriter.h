@@ -1,12 +1,7 @@
 // Writes a voice as FLV with wideband Speex, one frame to a packet, to a connection or into memory.
 #pragma once
 
-#include "platform/media/AudioDevices.h"
-#include "platform/modules/audio/Av.h"
-
-#include <array>
-
-using VoiceFrame = std::array<std::int16_t, kVoiceRate / 50>;
+#include "platform/modules/audio/SpeexEncoder.h"
 
 class SpeexWriter {
 public:
@@ -17,9 +12,8 @@ public:
     [[nodiscard]] bool finish();
 
 private:
-    [[nodiscard]] bool encode(const AVFrame *frame);
+    [[nodiscard]] bool encode(const VoiceFrame *voice);
 
-    Av::Codec _codec;
+    SpeexEncoder _encoder;
     Av::Output _output;
-    std::int64_t _written = 0;
 };

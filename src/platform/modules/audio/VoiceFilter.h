@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/media/AudioEngine.h"
-#include "platform/modules/audio/SpeexWriter.h"
+#include "platform/modules/audio/SpeexEncoder.h"
 
 #include <speex/speex_echo.h>
 
