@@ -1,5 +1,6 @@
 #include "account/LoginSession.h"
 
+#include "account/LoginHooks.h"
 #include "account/LoginReply.h"
 #include "account/PayCenter.h"
 #include "account/SignInRecord.h"
@@ -41,6 +42,7 @@ void LoginSession::begin(const LoginReply &reply, const SignInRecord &record) {
     NavManager::NeedLogin = true;
     NavManager::LoginType = NavManager::LoggedIn;
     fillAccount(reply, record.password);
+    LoginHooks::forgetOtherStudents();
     PushManager::Init();
     SignOn::expectPageNextRun(!reply.signOnAddress().isEmpty());
     if (!reply.signOnAddress().isEmpty())

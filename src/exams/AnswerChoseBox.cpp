@@ -9,7 +9,7 @@ namespace {
 constexpr QSizeF kLetterSize{180, 100};
 constexpr QSizeF kWideSize{260, 100};
 constexpr qreal kCorner = 30;
-constexpr qreal kOutline = 2;
+constexpr qreal kOutline = 1;
 
 } // namespace
 

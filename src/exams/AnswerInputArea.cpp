@@ -12,8 +12,22 @@ constexpr qreal kFrameCorner = 15;
 constexpr QPointF kBoxInset{10, 5};
 constexpr QSizeF kBoxSize{980, 100};
 constexpr int kNumberPictures = 8;
+// The blank being edited stands this high, and this far above the keyboard, where the stage is not the design's height.
+constexpr qreal kEditHeight = 170;
+constexpr qreal kKeyboardGap = 25;
 
 } // namespace
+
+AnswerInputArea::KeyboardPlacement AnswerInputArea::placeAboveKeyboard(const QRectF &keyboard, qreal stageHeight,
+                                                                       QSizeF scale, qreal holderHome,
+                                                                       qreal holderHeight) {
+    if (keyboard.isEmpty())
+        return {holderHome, std::nullopt};
+    if (stageHeight == qorin::AppHeight)
+        return {qorin::AppHeight - 2 * keyboard.height() - holderHeight, std::nullopt};
+    return {holderHome - keyboard.height() / scale.height(),
+            keyboard.top() - kEditHeight * scale.height() - kKeyboardGap};
+}
 
 AnswerInputArea::AnswerInputArea(int blanks) : BlankPager(blanks, Align::Center) {
     for (int index = 0; index < blanks; ++index)
@@ -23,15 +37,9 @@ AnswerInputArea::AnswerInputArea(int blanks) : BlankPager(blanks, Align::Center)
 }
 
 void AnswerInputArea::setData(const QStringList &texts) {
+    _answerData = texts;
     for (int index = 0; const auto &box : _boxes)
         box->setText(texts.value(index++));
-}
-
-QStringList AnswerInputArea::getData() const {
-    QStringList texts;
-    for (const auto &box : _boxes)
-        texts << box->text();
-    return texts;
 }
 
 qreal AnswerInputArea::heightDis() {
@@ -67,19 +75,46 @@ void AnswerInputArea::addBlank(int index) {
     _boxes.push_back(box);
 }
 
-// A box can be typed into only from a tap on, so that a swipe across it brings up no keyboard.
+// A box can be typed into only from a tap on, so that a swipe across it brings up no keyboard. A press anywhere else
+// ends the edit, and so lets the pages turn again.
 void AnswerInputArea::startEdit(BaseInput &box) {
     pager()._canScrollToX = false;
+    if (_edited)
+        return;
+    _edited = &box;
+    _boxHome = box.y();
+    _holderHome = parent() ? parent()->y() : 0;
     box.field().setEditable(true);
     box.focus();
+    placeEdit();
+    stage().on(Stage::SoftKeyboardOpen, this, &AnswerInputArea::placeEdit);
+}
+
+// The holder moves first, and the blank then takes its place above the keyboard.
+void AnswerInputArea::placeEdit() {
+    const auto placement = placeAboveKeyboard(stage().softKeyboardRect(), stage().size().height(),
+                                              {qorin::ScaleX, qorin::ScaleY}, _holderHome, height());
+    _lift = _holderHome - placement.holderY;
     dispatch(DO_ANSWER);
-    stage().on(Stage::SoftKeyboardOpen, this, [this] { dispatch(DO_ANSWER); });
+    if (!_edited)
+        return;
+    const auto &page = *_edited->parent();
+    _edited->setY(placement.blankTop ? page.globalToLocal({0, *placement.blankTop}).y() : _boxHome);
 }
 
 void AnswerInputArea::endEdit(BaseInput &box) {
     stage().off(Stage::SoftKeyboardOpen, this);
-    pager()._canScrollToX = true;
     box.field().setEditable(false);
+    if (_edited == &box) {
+        box.setY(_boxHome);
+        _edited = nullptr;
+    }
+    _lift = 0;
+    QStringList texts;
+    for (const auto &each : _boxes)
+        texts << each->text();
+    _answerData = texts;
     dispatch(ANSWER_CHANGE);
     dispatch(CANCEL_ANSWER);
+    pager()._canScrollToX = true;
 }

@@ -50,10 +50,14 @@ Ref<Node> AnswerPhoto::fitted(const QImage &photo, const QRectF &area) {
     return Comm::scaleToSmallSize(picture);
 }
 
-void AnswerPhoto::showFullScreen(Node &screen, const QImage &photo, QRgb ground) {
-    const auto layer = screen.add();
-    layer->setName("fullScreenPhoto");
-    layer->graphics().fillRect(Comm::designArea(), ground);
+void AnswerPhoto::showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground) {
+    if (!layer) {
+        layer = make<Node>();
+        layer->setName("fullScreenPhoto");
+        layer->graphics().fillRect(Comm::designArea(), ground);
+        layer->on(PointerEvent::Click, layer.get(), &Node::removeFromParent);
+    }
+    layer->removeChildren();
     layer->addChild(fitted(photo, Comm::designArea()));
-    layer->on(PointerEvent::Click, layer.get(), &Node::removeFromParent);
+    screen.addChild(layer);
 }

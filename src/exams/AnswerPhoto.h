@@ -19,7 +19,8 @@ namespace AnswerPhoto {
 // As large as fits the area, and in its middle.
 [[nodiscard]] Ref<Node> fitted(const QImage &photo, const QRectF &area);
 
-// Covers the screen with the photo on a plain ground, until a tap.
-void showFullScreen(Node &screen, const QImage &photo, QRgb ground = 0);
+// Covers the screen with the photo on a plain ground, until a tap. The layer is made at the first call, kept in
+// `layer`, and shown again by the later ones.
+void showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground = 0);
 
 } // namespace AnswerPhoto

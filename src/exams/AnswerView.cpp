@@ -41,9 +41,6 @@ void AnswerView::begin() {
     UnsentAnswers::track(record(), questions());
     _submission = add<ExamSubmission>(record(), questions(),
                                       Callback<>(this, [] { ViewManager::SwapView(ExamResultView::ModName); }));
-    auto &confirmation = SureSubmitAnswerView::Dis;
-    confirmation.on(SureSubmitAnswerView::SUBMITBTN_CLICK, _submission.get(), &ExamSubmission::start);
-    confirmation.on(SureSubmitAnswerView::ANSWER_CARD_BOX_CLICK, this, &AnswerView::onAnwserCardBoxClick);
     ShowImgView::Dis.on(ShowImgView::PHOTO_CHANGE, this, &AnswerView::onChangePhoto);
 
     _bar->addText(LanguageManager::getString("AnswerViewSubmitExamBtnTxt"), {this, &AnswerView::onSubmitBtnClick});
@@ -57,8 +54,10 @@ void AnswerView::onTimeChange(int secondsLeft) {
     _showMin = QString::number(secondsLeft / 60);
     SureSubmitAnswerView::Dis.dispatch(SureSubmitAnswerView::MIN_CHANGE, Value::record({{"min", _showMin}}));
     drawProgress(secondsLeft);
-    if (secondsLeft == 0)
+    if (secondsLeft == 0) {
+        stopListeningToConfirmation();
         _submission->startAtDeadline();
+    }
 }
 
 void AnswerView::drawProgress(double secondsLeft) {
@@ -82,13 +81,15 @@ Ref<AnswerPanel> AnswerView::makePanel(const Ref<ExamQuestion> &question) {
 
 Ref<AnswerPanel> AnswerView::makeFillInPanel(const Ref<ExamQuestion> &question) {
     const auto input = make<AnswerInputArea>(int(question->answers.size()));
-    input->setData(question->answer);
+    if (question->isAnswered())
+        input->setData(question->answer);
     input->on(AnswerInputArea::ANSWER_CHANGE, this, [question, input = input.get()] {
-        const auto texts = input->getData();
+        const auto texts = input->getData().value_or(QStringList());
         question->answer = std::ranges::all_of(texts, &QString::isEmpty) ? QStringList() : texts;
     });
-    input->on(AnswerInputArea::DO_ANSWER, this, [this] { liftPanel(AnswerInputArea::heightDis()); });
-    input->on(AnswerInputArea::CANCEL_ANSWER, this, [this] { liftPanel(0); });
+    input->on(AnswerInputArea::DO_ANSWER, this,
+              [this, input = input.get()] { liftPanel(input->lift(), AnswerInputArea::heightDis()); });
+    input->on(AnswerInputArea::CANCEL_ANSWER, this, [this] { liftPanel(0, 0); });
     return input;
 }
 
@@ -135,11 +136,27 @@ void AnswerView::onChangePhoto() {
 
 // Handing in.
 
+// The confirmation is heard from each opening until it submits or turns to a question, so that it submits at most once.
 void AnswerView::onSubmitBtnClick() {
+    stopListeningToConfirmation();
+    auto &confirmation = SureSubmitAnswerView::Dis;
+    confirmation.on(SureSubmitAnswerView::SUBMITBTN_CLICK, this, &AnswerView::onSubmitViewSubmitBtnClick);
+    confirmation.on(SureSubmitAnswerView::ANSWER_CARD_BOX_CLICK, this, &AnswerView::onAnwserCardBoxClick);
     ViewManager::AddView(SureSubmitAnswerView::ModName,
                          Value::record({{"data", Value::object(questions())}, {"min", _showMin}}));
 }
 
+void AnswerView::onSubmitViewSubmitBtnClick() {
+    stopListeningToConfirmation();
+    _submission->start();
+}
+
 void AnswerView::onAnwserCardBoxClick(const Value &cell) {
+    stopListeningToConfirmation();
     pager().turnTo(cell["index"].toInt() - 1);
+}
+
+void AnswerView::stopListeningToConfirmation() {
+    SureSubmitAnswerView::Dis.off(SureSubmitAnswerView::SUBMITBTN_CLICK, this);
+    SureSubmitAnswerView::Dis.off(SureSubmitAnswerView::ANSWER_CARD_BOX_CLICK, this);
 }

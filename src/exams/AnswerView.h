@@ -28,7 +28,9 @@ private:
     void onChangePhoto();
 
     void onSubmitBtnClick();
+    void onSubmitViewSubmitBtnClick();
     void onAnwserCardBoxClick(const Value &cell);
+    void stopListeningToConfirmation();
 
     Ref<TopBar> _bar;
     Ref<BaseText> _timeLabel;

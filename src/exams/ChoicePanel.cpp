@@ -13,9 +13,9 @@ constexpr qreal kTwoRowHeight = 320;
 constexpr qreal kOneRowTop = 50;
 constexpr qreal kTwoRowTop = 35;
 constexpr qreal kRowStride = 150;
-constexpr qreal kLetterLeft = 75;
+constexpr qreal kLetterLeft = 40;
 constexpr qreal kLetterStride = 250;
-constexpr qreal kWideLeft = 190;
+constexpr qreal kWideLeft = 195;
 constexpr qreal kWideStride = 440;
 
 QStringList labelsOf(const ExamQuestion &question) {

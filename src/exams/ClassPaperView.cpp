@@ -54,12 +54,13 @@ void ClassPaperView::showPaper() {
     const auto question = _pager->question();
     if (const auto panel = question ? makePanel(question) : nullptr)
         _panelSp->addChild(panel);
-    liftPanel(0);
+    liftPanel(0, 0);
 }
 
-void ClassPaperView::liftPanel(qreal by) {
-    _panelSp->setY(_bottom - _panelSp->height() - by);
-    _pager->setHeight(_panelSp->y() - _pager->y());
+void ClassPaperView::liftPanel(qreal by, qreal shortenBy) {
+    const qreal home = _bottom - _panelSp->height();
+    _panelSp->setY(home - by);
+    _pager->setHeight(home - shortenBy - _pager->y());
 }
 
 void ClassPaperView::removePanel() {

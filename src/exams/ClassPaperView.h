@@ -31,8 +31,8 @@ protected:
     void showQuestions(qreal top, PagerOptions options, const Callback<> &onShown = {});
     // Builds the current question's panel anew.
     void showPaper();
-    // Raises the panel above its place, at the pager's expense.
-    void liftPanel(qreal by);
+    // Raises the panel above its place, and shortens the pager above it.
+    void liftPanel(qreal by, qreal shortenBy);
 
 private:
     void removePanel();

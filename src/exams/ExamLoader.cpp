@@ -22,7 +22,8 @@ struct ExamLoader::Policy {
     };
 
     Fallback paperFallback; // which reply of the service has the web-API host asked for the paper
-    Failure failure;
+    Failure paperFailure;
+    Failure packageFailure;
     Duration paperTime;
     Duration packageTime;
     bool wantsTablet;
@@ -66,10 +67,10 @@ const ExamLoader::Policy &ExamLoader::policyOf(Purpose purpose) {
     using enum Policy::Fallback;
     using enum Policy::Failure;
     static const std::map<Purpose, Policy> policies{
-        {Purpose::LessonDetail, {WithoutData, ErrorBox, 5s, 5s, false, Clips::Phone}},
-        {Purpose::DemandDetail, {Never, ErrorBox, 5s, 5s, true, Clips::PhoneAndReplay}},
-        {Purpose::Review, {WithoutData, AlertOnce, 0s, 0s, true, Clips::PhoneAndReplay}},
-        {Purpose::ClassEntry, {WithoutSuccess, AlertAlways, 5s, 15s, true, Clips::None}},
+        {Purpose::LessonDetail, {WithoutData, ErrorBox, ErrorBox, 5s, 5s, false, Clips::Phone}},
+        {Purpose::DemandDetail, {Never, ErrorBox, ErrorBox, 5s, 5s, true, Clips::PhoneAndReplay}},
+        {Purpose::Review, {WithoutData, AlertOnce, AlertAlways, 0s, 0s, true, Clips::PhoneAndReplay}},
+        {Purpose::ClassEntry, {WithoutSuccess, AlertAlways, AlertAlways, 5s, 15s, true, Clips::None}},
     };
     return policies.at(purpose);
 }
@@ -132,7 +133,7 @@ void ExamLoader::queryExamData(Host host) {
         body.set("account", kGuestAccount);
         body.remove("token");
     }
-    const bool isLastTry = host == Host::WebApi && _policy.failure == Policy::Failure::AlertOnce;
+    const bool isLastTry = host == Host::WebApi && _policy.paperFailure == Policy::Failure::AlertOnce;
     requestPaper({.url = host == Host::Service ? AppConfig::GET_PAPER_URL_SVC : AppConfig::GET_EXAM_DATA_ADDRESS,
                   .param = body,
                   .msgNo = ApiConfig::GET_EXAM_DATA_MESSAGE,
@@ -156,7 +157,7 @@ void ExamLoader::onGetExamData(Host host, const Value &reply) {
 
 void ExamLoader::requestPaper(HttpManager::Request request, const Callback<> &again, const Callback<> &afterAlert) {
     request.waitTime = _policy.paperTime;
-    if (_policy.failure == Policy::Failure::ErrorBox)
+    if (_policy.paperFailure == Policy::Failure::ErrorBox)
         request.funReplaceAlert = {this, [this, again] { showErrorBox(again); }};
     else
         request.errorCallback = afterAlert;
@@ -204,15 +205,15 @@ void ExamLoader::fetchPackage(Layout layout) {
     if (!package().isStored())
         return queryExamClipData(Host::Service);
     if (_options.purpose != Purpose::ClassEntry)
-        return onGetExamClipData(Host::Service);
+        return onGetExamClipData(Host::Service, Arrival::Stored);
     // The class entry shows its ring at 0 % while it reads the packages that it stored, from the moment that the ring
     // has been drawn, and takes it away before the tablet's.
     if (layout == Layout::Tablet) {
         removeRing();
-        return onGetExamClipData(Host::Service);
+        return onGetExamClipData(Host::Service, Arrival::Stored);
     }
     showRing();
-    Timer::after(0ms, this, [this] { onGetExamClipData(Host::Service); });
+    Timer::after(0ms, this, [this] { onGetExamClipData(Host::Service, Arrival::Stored); });
 }
 
 void ExamLoader::queryExamClipData(Host host) {
@@ -226,7 +227,7 @@ void ExamLoader::queryExamClipData(Host host) {
     const Callback<> askWebApi{this, [this] { queryExamClipData(Host::WebApi); }};
 
     showRing();
-    if (isPhone && _options.purpose == Purpose::ClassEntry)
+    if (_options.purpose == Purpose::Review || (isPhone && _options.purpose == Purpose::ClassEntry))
         LockScreenManager::Lock(false);
     HttpManager::DoRequest(
         {.url = host == Host::Service ? serviceUrl : webApiUrl,
@@ -237,7 +238,7 @@ void ExamLoader::queryExamClipData(Host host) {
          .needLock = false,
          .waitTime = _policy.packageTime,
          .onReply = {this, [this, host] { onDownloaded(host); }},
-         .errorCallback = host == Host::Service ? askWebApi : failed, // the reply was empty
+         .errorCallback = askWebApi, // the reply was empty
          .funReplaceAlert = failed});
 }
 
@@ -248,9 +249,17 @@ void ExamLoader::onDownloaded(Host host) {
         onGetExamClipData(host);
 }
 
-void ExamLoader::onGetExamClipData(Host host) {
-    if (!package().readInto(_paper->questions))
-        return onPackageFailed(host, PackageFault::NoArchive);
+void ExamLoader::onGetExamClipData(Host host, Arrival arrival) {
+    if (package().readInto(_paper->questions))
+        return onPackageRead();
+    // A file that some earlier run left broken is gone now, and the review fetches the package as if it had never
+    // been there.
+    if (arrival == Arrival::Stored && _options.purpose == Purpose::Review)
+        return queryExamClipData(Host::Service);
+    onPackageFailed(host, PackageFault::NoArchive);
+}
+
+void ExamLoader::onPackageRead() {
     if (_options.purpose == Purpose::ClassEntry)
         LockScreenManager::UnLock();
     if (_layout == Layout::Phone && _policy.wantsTablet)
@@ -260,14 +269,19 @@ void ExamLoader::onGetExamClipData(Host host) {
 }
 
 void ExamLoader::onPackageFailed(Host host, PackageFault fault) {
-    removeRing();
-    if (_policy.failure == Policy::Failure::ErrorBox)
+    const bool isReview = _options.purpose == Purpose::Review;
+    if (!isReview)
+        removeRing();
+    if (_policy.packageFailure == Policy::Failure::ErrorBox)
         return showErrorBox({this, [this, host] { queryExamClipData(host); }});
+    LockScreenManager::UnLock();
+    // The review's road waits with its ring for a package that came and is still missing, until the student leaves.
+    if (isReview && fault == PackageFault::NoArchive)
+        return;
 
     // What came in an archive's place, such as the notice of an expired session, would come again for ever.
-    const bool insists = _policy.failure == Policy::Failure::AlertAlways && fault == PackageFault::NoReply;
+    const bool insists = _policy.packageFailure == Policy::Failure::AlertAlways && fault == PackageFault::NoReply;
     const bool goesOn = package().hasSafeName() && (host == Host::Service || insists);
-    LockScreenManager::UnLock();
     AlertManager::showNetworkError({this, [this, goesOn] {
                                         if (goesOn)
                                             queryExamClipData(Host::WebApi);

@@ -60,6 +60,7 @@ public:
 private:
     enum class Host { Service, WebApi };
     enum class PackageFault { NoReply, NoArchive };
+    enum class Arrival { Downloaded, Stored }; // how a package file came to be there
     struct Policy;
 
     [[nodiscard]] static const Policy &policyOf(Purpose purpose);
@@ -78,7 +79,8 @@ private:
     void fetchPackage(ExamPackage::Layout layout);
     void queryExamClipData(Host host);
     void onDownloaded(Host host);
-    void onGetExamClipData(Host host);
+    void onGetExamClipData(Host host, Arrival arrival = Arrival::Downloaded);
+    void onPackageRead();
     void onPackageFailed(Host host, PackageFault fault = PackageFault::NoReply);
     void buildClips();
     void finish();

@@ -7,33 +7,46 @@ using namespace StyleConfig;
 namespace {
 
 constexpr qreal kMargin = 50;
-constexpr qreal kRowHeight = 104; // room for two lines
+constexpr qreal kLabelHeight = 100; // room for two lines
+constexpr qreal kBaseGap = 68 + 5;  // from the top of the panel to the labels' base, less the header
+
+struct Places {
+    qreal mine;
+    qreal right;
+};
+
+// Where the two labels go from the base, by whether each of them takes more than one line.
+Places placesFor(bool isMineLong, bool isRightLong) {
+    if (isMineLong && isRightLong)
+        return {10, 10 + kLabelHeight - 10};
+    return {25, 10 + kLabelHeight - (isRightLong ? 30 : 0)};
+}
 
 } // namespace
 
 ExamOverInputArea::ExamOverInputArea(int blanks) : BlankPager(blanks, Align::Left) {
     for (int index = 0; index < blanks; ++index)
-        fillPage(index, "--", "--");
+        fillPage(index, "--", "--", false);
 }
 
 void ExamOverInputArea::setData(const QStringList &rightTexts, const QStringList &myTexts) {
     for (int index = 0; index < std::min<qsizetype>(blanks(), rightTexts.size()); ++index) {
         const auto mine = myTexts.value(index);
-        fillPage(index, mine.isEmpty() ? "-" : mine, Marking::plainBlank(rightTexts[index]));
+        fillPage(index, mine.isEmpty() ? "-" : mine, Marking::plainBlank(rightTexts[index]), true);
     }
 }
 
-void ExamOverInputArea::fillPage(int index, const QString &mine, const QString &right) {
-    const auto addRow = [&](int row, const QString &text, QRgb color) {
-        const QRectF room(kMargin, kPageTop + row * kRowHeight, area().width() - 2 * kMargin, kRowHeight);
-        const auto label =
-            page(index)->add<BaseText>(text, room.width(), F3, color, Align::Left,
-                                       TextOptions{.wrap = true, .ellipsis = true, .height = kRowHeight});
-        if (label->lineCount() == 1)
-            label->fitHeight();
-        label->centreIn(room);
+void ExamOverInputArea::fillPage(int index, const QString &mine, const QString &right, bool isSet) {
+    const auto addLabel = [&](const QString &text, QRgb color) {
+        return page(index)->addAt<BaseText>({kMargin, 0}, text, area().width() - 2 * kMargin, F3, color, Align::Left,
+                                            TextOptions{.wrap = true, .ellipsis = true, .height = kLabelHeight});
     };
     page(index)->removeChildren();
-    addRow(0, kMine + mine, C2);
-    addRow(1, kRight + right, C1);
+    const auto mineLabel = addLabel(kMine + mine, C2);
+    const auto rightLabel = addLabel(kRight + right, C1);
+    const qreal base = kBaseGap + header().height();
+    const auto places =
+        isSet ? placesFor(mineLabel->lineCount() > 1, rightLabel->lineCount() > 1) : Places{0, kLabelHeight};
+    mineLabel->setY(base + places.mine);
+    rightLabel->setY(base + places.right);
 }

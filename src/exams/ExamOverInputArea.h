@@ -14,5 +14,5 @@ public:
     void setData(const QStringList &rightTexts, const QStringList &myTexts);
 
 private:
-    void fillPage(int index, const QString &mine, const QString &right);
+    void fillPage(int index, const QString &mine, const QString &right, bool isSet);
 };

@@ -17,4 +17,10 @@ struct ExamPaper {
     Value explainedQuestions = Value::list(); // the ids as the lesson lists them; empty when that was unreadable
     bool isLegacy = false;
     Value legacyAnswers; // the student's own, which come with a legacy paper: [{questionId, answer}]
+
+    // What the review's marking found: the scores of the questions that are right, how many those are, and how many
+    // were answered.
+    double totalScore = 0;
+    int rightSum = 0;
+    int answerSum = 0;
 };

@@ -157,7 +157,7 @@ void ExamResultView::fetchPhoto(const Ref<ExamQuestion> &question) {
 void ExamResultView::enlargePhoto() {
     const auto question = pager().question();
     if (question && !question->answerText().isEmpty() && !question->photoBitMapData.isNull())
-        AnswerPhoto::showFullScreen(*this, question->photoBitMapData);
+        AnswerPhoto::showFullScreen(*this, _photoLayer, question->photoBitMapData);
 }
 
 // The class goes on.

@@ -34,5 +34,6 @@ private:
     Ref<BaseText> _totalLabel;
     Ref<BaseText> _scoreLabel;
     Ref<BaseText> _wrongLabel;
+    Ref<Node> _photoLayer;
     bool _isQueryOpen = false;
 };

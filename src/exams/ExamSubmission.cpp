@@ -90,6 +90,8 @@ void ExamSubmission::onGetUploadBack(ExamQuestion &question, const Value &reply)
     upLoadAnswerImg();
 }
 
+// The lock stays through the reply: what a slide or another reply would let through meanwhile could start a second
+// submission, or leave the screen while this one is undecided.
 void ExamSubmission::sendAnswers() {
     lockWith(LockScreenManager::Caption::Loading);
     HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
@@ -109,14 +111,15 @@ void ExamSubmission::onSubmitExamBack(const Value &reply) {
         PopMessageManager::addMessage("还需要" + reply["jsonData"]["timeCheck"].toText() + "才能交卷");
         unlock();
         endUnaccepted();
-    } else if (reply["jsonData"]["lessonId"]) {
+    } else if (reply["jsonData"]["lessonId"].toInt() != 0) {
         _state = State::Accepted;
         UnsentAnswers::drop(_record);
         PopMessageManager::addMessage(LanguageManager::getString("AnswerViewSubmitSuccess"));
         unlock();
         _onAccepted();
     } else {
-        failWithAlert();
+        unlock();
+        endUnaccepted();
     }
 }
 

@@ -115,11 +115,9 @@ Value Marking::entryWithId(const Value &entries, int questionId) {
 }
 
 void Marking::takeAnswers(const QuestionList &questions, const Value &entries) {
-    const bool isByPosition = entries.size() == std::ssize(questions);
     for (int index = 0; const auto &question : questions) {
-        const auto entry = isByPosition ? entries[index++] : entryWithId(entries, question->question_id);
-        if (!entry["answer"].isNil())
-            takeAnswer(*question, entry["answer"].toText());
+        if (const auto answer = entries[index++]["answer"]; !answer.isNil())
+            takeAnswer(*question, answer.toText());
     }
 }
 

@@ -10,8 +10,8 @@ namespace Marking {
 [[nodiscard]] QString answerString(const QuestionList &questions);
 [[nodiscard]] double submissionScore(const QuestionList &questions);
 
-// Takes the answers that the service holds, [{questionId, answer}], into the questions. A list with an entry for each
-// question goes by position, any other by id.
+// Takes the answers that the service holds, [{questionId, answer}], into the questions: entry i is the answer of
+// question i, whatever id it names. An empty list changes nothing.
 void takeAnswers(const QuestionList &questions, const Value &entries);
 // The first of them for a question; undefined when there is none.
 [[nodiscard]] Value entryWithId(const Value &entries, int questionId);

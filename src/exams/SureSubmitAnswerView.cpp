@@ -58,11 +58,14 @@ void SureSubmitAnswerView::init() {
     add<TopBar>(text("TitleTxt"), TopBarOptions{.onBack = {this, &SureSubmitAnswerView::close}});
     showMinutes(param());
     addCountLine();
-    addAnswerCard();
     addAt<BaseBtn>(kSubmitArea.topLeft(), kSubmitArea.size(), text("SubmitExamBtnTxt"), BaseBtn::Style{.corner = 0})
         ->on(PointerEvent::Click, this, &SureSubmitAnswerView::submit);
-    Dis.on(MIN_CHANGE, this, &SureSubmitAnswerView::showMinutes);
     complate();
+}
+
+void SureSubmitAnswerView::entered() {
+    addAnswerCard();
+    Dis.on(MIN_CHANGE, this, &SureSubmitAnswerView::showMinutes);
 }
 
 void SureSubmitAnswerView::showMinutes(const Value &time) {

@@ -17,6 +17,7 @@ public:
     explicit SureSubmitAnswerView(Value param);
 
     void init() override;
+    void entered() override;
 
 private:
     void showMinutes(const Value &time);

@@ -34,3 +34,7 @@ void UnsentAnswers::track(const ClassRecord &record, const QuestionList &questio
 void UnsentAnswers::drop(const ClassRecord &record) {
     kept.erase(keyOf(record));
 }
+
+void UnsentAnswers::forgetOthers() {
+    std::erase_if(kept, [](const auto &entry) { return std::get<0>(entry.first) != AccountData::accountID(); });
+}

@@ -82,11 +82,6 @@ void MyReviewList::entered() {
         showLessons();
 }
 
-void MyReviewList::revealed() {
-    if (_holdsDeleted)
-        load(Load::Refresh);
-}
-
 void MyReviewList::destory() {
     MyReviewData::keep(_accountId, _holdsDeleted ? Value::Items() : _lessons);
     View::destory();

@@ -18,7 +18,6 @@ public:
 
     void init() override;
     void entered() override;
-    void revealed() override;
     void destory() override;
 
 private:

@@ -65,14 +65,17 @@ void Playback::hold() {
 void Playback::seek(int second) {
     if (!isReady())
         return;
+    _sound.restartRetries();
     rewind(second);
     bool awaitsSound = false;
     for (const auto &[action, offset] : ReplayRules::cuesUpTo(_actions, second)) {
         playAction(*action, offset.value_or(0));
         awaitsSound = awaitsSound || offset;
     }
-    if (++_playPostion >= _totalTime)
+    if (++_playPostion >= _totalTime) {
+        _sound.endRetries();
         return end();
+    }
     _playing = true;
     if (!awaitsSound)
         runClock();

@@ -7,6 +7,7 @@ namespace {
 constexpr auto kGiveUpTime = 3s;
 constexpr auto kRetryPause = 200ms;
 constexpr int kMostRetries = 10;
+constexpr int kNoMoreRetries = 30;
 constexpr Duration kLongestClip = 24h;
 
 } // namespace
@@ -20,10 +21,11 @@ void ReplaySound::measure(const QString &address, Callback<int> done) {
     _onMeasured = std::move(done);
     open(address);
     _player.pause();
-    _giveUp.restart();
 }
 
 void ReplaySound::endMeasuring() {
+    if (!_onMeasured.isSet())
+        return;
     const auto done = std::exchange(_onMeasured, {});
     const auto length = _player.duration();
     _giveUp.stop();
@@ -56,8 +58,16 @@ void ReplaySound::stop() {
     _player.pause();
     _seekRetry.stop();
     _offset.reset();
-    _seekCount = 0;
     _isCued = false;
+}
+
+void ReplaySound::restartRetries() {
+    _seekCount = 0;
+}
+
+void ReplaySound::endRetries() {
+    _seekRetry.stop();
+    _seekCount = kNoMoreRetries;
 }
 
 void ReplaySound::release() {
@@ -74,6 +84,12 @@ void ReplaySound::open(const QString &address) {
 }
 
 void ReplaySound::onNotice(ClipPlayer::Notice notice) {
+    // A clip that has begun to come has 3 s to tell its length. Its buffer may fill before it does, and that gives it
+    // 3 s more rather than a wait without end.
+    if (notice == Started || (notice == BufferFull && _onMeasured.isSet()))
+        _giveUp.restart();
+    else
+        _giveUp.stop();
     if (notice == NotFound)
         _currenturl.clear();
 

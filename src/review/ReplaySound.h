@@ -20,6 +20,9 @@ public:
     void stop();
     // The same, and lets go of the clip and of any measuring.
     void release();
+    // A failed seek is tried again up to ten times from here on, or not at all.
+    void restartRetries();
+    void endRetries();
 
 private:
     void open(const QString &address);

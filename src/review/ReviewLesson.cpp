@@ -4,6 +4,7 @@
 #include "core/base/Comm.h"
 #include "core/base/LanguageManager.h"
 #include "core/base/qorin.h"
+#include "core/shell/LockScreenManager.h"
 #include "core/shell/ViewManager.h"
 #include "exams/AnswerPhoto.h"
 #include "exams/ExamLoader.h"
@@ -28,7 +29,9 @@ namespace {
 constexpr QRectF kStatistics{0, TopBar::kHeight, qorin::AppWidth, 116};
 constexpr qreal kStatisticsMargin = 44;
 constexpr qreal kPagerHeight = qorin::AppHeight - kStatistics.bottom();
-constexpr QRectF kReplayButton{qorin::AppWidth - 41 - 170, 14, 170, 78};
+constexpr QRectF kReplayButton{qorin::AppWidth - 41 - 170, 62, 170, 78};
+constexpr int kTitleCut = 2; // characters of the first line that make room for "..."
+constexpr qreal kTitleLine = qorin::AppWidth / 2;
 constexpr qreal kPhotoPanelHeight = 320;
 constexpr int kPhotoSide = 300;
 
@@ -59,17 +62,22 @@ ReviewLesson::ReviewLesson(Value param) : View(ModName, param), _lesson(std::mov
 void ReviewLesson::init() {
     View::init();
     drawBackground(C0);
-    add<TopBar>(_lesson.name(), TopBarOptions{.onBack = {this, &ReviewLesson::leave}})
-        ->addItem(ReviewLooks::scoreLabel(Comm::ScoreWithOnePoint(_lesson.score())));
+    const auto bar = add<TopBar>("", TopBarOptions{.onBack = {this, &ReviewLesson::leave}});
+    bar->setTitle(firstLineOf(_lesson.name(), bar->title().format(), kTitleLine, kTitleCut));
+    bar->addItem(ReviewLooks::scoreLabel(Comm::ScoreWithOnePoint(_lesson.score())));
     _loader = add<ExamLoader>(ExamLoader::Options{.purpose = ExamLoader::Purpose::Review,
                                                   .paperId = param()["examId"],
                                                   .lessonId = _lesson.id(),
                                                   .onPaper = {this, &ReviewLesson::onPaper},
-                                                  .onLoaded = {this, [this] { fetchPhotosFrom(0); }}});
+                                                  .onContent = {this, [] { LockScreenManager::Lock(); }},
+                                                  .onLoaded = {this, [this] { fetchPhotosFrom(0); }},
+                                                  .onFailed = {this, LockScreenManager::UnLock}});
     complate();
 }
 
+// Input stays locked until the first question shows, or the road has stopped.
 void ReviewLesson::entered() {
+    LockScreenManager::Lock();
     _loader->start();
 }
 
@@ -102,7 +110,8 @@ void ReviewLesson::fetchPhotosFrom(size_t index) {
         ++index;
     if (index == questions.size()) {
         addStatistics();
-        return addPager();
+        addPager();
+        return LockScreenManager::UnLock();
     }
     const auto store = [this, index](const QImage &photo) {
         _paper->questions[index]->photoBitMapData = photo;
@@ -119,8 +128,8 @@ void ReviewLesson::addStatistics() {
         add<BaseText>(text, kStatistics.width() - 2 * kStatisticsMargin, F3, C3, align)->centreIn(kStatistics);
     };
     graphics().fillRect(kStatistics, C6);
-    addCount("AnswerSum", std::ranges::count(_marks, true, &Mark::isAnswered), Align::Left);
-    addCount("AnserFalse", std::ranges::count(_marks, false, &Mark::right), Align::Center);
+    addCount("AnswerSum", _paper->answerSum, Align::Left);
+    addCount("AnserFalse", std::ssize(_marks) - _paper->rightSum, Align::Center);
     addCount("Anserclass", _paper->explainedQuestions.size(), Align::Right);
 }
 
@@ -187,6 +196,6 @@ Ref<AnswerPanel> ReviewLesson::makePhotoPanel(const QImage &photo) {
     auto panel = make<AnswerPanel>(kPhotoPanelHeight, C0);
     const auto frame = panel->addChild(photoFrame(photo));
     frame->centreIn(panel->area());
-    frame->on(PointerEvent::Click, this, [this, photo] { AnswerPhoto::showFullScreen(*this, photo, C0); });
+    frame->on(PointerEvent::Click, this, [this, photo] { AnswerPhoto::showFullScreen(*this, _photoLayer, photo, C0); });
     return panel;
 }

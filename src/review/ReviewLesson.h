@@ -41,4 +41,5 @@ private:
     std::vector<ReviewMarking::Mark> _marks; // one for each question
     Ref<QuestionPager> _pager;
     Ref<AnswerPanel> _panel;
+    Ref<Node> _photoLayer;
 };

@@ -77,18 +77,31 @@ Mark photo(const QString &answer) {
     return {.right = true, .answerShow = answer};
 }
 
+void dropFinalBreak(QString &line) {
+    if (line.endsWith("\r\n"))
+        line.chop(2);
+    else if (line.endsWith('\n'))
+        line.chop(1);
+}
+
+Mark withoutFinalBreaks(Mark mark) {
+    dropFinalBreak(mark.answerShow);
+    dropFinalBreak(mark.rightAnswer);
+    return mark;
+}
+
 } // namespace
 
 Mark ReviewMarking::mark(const ExamQuestion &question, const QString &answer) {
     const auto right = Marking::rightAnswers(question);
     const bool isAnswered = !answer.isEmpty();
     switch (question.question_type) {
-    case Single: return settled(singleChoice(right, answer), isAnswered);
-    case Multiple: return settled(multipleChoice(right, answer), isAnswered);
+    case Single: return withoutFinalBreaks(settled(singleChoice(right, answer), isAnswered));
+    case Multiple: return withoutFinalBreaks(settled(multipleChoice(right, answer), isAnswered));
     case FillIn:
         return settled(fillIn(right, answer), !QString(answer).remove(ExamQuestion::kBlankSeparator).isEmpty());
-    case TrueFalse: return settled(trueFalse(question, answer), isAnswered);
-    case Photo: return settled(photo(answer), isAnswered);
+    case TrueFalse: return withoutFinalBreaks(settled(trueFalse(question, answer), isAnswered));
+    case Photo: return withoutFinalBreaks(settled(photo(answer), isAnswered));
     }
     return settled({}, isAnswered);
 }
@@ -108,12 +121,19 @@ Mark ReviewMarking::markLegacy(const ExamQuestion &question, const QString &answ
     }
 }
 
-std::vector<Mark> ReviewMarking::markPaper(const ExamPaper &paper, const Value &answers) {
+std::vector<Mark> ReviewMarking::markPaper(ExamPaper &paper, const Value &answers) {
     std::vector<Mark> marks;
+    paper.totalScore = 0;
+    paper.rightSum = paper.answerSum = 0;
     for (const auto &question : paper.questions) {
         const auto answer = Marking::entryWithId(answers, question->question_id)["answer"].toText();
-        marks.push_back(paper.isLegacy ? markLegacy(*question, answer) : mark(*question, answer));
-        question->right = marks.back().right;
+        const auto &made = marks.emplace_back(paper.isLegacy ? markLegacy(*question, answer) : mark(*question, answer));
+        question->right = made.right;
+        paper.answerSum += made.isAnswered;
+        if (made.right) {
+            paper.totalScore += paper.isLegacy ? question->grade : question->question_score;
+            ++paper.rightSum;
+        }
     }
     return marks;
 }

@@ -20,7 +20,8 @@ struct Mark {
 [[nodiscard]] Mark mark(const ExamQuestion &question, const QString &answer);
 [[nodiscard]] Mark markLegacy(const ExamQuestion &question, const QString &answer);
 
-// A mark for each question, from the service's [{questionId, answer}]. It also sets each question's `right`.
-[[nodiscard]] std::vector<Mark> markPaper(const ExamPaper &paper, const Value &answers);
+// A mark for each question, from the service's [{questionId, answer}]. It also sets each question's `right`, and the
+// paper's totals.
+[[nodiscard]] std::vector<Mark> markPaper(ExamPaper &paper, const Value &answers);
 
 } // namespace ReviewMarking

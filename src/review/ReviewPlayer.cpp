@@ -12,6 +12,7 @@
 #include "core/shell/ViewManager.h"
 #include "exams/ExamData.h"
 #include "exams/IndexStrip.h"
+#include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "review/Playback.h"
 #include "review/ReplayControls.h"
@@ -19,7 +20,6 @@
 #include "review/ReviewLooks.h"
 #include "widgets/PopMessageManager.h"
 #include "widgets/Scroll.h"
-#include "widgets/SteadyTap.h"
 #include "widgets/TopBar.h"
 
 using namespace StyleConfig;
@@ -29,7 +29,7 @@ namespace {
 constexpr QSizeF kScreen{qorin::AppHeight, qorin::AppWidth};
 constexpr QRectF kBackdrop{0, kScreen.height() - 248, kScreen.width(), 248};
 constexpr QRectF kNumbers{308, ReplayControls::kTop - 156, kScreen.width() - 2 * 308, 140};
-constexpr qreal kTapTolerance = 10;
+constexpr qreal kTitleLine = kScreen.width() * 4 / 5;
 
 } // namespace
 
@@ -74,9 +74,10 @@ void ReviewPlayer::entered() {
 }
 
 void ReviewPlayer::addHeader() {
-    const auto bar =
-        add<TopBar>(param()["examName"].toText(),
-                    TopBarOptions{.onBack = {this, &ReviewPlayer::leave}, .size = {kScreen.width(), TopBar::kHeight}});
+    const auto bar = add<TopBar>(
+        "", TopBarOptions{.onBack = {this, &ReviewPlayer::leave}, .size = {kScreen.width(), TopBar::kHeight}});
+    // A long title loses the end of its first line, and shows no sign of it.
+    bar->setTitle(firstLineOf(param()["examName"].toText(), bar->title().format(), kTitleLine, 1, {}));
     if (const auto score = param()["score"]; !score.isNil() && score != kNoScore)
         bar->addItem(ReviewLooks::scoreLabel(score.toText()));
 }
@@ -92,8 +93,15 @@ void ReviewPlayer::addBoard() {
     _window->_canScrollToX = false;
     _window->setViewPort(content);
     addChild(_window);
-    onSteadyTap(*_board, *_window, kTapTolerance,
-                {this, [this] { _questionBar->setVisible(!_questionBar->isVisible()); }});
+
+    // A tap toggles the question bar: a press on the board and a release with no move, and so no roll-out, between.
+    _board->on(PointerEvent::Press, this, [this] {
+        stage().once(PointerEvent::Move, this, [this] { stage().off(PointerEvent::Release, this); });
+        stage().once(PointerEvent::Release, this, [this] {
+            stage().off(PointerEvent::Move, this);
+            _questionBar->setVisible(!_questionBar->isVisible());
+        });
+    });
 }
 
 void ReviewPlayer::addQuestionBar() {

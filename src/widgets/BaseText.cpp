@@ -4,9 +4,9 @@
 
 namespace {
 
-QString withDots(const QString &kept, int dropped) {
+QString withEnding(const QString &kept, int dropped, const QString &ending = "...") {
     const auto characters = kept.trimmed().toStdU32String();
-    return QString::fromUcs4(characters.data(), std::max<qsizetype>(0, std::ssize(characters) - dropped)) + "...";
+    return QString::fromUcs4(characters.data(), std::max<qsizetype>(0, std::ssize(characters) - dropped)) + ending;
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void BaseText::keepLines(int count) {
 
 void BaseText::keepLines(int count, int dropped) {
     if (lineCount() > count)
-        setText(withDots(firstLines(count), dropped));
+        setText(withEnding(firstLines(count), dropped));
 }
 
 QString BaseText::firstLines(int count) const {
@@ -65,7 +65,7 @@ QString BaseText::firstLines(int count) const {
     return kept;
 }
 
-QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped) {
+QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped, const QString &ending) {
     const auto lines = TextLayout({.text = text}, format, width, true).lines();
-    return lines.size() <= 1 ? text : withDots(lines.front(), dropped);
+    return lines.size() <= 1 ? text : withEnding(lines.front(), dropped, ending);
 }

@@ -44,6 +44,7 @@ private:
     std::optional<qreal> _fittedStretch;
 };
 
-// The text itself when it fits one line of this width. Otherwise its first wrapped line, with "..." in place of the
+// The text itself when it fits one line of this width. Otherwise its first wrapped line, with `ending` in place of the
 // last `dropped` characters.
-[[nodiscard]] QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped);
+[[nodiscard]] QString firstLineOf(const QString &text, const TextFormat &format, qreal width, int dropped,
+                                  const QString &ending = "...");

@@ -1,6 +1,7 @@
 #include "exams/ExamLoader.h"
 
 #include "core/base/LanguageManager.h"
+#include "core/shell/LockScreenManager.h"
 #include "exams/ExamData.h"
 #include "exams/QuestionPager.h"
 #include "platform/data/Zip.h"
@@ -113,17 +114,17 @@ TEST_F(PaperLoading, AStoredPackageThatIsNoArchiveIsFetchedAgain) {
     EXPECT_TRUE(loaded);
 }
 
-TEST_F(PaperLoading, EmptyAndCorruptPackagesShowTheErrorBoxAndLeaveNoFile) {
-    service.failNext("/get_mobile_flash", Fault::empty(), 2);
+TEST_F(PaperLoading, EmptyPackagesAreAskedForAgainAndACorruptOneShowsTheErrorBox) {
+    service.failNext("/get_mobile_flash", Fault::empty(), 3);
     service.failNext("/get_mobile_flash", Fault::garble());
     load({});
-    for (const int requests : {2, 3}) {
-        app.advance(2s);
-        EXPECT_EQ(service.count("/get_mobile_flash"), requests);
-        EXPECT_FALSE(Storage::exists(kPhoneFile));
-        EXPECT_FALSE(app.shows("载入中"));
-        app.tap(kErrorBox);
-    }
+    app.advance(2s);
+    EXPECT_EQ(service.order(),
+              (QStringList{kService + "get_paper_info", kService + "get_mobile_flash", kWebApi + "get_mobile_flash",
+                           kWebApi + "get_mobile_flash", kWebApi + "get_mobile_flash"}));
+    EXPECT_FALSE(Storage::exists(kPhoneFile));
+    EXPECT_FALSE(app.shows("载入中"));
+    app.tap(kErrorBox);
     EXPECT_TRUE(loaded);
     EXPECT_EQ(service.order().last(), kWebApi + "get_mobile_flash");
 }
@@ -177,7 +178,8 @@ TEST_F(PaperLoading, WithoutAPaperTheStudentIsToldAndTheLoadEnds) {
 
 TEST_F(PaperLoading, ClassEntryTurnsToTheWebApiHostAfterEachAlert) {
     service.failNext("/get_paper_info", Fault::drop());
-    service.failNext("/get_paper_flash", Fault::empty(), 2);
+    service.failNext("/get_paper_flash", Fault::empty());
+    service.failNext("/get_paper_flash", Fault::drop());
     load({.purpose = ClassEntry});
     confirmAlert();
     confirmAlert();
@@ -189,7 +191,7 @@ TEST_F(PaperLoading, ClassEntryTurnsToTheWebApiHostAfterEachAlert) {
     EXPECT_EQ(Storage::list("examRes"), (QStringList{"1003.zip", "1003_1.zip"}));
 }
 
-TEST_F(PaperLoading, ReviewWaitsAfterThePaperAndGivesUpAtTheSecondHost) {
+TEST_F(PaperLoading, ReviewWaitsAfterThePaperAndAsksTheWebApiHostAgainAfterEachAlert) {
     service.failNext("/get_mobile_flash", Fault::refuse(), 2);
     load({.purpose = Review, .onPaper = {Owner::forever(), [] {}}});
     EXPECT_EQ(service.count(), 1);
@@ -197,9 +199,27 @@ TEST_F(PaperLoading, ReviewWaitsAfterThePaperAndGivesUpAtTheSecondHost) {
     app.settle();
     confirmAlert();
     confirmAlert();
-    EXPECT_EQ(failures, 1);
-    EXPECT_EQ(service.count("/get_mobile_flash"), 2);
-    EXPECT_FALSE(app.shows("载入中"));
+    app.advance(1s);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(LockScreenManager::isLocked()) << "until the screen has shown the paper";
+    app.expectLockAtEnd();
+    EXPECT_EQ(service.order().mid(1), (QStringList{kService + "get_mobile_flash", kWebApi + "get_mobile_flash",
+                                                   kWebApi + "get_mobile_flash", kService + "get_paper_flash"}));
+}
+
+TEST_F(PaperLoading, ReviewFetchesABrokenStoredPackageAgainAndWaitsForOneThatCameBroken) {
+    Storage::write(kPhoneFile, "no archive");
+    service.failNext("/get_paper_flash", Fault::garble());
+    load({.purpose = Review});
+    app.advance(1s);
+    EXPECT_EQ(service.order(),
+              (QStringList{kService + "get_paper_info", kService + "get_mobile_flash", kService + "get_paper_flash"}));
+    EXPECT_FALSE(app.shows(LanguageManager::getString("httpManagerNetError")));
+    EXPECT_FALSE(LockScreenManager::isLocked()) << "so that the student can leave";
+    EXPECT_TRUE(app.shows("100%")) << "the ring stays";
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(failures, 0);
 }
 
 } // namespace

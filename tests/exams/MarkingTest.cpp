@@ -77,7 +77,7 @@ TEST(Marking, ScoresAreCutWithoutTheErrorOfSumming) {
     EXPECT_EQ(Marking::scoreText(14.0 / 3), "4.6");
 }
 
-TEST(Marking, StoredAnswersGoByPositionOrElseById) {
+TEST(Marking, StoredAnswersGoByPositionWhateverIdTheyName) {
     const QuestionList paper{question(Single, 1, {}, {"A"}), question(FillIn, 1, {}),
                              question(TrueFalse, 1, {}, {"正确"})};
     for (int id = 11; const auto &each : paper)
@@ -89,7 +89,7 @@ TEST(Marking, StoredAnswersGoByPositionOrElseById) {
 
     Marking::takeAnswers(paper, Value::list({entry(13, "N"), entry(11, "C")}));
     Marking::takeAnswers(paper, {});
-    EXPECT_EQ(Marking::answerString(paper), "1~#C~#1^#2~#3#@#~#3^#3~#N~#4");
+    EXPECT_EQ(Marking::answerString(paper), "1~#N~#1^#2~#C~#3^#3~#Y~#4");
 }
 
 } // namespace

@@ -81,6 +81,14 @@ TEST(UnsentAnswers, ReturnOnlyToTheSameAccountAndLesson) {
     EXPECT_FALSE(open(2, 10)->isAnswered());
     EXPECT_FALSE(open(1, 11)->isAnswered());
     EXPECT_EQ(open(1, 10)->answerText(), "B");
+
+    UnsentAnswers::forgetOthers(); // at a login of the same student
+    const std::weak_ptr<ExamQuestion> kept = open(1, 10);
+    EXPECT_EQ(kept.lock()->answerText(), "B");
+    AccountData::setAccountID(2);
+    UnsentAnswers::forgetOthers(); // at another student's
+    EXPECT_TRUE(kept.expired()) << "nothing of the first student stays in memory";
+    EXPECT_FALSE(open(1, 10)->isAnswered());
 }
 
 TEST(AnswerPhoto, UploadIsFittedIntoTheLandscapeBoxOnWhite) {

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char *data, size_t size) {
         std::abort();
 
     RtmpSession session(QUrl("rtmp://127.0.0.1/class?room=1"), "r_1");
-    session.receive(QByteArray(1, 3) + QByteArray(2 * 1536, '\0'));
+    session.receive(QByteArray(1, 3) + QByteArray(qsizetype(2) * 1536, '\0'));
     for (qsizetype at = 0; at < input.size(); at += 7) {
         session.receive(QByteArrayView(input).sliced(at, std::min<qsizetype>(7, input.size() - at)));
         session.sendSpeex("frame", quint32(at));

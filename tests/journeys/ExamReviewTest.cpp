@@ -23,6 +23,8 @@ TEST_F(ExamReview, ShowsEachAnswerBesideTheRightOne) {
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({"得分:87.5分", "已答:5/5", "错题:2/5", "讲解:3/5", "播放",
                                                     "你的答案:A\n正确答案:B"}));
     EXPECT_EQ(marks(), "-+-++");
+    EXPECT_EQ(ExamData::Data->rightSum, 3);
+    EXPECT_EQ(ExamData::Data->answerSum, 5);
     app.shot("review-paper");
 
     swipe(-500);
@@ -77,4 +79,20 @@ TEST_F(ExamReview, WithoutAPaperToShowOnlyTheHeaderStays) {
     app.tap("确定");
     EXPECT_EQ(service.count("/get_mobile_flash"), 0);
     expectHeaderOnly();
+}
+
+TEST_F(ExamReview, InputWaitsForThePackagesUnderALongTitleCutToItsFirstLine) {
+    const QString name = "分数的加减法与应用题综合练习及易错题分析";
+    service.failNext("/get_mobile_flash", Fault::hang());
+    Recordings::openReview(*this, sample::pastLesson, {{"examName", name}});
+    EXPECT_TRUE(LockScreenManager::isLocked());
+    service.release();
+    app.settle();
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    EXPECT_TRUE(app.shows("已答:5/5"));
+    const auto texts = app.texts();
+    const auto title = std::ranges::find_if(texts, [&](const QString &text) { return text.endsWith("..."); });
+    ASSERT_NE(title, texts.end());
+    EXPECT_TRUE(name.startsWith(title->chopped(3)));
+    app.shot("review-paper-long-title");
 }

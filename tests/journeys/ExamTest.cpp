@@ -1,5 +1,6 @@
 #include "core/base/LanguageManager.h"
 #include "core/shell/AlertManager.h"
+#include "core/shell/LockScreenManager.h"
 #include "exams/ClassData.h"
 #include "exams/ExamData.h"
 #include "exams/LiveClass.h"
@@ -164,21 +165,31 @@ TEST_F(Exam, RefusedPaperKeepsItsAnswersAndUploadsAPhotoAgainOnlyWhenItWasChange
     EXPECT_EQ(sentAnswers(), "1~#B~#1^#2~#~#2^#3~#~#3^#4~#~#4^#5~#50001_2.jpg~#5");
 }
 
-TEST_F(Exam, EveryFailedSubmissionSaysSoAndTheSameButtonTriesAgain) {
+TEST_F(Exam, EveryFailedSubmissionSaysSoAndOnlyANewConfirmationTriesAgain) {
     enterClass();
     choose("B");
     addPhoto();
-    app.tap("交卷");
     const std::pair<QString, Fault> faults[] = {{kUpload, Fault::drop()},
                                                 {kUpload, Fault::answer(Value::record({{"fileName", ""}}))},
-                                                {"1203", Fault::refuse()},
-                                                {"1203", Fault::answer(Value::record())}};
+                                                {"1203", Fault::refuse()}};
     for (const auto &[request, fault] : faults) {
         service.failNext(request, fault);
-        confirm();
+        submit();
         confirmAlert();
+        confirm();
+        EXPECT_FALSE(AlertManager::isShowing()) << "the same button submits no more";
+        app.tapNamed("back");
     }
-    confirm();
+    EXPECT_EQ(service.count(kUpload), 3);
+    EXPECT_EQ(service.count("1203"), 1);
+
+    service.failNext("1203", Fault::answer(Value::record()));
+    submit();
+    EXPECT_FALSE(AlertManager::isShowing()) << "a reply that neither refuses nor accepts shows nothing";
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    EXPECT_EQ(app.screen(), "SureSubmitAnswerView");
+    app.tapNamed("back");
+    submit();
     EXPECT_TRUE(app.shows(kAccepted));
     EXPECT_EQ(service.count("1203"), 3);
     EXPECT_EQ(student().submissions[lesson().id].answers, (QStringList{"B", "", "", "", "50001_1.jpg"}));
@@ -291,6 +302,9 @@ TEST_F(Exam, AnsweredLessonShowsTheStoredPaperUntilTheTeacherTurnsAPage) {
     EXPECT_EQ(service.link().frames(1209)[0].body().toText(), "8,1002");
     EXPECT_FALSE(ClassData::getIMPower());
     EXPECT_FALSE(ClassData::getMicPower());
+    service.link().send(sample::student, 5311, Value::list({"2", "1", "a vote"}));
+    app.settle();
+    EXPECT_EQ(app.screen(), "ExamResultView") << "a vote is no answer to the query";
     service.link().send(sample::student, 5311, Value::list({"1", "2", Value::list()}));
     EXPECT_TRUE(app.waitUntil([this] { return app.screen() == "ListenView"; }));
 }

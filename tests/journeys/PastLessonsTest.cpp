@@ -167,6 +167,10 @@ TEST_F(PastLessons, AnyReplyButARefusalEndsTheDeletionAndAFailedReloadShowsNothi
     EXPECT_FALSE(app.shows("网络不好,请重试!"));
     EXPECT_FALSE(app.shows("全选")) << "the edit mode has ended";
     EXPECT_TRUE(app.shows(kFirst));
+    service.clearLog();
+    app.tap(kSecond);
+    app.tapNamed("back");
+    EXPECT_EQ(queries(), "") << "a screen that closes above the list has it ask for nothing";
     reopen();
     EXPECT_EQ(queries(), "12");
     EXPECT_TRUE(app.shows(kFirst)) << "the service had not deleted it";

@@ -4,6 +4,7 @@
 #include "core/shell/ViewManager.h"
 #include "platform/display/Stage.h"
 #include "review/ReviewPlayer.h"
+#include "standin/Sounds.h"
 #include "support/AudioTwins.h"
 #include "support/Recordings.h"
 
@@ -150,10 +151,19 @@ TEST_F(Replay, ControlsDoNothingWithoutATimeline) {
     app.tapAt(kOnBoard);
     app.tapNamed("question3");
     app.tapNamed("play");
+    app.advance(10s);
+    EXPECT_FALSE(app.showsNamed("pause")) << "a clip that never begins to come is waited for";
+    EXPECT_EQ(strokes(), 0);
+}
+
+TEST_F(Replay, AClipThatBeginsButNeverTellsItsLengthIsGivenUp) {
+    auto clip = standin::explanationClip(12, 1);
+    clip.replace("duration", "durat1on");
+    service.get(kClips, [clip](const auto &) { return standin::Reply::bytes(clip, "video/x-flv"); });
+    app.tap("播放");
     app.advance(2s);
     EXPECT_FALSE(app.showsNamed("pause"));
-    EXPECT_EQ(strokes(), 0);
-    EXPECT_TRUE(app.waitUntil([&] { return strokes() > 0; }, 10s)) << "the silent clip is given up";
+    EXPECT_TRUE(app.waitUntil([&] { return strokes() > 0; }, 10s));
 }
 
 TEST_F(Replay, AClipThatFailsAfterASeekLetsTheStrokesGoOn) {
@@ -211,4 +221,26 @@ TEST_F(Replay, ATrialEndsWithTheOfferToBuy) {
     app.tap("确定");
     EXPECT_TRUE(app.shows("先设置支付密码？"));
     EXPECT_EQ(answers, 0);
+}
+
+TEST_F(Replay, ALongTitleLosesTheEndOfItsFirstLineAndOnlyAStillFingerTogglesTheBar) {
+    const QString name = "分数的加减法与应用题综合练习及易错题分析，期末复习专题讲解，附历年真题与解题思路详细说明";
+    app.push(ReviewPlayer::ModName, ReviewPlayer::Options{.examName = name,
+                                                          .lessonId = sample::pastLesson,
+                                                          .explainedQuestions = Value::list({"103"})}
+                                        .toParam());
+    const auto texts = app.texts();
+    const auto title = std::ranges::find_if(texts, [&](const QString &text) { return name.startsWith(text); });
+    ASSERT_NE(title, texts.end());
+    EXPECT_LT(title->size(), name.size());
+    app.shot("review-replay-long-title");
+
+    app.press(kOnBoard);
+    app.moveTo(kOnBoard + QPointF(16, 0));
+    app.moveTo(kOnBoard);
+    app.release();
+    app.settle();
+    EXPECT_FALSE(app.showsNamed("question3"));
+    app.tapAt(kOnBoard);
+    EXPECT_TRUE(app.showsNamed("question3"));
 }

@@ -47,9 +47,11 @@ TEST(ReviewMarking, AQuestionIsRightOnlyAsAWhole) {
            {choice(Single, "C"), "", Unanswered, "|C"},
            {choice(Single, "BC"), "B", Right, "B|B"},
            {choice(Single, "BC"), "A", Wrong, "A|BC"},
+           {choice(Single, "C"), "A\n", Wrong, "A|C"},
            {choice(Multiple, "BD"), "D,B", Right, "D,B|B,D"},
            {choice(Multiple, "BD"), "B", Wrong, "B|B,D"},
            {choice(Multiple, "BD"), "B,D,E", Wrong, "B,D,E|B,D"},
+           {choice(Multiple, "BD"), "B,D\r\n", Wrong, "B,D|B,D"},
            {blanks, "a 1#@#b#@#c", Right, "a 1/b|a 1/b"},
            {blanks, "b#@#a 1", Wrong, "b/a 1|a 1/b"},
            {blanks, "a 1#@#b\n", Wrong, "a 1/b|a 1/b"},
@@ -75,4 +77,32 @@ TEST(ReviewMarking, LegacyPapersHaveTheirOwnTypesAndRules) {
            {legacy(5, std::nullopt), "p.jpg", Right, "p.jpg|"},
            {legacy(6, "A"), "A", Wrong, "|"}},
           ReviewMarking::markLegacy);
+}
+
+TEST(ReviewMarking, APaperKnowsItsRightScoreAndHowManyWereAnsweredAndRight) {
+    const auto entry = [](int questionId, const char *answer) {
+        return Value::record({{"questionId", questionId}, {"answer", answer}});
+    };
+    const auto answers = Value::list({entry(1, "C"), entry(2, "A"), entry(4, "C")});
+    ExamPaper paper;
+    for (int id = 1; id <= 3; ++id) {
+        auto question = make<ExamQuestion>(choice(Single, "C"));
+        question->question_id = id;
+        question->question_score = id * 1.5;
+        question->grade = 10;
+        paper.questions.push_back(question);
+    }
+    std::ignore = ReviewMarking::markPaper(paper, answers);
+    EXPECT_EQ(paper.totalScore, 1.5);
+    EXPECT_EQ(paper.rightSum, 1);
+    EXPECT_EQ(paper.answerSum, 2);
+
+    paper.isLegacy = true;
+    for (const auto &question : paper.questions) {
+        question->question_type = ExamQuestion::Type(2); // a legacy single choice
+        question->answerCorrect = "C";
+    }
+    std::ignore = ReviewMarking::markPaper(paper, answers);
+    EXPECT_EQ(paper.totalScore, 10) << "a legacy question is worth its grade";
+    EXPECT_EQ(paper.rightSum, 1);
 }

@@ -67,6 +67,16 @@ private:
     QByteArrayView _rest;
 };
 
+// The id in the first byte, or past it in one byte or two, little-endian.
+std::optional<quint32> chunkStreamId(Cursor &chunk, quint32 inFirstByte) {
+    if (inFirstByte >= 2)
+        return inFirstByte;
+    const auto more = chunk.number(int(inFirstByte) + 1);
+    if (!more)
+        return std::nullopt;
+    return 64 + (inFirstByte == 0 ? *more : (*more >> 8) + (*more & 0xFF) * 256);
+}
+
 } // namespace
 
 QByteArray RtmpChunks::write(const Message &message, int chunkStream, qsizetype chunkSize) {
@@ -116,18 +126,12 @@ std::optional<RtmpChunks::Message> RtmpChunks::Reader::nextChunk(bool &isWaiting
         return std::nullopt;
     };
     const auto first = chunk.number(1);
-    if (!first)
+    const auto id = first ? chunkStreamId(chunk, *first & 0x3F) : std::nullopt;
+    if (!id)
         return wait();
     const int format = int(*first >> 6);
-    quint32 id = *first & 0x3F;
-    if (id < 2) {
-        const auto more = chunk.number(int(id) + 1);
-        if (!more)
-            return wait();
-        id = 64 + (id == 0 ? *more : (*more >> 8) + (*more & 0xFF) * 256);
-    }
     // The header is read into a copy, and kept only once the whole chunk is there.
-    const auto found = _streams.find(id);
+    const auto found = _streams.find(*id);
     auto header = found == _streams.end() ? Header() : found->second.header;
     const bool isContinued = found != _streams.end() && !found->second.partial.isEmpty();
     if ((format > 0 && !header.isBegun) || (format < 3 && isContinued))
@@ -163,7 +167,7 @@ std::optional<RtmpChunks::Message> RtmpChunks::Reader::nextChunk(bool &isWaiting
     header.isBegun = true;
     if (!isKnown(quint8(header.type)) || header.length > kLongestMessage)
         return fail(), std::nullopt;
-    auto &stream = _streams[id];
+    auto &stream = _streams[*id];
     const auto size = std::min(_chunkSize, qsizetype(header.length) - stream.partial.size());
     const auto body = chunk.bytes(size);
     if (!body)

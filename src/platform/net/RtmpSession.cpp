@@ -5,7 +5,9 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -21,7 +23,8 @@ constexpr double kConnectCall = 1;
 constexpr double kCreateStreamCall = 2;
 constexpr double kUnanswered = 0; // a call that wants no answer
 
-// FLV's audio tag header for Speex, which is always mono 16-bit at 16 kHz: the format 11, and the rate left at 0.
+// FLV's audio tag byte for Speex: the format 11 and 16-bit samples, with the rate and the channels left at 0 as FLV
+// asks, since Speex there is always mono at 16 kHz.
 constexpr char kSpeexTag = char(11 << 4 | 1 << 1);
 
 enum UserControlEvent : quint16 { kPingRequest = 6, kPingResponse = 7 };
@@ -40,8 +43,9 @@ QByteArray greeting() {
     QByteArray bytes(1 + kGreetingSize, '\0');
     bytes[0] = kVersion;
     // The time and the zeros of the first eight bytes ask for the plain handshake; the rest is random.
-    auto *const random = reinterpret_cast<quint32 *>(bytes.data() + 9);
-    QRandomGenerator::global()->fillRange(random, (kGreetingSize - 8) / 4);
+    std::array<quint32, (kGreetingSize - 8) / 4> random{};
+    QRandomGenerator::global()->fillRange(random.data(), random.size());
+    std::memcpy(bytes.data() + 9, random.data(), sizeof random);
     return bytes;
 }
 
@@ -122,7 +126,7 @@ void RtmpSession::handle(const RtmpChunks::Message &message) {
     case Type::PeerBandwidth: {
         if (payload.size() < 5)
             return end(State::Broken);
-        // The server's limit on what we send unacknowledged: we say that we will hear its acknowledgements by it.
+        // The server's limit on what we send unacknowledged: we ask it to acknowledge what we send by the same window.
         const auto window = qFromBigEndian<quint32>(payload.data());
         if (window != std::exchange(_peerWindow, window))
             send(Type::WindowSize, kControlChunks, bigEndian(window));

@@ -56,7 +56,7 @@ private:
     bool _isClientGone = false;
 };
 
-const auto kServerGreeting = QByteArray(1, 3) + QByteArray(2 * 1536, 's');
+const auto kServerGreeting = QByteArray(1, 3) + QByteArray(2 * (kGreetingSize - 1), 's');
 
 QByteArray command(const Value::Items &items, quint32 streamId = 0) {
     return RtmpChunks::write(

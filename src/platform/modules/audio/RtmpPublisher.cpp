@@ -2,6 +2,7 @@
 
 #include <QNetworkProxy>
 #include <QSslSocket>
+#include <QTcpSocket>
 
 using namespace std::chrono_literals;
 
@@ -65,24 +66,26 @@ void RtmpPublisher::close() {
 }
 
 bool RtmpPublisher::connect(const Worker::Stop &stop, std::chrono::steady_clock::time_point deadline) {
-    _socket = std::make_unique<QSslSocket>();
-    _socket->setProxy(QNetworkProxy::NoProxy);
-    _socket->setReadBufferSize(kMostReadAtOnce);
     const bool isSecure = _room.scheme() == "rtmps";
     const auto port = quint16(_room.port(isSecure ? 443 : 1935));
-    if (isSecure)
-        _socket->connectToHostEncrypted(_room.host(), port);
+    // A plain connection stays clear of the TLS library altogether.
+    QSslSocket *secure = isSecure ? new QSslSocket : nullptr;
+    _socket.reset(secure ? secure : new QTcpSocket);
+    _socket->setProxy(QNetworkProxy::NoProxy);
+    _socket->setReadBufferSize(kMostReadAtOnce);
+    if (secure)
+        secure->connectToHostEncrypted(_room.host(), port);
     else
         _socket->connectToHost(_room.host(), port);
     const auto isReady = [&] {
-        return isSecure ? _socket->isEncrypted() : _socket->state() == QAbstractSocket::ConnectedState;
+        return secure ? secure->isEncrypted() : _socket->state() == QAbstractSocket::ConnectedState;
     };
     while (!isReady()) {
         if (stop.isRequested() || std::chrono::steady_clock::now() >= deadline
             || _socket->state() == QAbstractSocket::UnconnectedState)
             return false;
-        if (isSecure)
-            _socket->waitForEncrypted(milliseconds(kStep));
+        if (secure)
+            secure->waitForEncrypted(milliseconds(kStep));
         else
             _socket->waitForConnected(milliseconds(kStep));
     }

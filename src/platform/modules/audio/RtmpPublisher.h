@@ -7,7 +7,7 @@
 #include "platform/modules/audio/VoiceOutlet.h"
 #include "platform/net/RtmpSession.h"
 
-class QSslSocket;
+class QTcpSocket;
 
 class RtmpPublisher final : public VoiceOutlet {
 public:
@@ -29,5 +29,5 @@ private:
     QUrl _room;
     RtmpSession _session;
     SpeexEncoder _encoder;
-    std::unique_ptr<QSslSocket> _socket;
+    std::unique_ptr<QTcpSocket> _socket; // a secure one for "rtmps:"
 };
