@@ -14,7 +14,7 @@ namespace {
 
 constexpr qreal kTipsGap = 110;
 constexpr qreal kTipsIconGap = 14;
-constexpr qreal kTipsLineGap = 20;
+constexpr qreal kTipsLineGap = 30; // the line spacing of the tips
 constexpr auto kLeftEdge = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
@@ -63,7 +63,7 @@ void ChangeBindPhoneView::addTips(StepPage &page) {
                                           StyleConfig::F3, StyleConfig::C3);
     const auto hotline =
         line->addAt<BaseText>({lead->right(), 0}, AppConfig::FIND_PASSWORD_TEL, BaseText::kFit, StyleConfig::F3,
-                              StyleConfig::C1, Align::Left, TextOptions{.bold = true});
+                              StyleConfig::C3, Align::Left, TextOptions{.bold = true});
     Comm::drawClickArea(hotline);
     hotline->on(PointerEvent::Click, this, [this] { ActionSheet::openCall(*this, AppConfig::FIND_PASSWORD_TEL); });
     page.addItem(Comm::scaleToSmallSize(line, kLeftEdge), kTipsLineGap);

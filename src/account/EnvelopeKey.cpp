@@ -12,7 +12,7 @@ constexpr int kKeySize = 8;
 std::optional<EnvelopeKey> EnvelopeKey::fromReply(const Value &reply) {
     const auto id = reply["encrypt_id"];
     const auto key = reply["encrypt_key"].toText().toUtf8();
-    if (reply["retCode"] != "SUCCESS" || id.isNil() || key.size() < kKeySize)
+    if (reply["retCode"] != "SUCCESS" || key.size() < kKeySize)
         return std::nullopt;
     return EnvelopeKey(id, key);
 }

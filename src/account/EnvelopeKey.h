@@ -8,7 +8,7 @@
 
 class EnvelopeKey {
 public:
-    // Nothing for a refusal, and for a key without an id or too short for the cipher.
+    // Nothing for a refusal, and for a key too short for the cipher. A key without an id is sent back without one.
     [[nodiscard]] static std::optional<EnvelopeKey> fromReply(const Value &reply);
 
     // The same key with its id as a text, which is how a payment names it.

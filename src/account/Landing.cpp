@@ -1,6 +1,7 @@
 #include "account/Landing.h"
 
 #include "account/LoginSession.h"
+#include "account/LoginView.h"
 #include "core/session/NoLoginData.h"
 #include "core/shell/NavManager.h"
 #include "core/shell/ViewManager.h"
@@ -71,7 +72,8 @@ void Landing::cancel(View &login) {
 }
 
 void Landing::stepBack(View &screen) {
-    if (ViewManager::stack().size() == 2)
+    // A login screen left alone by a logout or an expired session has no tab bar over it.
+    if (const auto stack = ViewManager::stack(); stack.size() == 2 && stack.front()->name() != LoginView::ModName)
         NavManager::showAfterPop();
     ViewManager::removeView(&screen);
 }

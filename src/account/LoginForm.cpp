@@ -48,14 +48,12 @@ void LoginForm::addBoxes() {
     account.maxChars = kLongestAccount;
     _account = addAt<BaseInput>({kLeft, kAccountTop}, account);
     _account->on(BaseInput::CHANGE, this, [this] { _password->setText({}); });
-    _account->on(BaseInput::ENTER, this, [this] { _password->focus(); });
 
     // A password that was set elsewhere may hold anything.
     auto password = AccountBoxes::password("input_passwordTxt");
     password.filter.clear();
     password.maxChars = 0;
     _password = addAt<BaseInput>({kLeft, kPasswordTop}, password);
-    _password->on(BaseInput::ENTER, this, &LoginForm::submit);
 }
 
 void LoginForm::addRememberBox() {

@@ -5,6 +5,7 @@
 
 class LoginReply {
 public:
+    // `Unreadable`: an account without a record or a token to start a session with.
     enum class Verdict { Accepted, Refused, NotAStudent, Unreadable };
 
     explicit LoginReply(Value reply);

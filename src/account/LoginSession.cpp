@@ -19,7 +19,8 @@ namespace {
 void forgetFormerStudent(const QString &newAccount) {
     if (const auto stored = SignInRecord::load(); stored && stored->passport != newAccount)
         ClientDataManager::clearNewMarks();
-    // An expired session or a changed password comes here without a logout. A guest's lists are worth keeping.
+    // An expired session or a changed password comes here without a logout: the former student's lists and marks must
+    // not reach the next one. A guest's lists are worth keeping.
     if (AccountData::isLoggedIn())
         ClearCache::clear();
 }

@@ -46,7 +46,8 @@ void LoginView::init() {
     View::init();
     leaveRunningSession();
 
-    const auto page = add();
+    _page = add();
+    const auto &page = _page;
     page->graphics().fillRect({0, 0, qorin::AppWidth, qorin::AppHeight}, StyleConfig::C0);
     page->add<TopBar>(getString("LoginViewTitleTxt"))
         ->addText(getString("global_cancel"), {this, [this] { Landing::cancel(*this); }}, TopBar::Side::Left);
@@ -108,19 +109,20 @@ void LoginView::logIn(const Attempt &attempt) {
         .param = loginBody(attempt.record, attempt.isAutomatic),
         .msgNo = ApiConfig::LOGIN_API_MESSAGE,
         .waitTime = attempt.isAutomatic ? 10s : 5s,
-        .onReply = {this, [=, this](const Value &reply) { onLoginBack(attempt, LoginReply(reply), retry); }},
+        .onReply = {this, [=, this](const Value &reply) { onLoginBack(attempt, LoginReply(reply)); }},
         .errorCallback = retry,
     });
 }
 
-void LoginView::onLoginBack(const Attempt &attempt, const LoginReply &reply, const Callback<> &retry) {
+void LoginView::onLoginBack(const Attempt &attempt, const LoginReply &reply) {
     switch (reply.verdict()) {
     case LoginReply::Verdict::Accepted:
         reply.applyServiceAddresses();
         startSession(attempt.record, reply);
         break;
     case LoginReply::Verdict::Refused:
-        PopMessageManager::addMessage(reply.refusal().isEmpty() ? getString("httpLoginedError") : reply.refusal());
+        if (!reply.refusal().isEmpty())
+            PopMessageManager::addMessage(reply.refusal());
         SignInRecord::forget();
         decideOnLogin();
         break;
@@ -131,9 +133,17 @@ void LoginView::onLoginBack(const Attempt &attempt, const LoginReply &reply, con
             startAsGuest();
         break;
     case LoginReply::Verdict::Unreadable:
-        AlertManager::ask(getString("httpLoginedError"), AlertType::Ok, {this, [retry] { retry(); }});
+        // A reply without a session to start: asking again would bring the same reply and the same alert, so the
+        // student is shown the form instead.
+        AlertManager::ask(getString("httpLoginedError"), AlertType::Ok, {this, &LoginView::showForm});
         break;
     }
+}
+
+// From here on the form waits, as after any login that the student asked for.
+void LoginView::showForm() {
+    NavManager::NeedLogin = true;
+    _page->setVisible(true);
 }
 
 void LoginView::startSession(SignInRecord record, const LoginReply &reply) {

@@ -33,9 +33,11 @@ private:
     void startAsGuest();
 
     void logIn(const Attempt &attempt);
-    void onLoginBack(const Attempt &attempt, const LoginReply &reply, const Callback<> &retry);
+    void onLoginBack(const Attempt &attempt, const LoginReply &reply);
+    void showForm();
     void startSession(SignInRecord record, const LoginReply &reply);
     void enterTabs();
 
+    Ref<Node> _page; // what carries the form, hidden until a login is asked for
     Ref<LoginForm> _form;
 };

@@ -173,6 +173,7 @@ void PayCenter::doCost(const Order &order) {
 void PayCenter::CallWebPage(const QString &url) {
     auto address = url;
     if (url == RECHARGE_URL || url == CASH_URL)
+        // Encoded, so that an account with "&" or "#" in its name reaches the page whole.
         address += "?account=" + Url::encodeComponent(Account) + "&token=" + Url::encodeComponent(Token);
     if (const auto previous = openPage.lock())
         previous->close();

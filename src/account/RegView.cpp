@@ -23,7 +23,6 @@ using namespace StyleConfig;
 
 namespace {
 
-constexpr qreal kPanelBottom = 830;
 constexpr qreal kAgreementTop = 870;
 constexpr qreal kButtonTop = 1000;
 
@@ -42,9 +41,9 @@ void RegView::init() {
     View::init();
     NavManager::HideNav();
     drawBackground();
-    graphics().fillRect({0, 0, qorin::AppWidth, kPanelBottom}, C0);
     add<TopBar>(getString("RegViewTitleTxt"), TopBarOptions{.onBack = {this, &RegView::goBack}});
     addBoxes();
+    graphics().fillRect({0, 0, qorin::AppWidth, _code->bottom()}, C0); // white down to the SMS code, grey below
     addAgreement();
     _register = AccountBoxes::addButton(*this, kButtonTop, "RegView_regBtn", {this, &RegView::submit});
     on(BaseInput::CHANGE, this, &RegView::updateRegisterButton);

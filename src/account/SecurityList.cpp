@@ -12,7 +12,7 @@ namespace {
 
 constexpr qreal kTextLeft = 60;
 constexpr qreal kTextWidth = 660;
-constexpr qreal kLineGap = 16; // between the labels' boxes, which have some leading of their own
+constexpr qreal kLineGap = 30;
 constexpr qreal kValueRight = AppWidth - 90;
 constexpr qreal kArrowRight = AppWidth - 30;
 

@@ -14,6 +14,12 @@
 using LanguageManager::getString;
 using namespace AccountRules;
 
+namespace {
+
+constexpr auto kRefused = "ERROR";
+
+} // namespace
+
 void SetPasswordView::init() {
     using namespace AccountBoxes;
     View::init();
@@ -53,13 +59,15 @@ void SetPasswordView::changePassword() {
 }
 
 void SetPasswordView::onChangeBack(const Value &reply) {
-    if (reply["retCode"] != HttpManager::SUCCESS_CODE) {
-        const auto message = reply["message"].toText();
-        PopMessageManager::addMessage(message.isEmpty() ? "密码修改失败，请重试" : message);
+    if (reply["retCode"] == kRefused) {
+        if (const auto message = reply["message"].toText(); !message.isEmpty())
+            PopMessageManager::addMessage(message);
         setEditable(true);
         _old->focus();
         return;
     }
+    if (reply["retCode"] != HttpManager::SUCCESS_CODE) // the outcome is unknown: the fields stay as they were sent
+        return;
     PopMessageManager::addMessage(getString("SetPasswordViewNewPasswordSuccessTxt"));
     AccountData::setPassword(_new->text());
     SignInRecord::edit([this](SignInRecord &record) { record.password = _new->text(); });

@@ -56,6 +56,7 @@ QString SignOn::signature(const QString &account, int accountId, qint64 epochSec
 void SignOn::openPage(const QString &address) {
     auto *const page = WebView::open(QRectF({}, stage().size())).get();
     page->on(WebView::LocationChanged, page, [page](const Value &location) { follow(*page, location.toText()); });
+    // Only the page's own location closes it: one that fails to load would cover the app for good.
     page->on(WebView::Failed, page, &WebView::dispose);
     page->load(address + signedQuery());
 }

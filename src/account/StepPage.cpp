@@ -16,9 +16,9 @@ constexpr qreal kBoxHeight = 105;
 constexpr qreal kButtonHeight = 110;
 constexpr qreal kSectionGap = 60;
 constexpr qreal kGap = 36;
-constexpr qreal kNoteLeading = 20;
+constexpr qreal kNoteLeading = 30;
 constexpr qreal kSuccessTop = 170;
-constexpr qreal kSuccessIconGap = 20;
+constexpr qreal kSuccessIconGap = 10;
 constexpr int kShortestPayPassword = 6;
 
 InputOptions rulesOf(StepPage::Content content) {

@@ -6,6 +6,12 @@
 #include "platform/data/Xml.h"
 #include "platform/device/Storage.h"
 
+namespace {
+
+constexpr auto kFallbackPackageName = "update.apk";
+
+} // namespace
+
 void VersionFile::fetch(const Callback<const std::optional<VersionFile> &> &onFile) {
     const bool ios = Comm::isIos();
     HttpManager::DoRequest({
@@ -21,6 +27,7 @@ std::optional<VersionFile> VersionFile::parse(const QString &xml) {
     const auto root = Xml::parse(xml);
     if (!root)
         return {};
+    // Trimmed, so that a line break around the number does not make the app's own version look like another one.
     return VersionFile{.versionNumber = root->child("versionNumber").text().trimmed(),
                        .description = root->child("description").content().trimmed(),
                        .downloadURL = root->child("downloadURL").text().trimmed()};
@@ -30,7 +37,8 @@ bool VersionFile::matchesApp() const {
     return versionNumber == Comm::getAppVersion();
 }
 
-std::optional<QString> VersionFile::packageName() const {
+QString VersionFile::packageName() const {
+    // The name becomes a path on the device: one that could lead out of the download folder is not used.
     const auto name = downloadURL.section('/', -1);
-    return Storage::isPlainName(name) ? std::optional(name) : std::nullopt;
+    return Storage::isPlainName(name) ? name : kFallbackPackageName;
 }

@@ -19,6 +19,6 @@ struct VersionFile {
 
     // Compared as text: an older or an empty version differs like a newer one.
     [[nodiscard]] bool matchesApp() const;
-    // The name to save the package under; nothing when the address does not end in a plain file name.
-    [[nodiscard]] std::optional<QString> packageName() const;
+    // The name to save the package under: the address's last part, or a fixed name where that is no plain file name.
+    [[nodiscard]] QString packageName() const;
 };

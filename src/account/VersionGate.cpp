@@ -25,15 +25,11 @@ void startUpdate(const VersionFile &file) {
     auto &extension = PelmoExtensionHelper::getInstance();
     extension.on(ExtensionSyncEvent::EXTENSION_SYNC_EVENT, quitWhenDeclined);
     extension.apkupdateSDK.update({.url = file.downloadURL,
-                                   .fileName = *file.packageName(),
+                                   .fileName = file.packageName(),
                                    .titleName = Comm::getAppName(),
                                    .messageTxt = "下载了",
                                    .nowVersion = Comm::getAppVersion(),
                                    .newVersion = file.versionNumber});
-}
-
-bool offersUpdate(const VersionFile &file) {
-    return Comm::isIos() || file.packageName();
 }
 
 void forceUpdate(const VersionFile &file, VersionGate::Update update, Owner *owner) {
@@ -46,14 +42,12 @@ void forceUpdate(const VersionFile &file, VersionGate::Update update, Owner *own
 
 void VersionGate::check(Update update, const Callback<> &onPassed) {
     auto *const owner = onPassed.owner();
-    const auto again = [=] { check(update, onPassed); };
+    // A reply that is no XML names no version, and so differs from the app's like an empty one.
     const auto judge = [=](const std::optional<VersionFile> &file) {
-        if (file && file->matchesApp())
+        if (const auto read = file.value_or(VersionFile{}); read.matchesApp())
             onPassed();
-        else if (file && offersUpdate(*file))
-            forceUpdate(*file, update, owner);
         else
-            AlertManager::showNetworkError({owner, again});
+            forceUpdate(read, update, owner);
     };
     VersionFile::fetch({owner, judge});
 }

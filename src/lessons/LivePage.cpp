@@ -93,7 +93,8 @@ void LivePage::reQueryLiveLesson() {
 void LivePage::onGetLessonList(const Value &reply) {
     if (reply["retCode"] != HttpManager::SUCCESS_CODE) {
         const auto message = reply["message"].toText();
-        PopMessageManager::addMessage(message.isEmpty() ? LanguageManager::getString("httpManagerNetError") : message);
+        if (!message.isEmpty())
+            PopMessageManager::addMessage(message);
         return _list->setRecords({});
     }
     _timetable = Timetable::sorted(reply["jsonData"]["list"]);

@@ -6,13 +6,16 @@
 #include "core/shell/AlertManager.h"
 #include "core/shell/NavManager.h"
 #include "core/shell/ViewManager.h"
+#include "personal/AboutAppItem.h"
 #include "widgets/PopMessageManager.h"
-#include "widgets/SetListBox.h"
 #include "widgets/TopBar.h"
 
 using LanguageManager::getString;
 
 namespace {
+
+constexpr qreal kRowHeight = 150;
+constexpr qreal kGreyTop = 301;
 
 void openCompanyPage() {
     ViewManager::AddView("CompanyInfoView", Value::record());
@@ -28,15 +31,16 @@ void startUpdate() {
 
 void AboutApp::init() {
     View::init();
-    drawBackground();
-    add<TopBar>(getString("CompanyInfo"), TopBarOptions{.onBack = {this, &AboutApp::goBack}});
-    const auto description = addAt<SetListBox>({0, TopBar::kHeight}, getString("productDesc"),
-                                               SetListOptions{.onTap = {this, openCompanyPage}});
-    addAt<SetListBox>({0, description->bottom()}, getString("checkVersion"),
-                      SetListOptions{.value = "v" + Comm::getAppVersion(),
-                                     .topLine = true,
-                                     .onTap = {this, &AboutApp::checkVersion},
-                                     .arrow = false});
+    drawBackground(StyleConfig::C0);
+    graphics().fillRect({0, kGreyTop, qorin::AppWidth, qorin::AppHeight - kGreyTop}, StyleConfig::C6);
+    add<TopBar>(getString("CompanyInfo"), TopBarOptions{.onBack = {this, &AboutApp::closeToBar}});
+    const auto description = addAt<AboutAppItem>({0, TopBar::kHeight}, qorin::AppWidth, kRowHeight, nullptr,
+                                                 Separator::None, AboutAppContent{getString("productDesc")});
+    description->on(ListBox::LIST_CLICK, this, openCompanyPage);
+    const auto version =
+        addAt<AboutAppItem>({0, description->bottom()}, qorin::AppWidth, kRowHeight, nullptr, Separator::Top,
+                            AboutAppContent{getString("checkVersion"), "v" + Comm::getAppVersion()}, false);
+    version->on(ListBox::LIST_CLICK, this, &AboutApp::checkVersion);
     complate();
 }
 
@@ -50,9 +54,4 @@ void AboutApp::checkVersion() {
             AlertManager::ask(file->description, AlertType::OptionalUpdate, {this, startUpdate});
     };
     VersionFile::fetch({this, judge});
-}
-
-void AboutApp::goBack() {
-    close();
-    NavManager::ShowNav();
 }

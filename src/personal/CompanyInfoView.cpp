@@ -17,27 +17,31 @@ using LanguageManager::getString;
 namespace {
 
 constexpr qreal kLogoY = 262;
-constexpr QRectF kDescription{50, 646, 980, 350};
+constexpr qreal kDescriptionGap = 104; // below the logo
+constexpr QSizeF kDescription{980, 350};
 constexpr qreal kLeading = 42;
-constexpr qreal kHeadingY = 1040;
-constexpr qreal kContactsY = 1136;
+constexpr qreal kHeadingGap = 112; // below the description's box
+constexpr qreal kContactsGap = 57; // below the heading
 constexpr qreal kLineHeight = 85;
+constexpr qreal kAddressHeight = 170;
+constexpr qreal kFitsText = 0;
 
-// A label, and after it underlined links, one below the other. A tap anywhere on it counts.
-Ref<Node> makeContactLine(const char *labelKey, const std::vector<const char *> &linkKeys, bool bold) {
+QString text(const char *key) {
+    return getString(key).toHtmlEscaped();
+}
+
+QString underlined(const char *key) {
+    return "<u>" + text(key) + "</u>";
+}
+
+// One line of the contacts, in a box of its own height. A tap anywhere on the box counts.
+Ref<Node> makeContactLine(const QString &html, qreal height, bool bold = false) {
     auto line = make<Node>();
-    const auto addText = [&](const char *key, qreal x, qreal top, QRgb color, bool underline) {
-        auto text = line->addAt<BaseText>({x, 0}, getString(key), BaseText::kFit, F3, color, Align::Left,
-                                          TextOptions{.bold = bold, .underline = underline});
-        text->centreY(kLineHeight, top);
-        return text;
-    };
-    const qreal linkX = addText(labelKey, 0, 0, C3, false)->right();
-    qreal bottom = 0;
-    for (const char *key : linkKeys)
-        addText(key, linkX, std::exchange(bottom, bottom + kLineHeight), C1, true);
-    line->graphics().hitRect({0, 0, kDescription.width(), std::max(bottom, kLineHeight)});
-    line->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
+    const auto label = line->add<BaseText>(html, kDescription.width(), F3, C3, Align::Left,
+                                           TextOptions{.bold = bold, .html = true, .wrap = true, .leading = kLeading});
+    if (height != kFitsText)
+        label->setHeight(height);
+    line->graphics().hitRect({0, 0, kDescription.width(), label->height()});
     return line;
 }
 
@@ -50,32 +54,38 @@ void CompanyInfoView::init() {
     const auto logo = addChild(BaseBitMap::icon("/res/global/ic_about_logo.png"));
     logo->setY(kLogoY);
     logo->centreX(qorin::AppWidth);
-    addAt<BaseText>(kDescription.topLeft(), getString("ProductDescContent"), kDescription.width(), F3, C2, Align::Left,
-                    TextOptions{.wrap = true, .height = kDescription.height(), .leading = kLeading});
-    addAt<BaseText>({kDescription.left(), kHeadingY}, getString("callweTxt"), BaseText::kFit, F2, C2);
-    addContacts();
+    const auto description =
+        addAt<BaseText>({(qorin::AppWidth - kDescription.width()) / 2, logo->bottom() + kDescriptionGap},
+                        getString("ProductDescContent"), kDescription.width(), F3, C2, Align::Left,
+                        TextOptions{.wrap = true, .height = kDescription.height(), .leading = kLeading});
+    const auto heading = addAt<BaseText>({description->x(), description->bottom() + kHeadingGap},
+                                         getString("callweTxt"), BaseText::kFit, F2, C2);
+    addContacts({description->x(), heading->bottom() + kContactsGap});
     complate();
 }
 
-void CompanyInfoView::addContacts() {
-    qreal y = kContactsY;
-    const auto addLine = [&](const char *labelKey, const std::vector<const char *> &linkKeys = {}, bool bold = false) {
-        auto line = addChild(makeContactLine(labelKey, linkKeys, bold));
-        line->setPos(kDescription.left(), y);
+void CompanyInfoView::addContacts(QPointF start) {
+    qreal y = start.y();
+    const auto addLine = [&](const QString &html, qreal height, bool bold = false) {
+        auto line = addAt({start.x(), y});
+        line->addChild(makeContactLine(html, height, bold));
         y = line->bottom();
         return line;
     };
-    addLine("companyName");
-    addLine("httpUrl", {"httpUrlVal"}, true)->on(PointerEvent::Click, this, [] {
+    const QString lineBreak = "<br>";
+    addLine(text("companyName") + lineBreak, kLineHeight);
+    addLine(text("httpUrl") + underlined("httpUrlVal"), kLineHeight, true)->on(PointerEvent::Click, this, [] {
         SystemBrowser::openPage(getString("httpUrlVal"));
     });
-    addLine("phoneNumber", {"phoneNumberVal"})->on(PointerEvent::Click, this, [this] {
-        ActionSheet::openCall(*this, AppConfig::ABOUT_COMPANY_TEL, getString("phoneNumberVal"));
-    });
-    addLine("companyAddr0", std::vector{"companyAddr1", "companyAddr2"})
+    addLine(text("phoneNumber") + underlined("phoneNumberVal") + lineBreak, kFitsText)
+        ->on(PointerEvent::Click, this,
+             [this] { ActionSheet::openCall(*this, AppConfig::ABOUT_COMPANY_TEL, getString("phoneNumberVal")); });
+    addLine(text("companyAddr0") + underlined("companyAddr1") + lineBreak + QString("&nbsp;").repeated(10)
+                + underlined("companyAddr2"),
+            kAddressHeight)
         ->on(PointerEvent::Click, this, &CompanyInfoView::openMap);
-    addLine("postCode");
-    addLine("email");
+    addLine(text("postCode") + lineBreak, kLineHeight);
+    addLine(text("email") + lineBreak, kLineHeight);
 }
 
 void CompanyInfoView::openMap() {

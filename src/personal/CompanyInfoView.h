@@ -13,7 +13,7 @@ public:
     [[nodiscard]] StripHints stripHints() const override { return {.fullScreen = _status}; }
 
 private:
-    void addContacts();
+    void addContacts(QPointF start);
     void openMap();
 
     bool _status = false; // the map is on its way in, and the status bar already hidden

@@ -34,6 +34,8 @@ CropArea::CropArea(const QImage &photo) : _wheelRest(kWheelRest, {this, &CropAre
     on(PointerEvent::Press, this, &CropArea::onPress);
     on(PinchEvent::Pinch, this, &CropArea::onPinch);
     stage().on(PointerEvent::Move, this, &CropArea::onMove);
+    // Anywhere, not only over the picture: a pan released over the top bar would otherwise go on following the
+    // pointer and leave the window uncovered.
     stage().on(PointerEvent::Release, this, &CropArea::endGesture);
 }
 
@@ -48,6 +50,8 @@ void CropArea::addWindow() {
 }
 
 void CropArea::onPress() {
+    if (!_holder->bounds().contains(_scene->pointer()))
+        return; // only a press on the picture grips it
     Tween::kill(_holder);
     _wheelRest.stop();
     _gesture = Gesture::Pan;

@@ -39,6 +39,11 @@ void FeedBackView::init() {
     _content =
         addBox(kContentBox, "FeedBackViewFeedbackInputTitle", "FeedBackViewFeedbackInputDefaultTxt", kLongestContent);
     _email = addBox(kEmailBox, "FeedBackViewEmailInputTitle", "FeedBackViewEmailInputDefaultTxt", kLongestEmail);
+    // While one box is edited, the other takes no touches.
+    for (auto [edited, other] : {std::pair(_content.get(), _email.get()), std::pair(_email.get(), _content.get())}) {
+        edited->on(BaseInput::FOCUS_IN, this, [other] { other->setTouchable(false); });
+        edited->on(BaseInput::FOCUS_OUT, this, [other] { other->setTouchable(true); });
+    }
     complate();
 }
 

@@ -80,7 +80,8 @@ void SetInfoView::showProfile() {
     _sex->reSetVal(Comm::idToSexStr(sex()));
 }
 
-// A profile change drops the cached picture, and the default that may take its place comes unannounced.
+// A profile change drops the cached picture, and the default that may take its place comes unannounced: while the
+// cache is empty the row shows the default by sex, not a gap.
 void SetInfoView::showHead() {
     _head->changeHeadImg(HeadData::defaultHead(sex()));
 }

@@ -30,7 +30,6 @@ void SetRealNameView::init() {
                                                              .defaultTxt = getString("SetRealNameViewInputTxt"),
                                                              .maxChars = InputRules::kLongestLatinName});
     _input->setText(AccountData::RealName());
-    _input->on(BaseInput::ENTER, this, &SetRealNameView::onSaveClick);
     complate();
 }
 

@@ -10,13 +10,12 @@ namespace {
 
 constexpr QMarginsF kPadding{70, 30, 70, 30};
 constexpr qreal kCorner = 30;
-constexpr qreal kGap = 16;
 constexpr auto kHoldTime = 2s;
 constexpr auto kFadeTime = 500ms;
 
 class PopMessageBox final : public Node {
 public:
-    PopMessageBox(const QString &text, qreal wrapWidth) : _text(text) {
+    PopMessageBox(const QString &text, qreal wrapWidth) {
         keepAspect(); // first, so that the label wraps as the box is drawn
         const auto label = addAt<BaseText>({kPadding.left(), kPadding.top()}, text, wrapWidth, StyleConfig::F3,
                                            StyleConfig::C0, Align::Center, TextOptions{.wrap = true});
@@ -27,27 +26,13 @@ public:
         graphics().fillRoundRect(label->bounds() + kPadding, kCorner, StyleConfig::C2, 0.6);
         setTouchable(false);
     }
-
-    // An older toast moves up so that both can be read, unless it says the same.
-    void makeWayFor(const PopMessageBox &newer) {
-        if (_text != newer._text)
-            setY(y() - newer.height() - kGap);
-    }
-
-private:
-    QString _text;
 };
 
 } // namespace
 
 void PopMessageManager::addMessage(const QString &text) {
     const auto area = Comm::designArea();
-    const auto others = qorin::PopSp->children();
     const auto box = qorin::PopSp->add<PopMessageBox>(text, area.width() * 3 / 4);
     box->setPos((area.width() - box->width()) / 2, (area.height() - box->height()) * 4 / 5);
-    for (const auto &other : others) {
-        if (const auto older = std::dynamic_pointer_cast<PopMessageBox>(other))
-            older->makeWayFor(*box);
-    }
     Tween::to(box, kFadeTime).delay(kHoldTime).alpha(0).ambient().then(box.get(), &Node::removeFromParent);
 }

@@ -1,4 +1,5 @@
-// Toasts: a short text near the bottom of the screen that fades by itself. They are not queued: older ones move up.
+// Toasts: a short text near the bottom of the screen that fades by itself. They are not queued: one shown
+// while another still shows lies on top of it, at the same place.
 #pragma once
 
 #include <QString>

@@ -35,7 +35,8 @@ ProgressRing::ProgressRing(int parts) : _parts(parts), _sector(add()) {
 }
 
 void ProgressRing::show(int part, double now, double max) {
-    // Multiplying first keeps 29 of 100 from becoming 28.99...
+    // Multiplying first keeps 29 of 100 from becoming 28.99... More than the whole, which a download may report,
+    // stays at the whole rather than running the ring past its end.
     const double ofPart = max > 0 && now > 0 ? 100 * std::min(now, max) / max : 0;
     const double percent = (100 * part + ofPart) / _parts;
     _percent->setText(QString::number(int(percent)) + '%');

@@ -282,6 +282,8 @@ void Scroll::comeToRest() {
     _viewPort->setChildrenTakeInput(true);
 }
 
+// A reset to where a running one goes is not started again: a list that asks for it from its own frames would
+// otherwise restart it at every frame and never reach the end.
 void Scroll::resetTween(qreal y) {
     if (!_viewPort || (_resetTarget == y && Tween::isRunning(_viewPort.get())))
         return;

@@ -22,6 +22,7 @@ constexpr auto kSlide = 300ms;
 Ref<SearchBar> SearchBar::open(Node *screen, const QString &defaultTxt) {
     auto bar = qorin::InputSp->add<SearchBar>(defaultTxt);
     bar->coverTabBar();
+    // It lies on the input layer, above every screen: left behind, it would cover whatever comes next.
     screen->on(RemovedFromStage, bar.get(), &Node::removeFromParent);
     qorin::SwapSp->on(Added, bar.get(), [bar = bar.get()] { // another screen is about to cover this one
         bar->close();

@@ -47,6 +47,8 @@ void SetListBox::reSetVal(const QString &value) {
         _value->setText(value);
 }
 
+// A row built before its account's picture was cached shows the picture once it is: the profile screen opened at
+// once after a login would otherwise show none until it is opened again.
 void SetListBox::changeHeadImg(const QImage &fallback) {
     if (!_head)
         return;

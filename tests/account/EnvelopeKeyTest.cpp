@@ -23,11 +23,11 @@ TEST(EnvelopeKey, SealsWithTheFirstEightBytesAsKeyAndVector) {
     EXPECT_TRUE(key->withTextId().seal(Value::record())["encrypt_id"].isText());
 }
 
-TEST(EnvelopeKey, UnusableRepliesGiveNoKey) {
+TEST(EnvelopeKey, OnlyARefusalOrAShortKeyGivesNoKey) {
     for (const auto *reply : {R"({"retCode":"ERROR","encrypt_id":7,"encrypt_key":"12345678"})",
-                              R"({"retCode":"SUCCESS","encrypt_id":7,"encrypt_key":"1234567"})",
-                              R"({"retCode":"SUCCESS","encrypt_key":"12345678"})", "{}", "[]"})
+                              R"({"retCode":"SUCCESS","encrypt_id":7,"encrypt_key":"1234567"})", "{}", "[]"})
         EXPECT_FALSE(keyFrom(reply)) << reply;
+    EXPECT_TRUE(keyFrom(R"({"retCode":"SUCCESS","encrypt_key":"12345678"})"));
 }
 
 } // namespace

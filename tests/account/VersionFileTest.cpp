@@ -14,8 +14,9 @@ TEST(VersionFile, TrimsItsTextsAndKeepsTheMarkupOfTheChangeLog) {
     EXPECT_FALSE(VersionFile::parse("<any><versionNumber>"));
 }
 
-TEST(VersionFile, NamesAPackageOnlyByAPlainName) {
+TEST(VersionFile, NamesAPackageOnlyByAPlainNameAndOtherwiseByAFixedOne) {
     EXPECT_EQ(VersionFile{.downloadURL = "http://host/dir/app.apk"}.packageName(), "app.apk");
-    for (const auto *address : {"", "http://host/dir/", "http://host/..", "http://host/..\\..\\app.apk"})
-        EXPECT_EQ(VersionFile{.downloadURL = address}.packageName(), std::nullopt) << address;
+    for (const auto *address :
+         {"", "http://host/dir/", "http://host/..", "http://host/..\\..\\app.apk", "http://h/c:x"})
+        EXPECT_EQ(VersionFile{.downloadURL = address}.packageName(), "update.apk") << address;
 }

@@ -86,6 +86,18 @@ TEST_F(ScreenStack, OverlappingTransitionsLeaveNothingBehind) {
     EXPECT_THAT(app.screens(), ElementsAre("A"));
 }
 
+TEST_F(ScreenStack, AScreenThatSlidesOutTakesNoTaps) {
+    app.push("B");
+    int taps = 0;
+    find("B")->addAt<BaseBtn>({0, 800}, QSizeF(1080, 110), "提交")->on(PointerEvent::Click, Owner::forever(), [&] {
+        ++taps;
+    });
+    removeView(top());
+    Clock::advance(100ms);
+    app.tapAt({900, 855});
+    EXPECT_EQ(taps, 0);
+}
+
 TEST_F(ScreenStack, TwoHundredVisitsLeaveNoNodeListenerOrTimer) {
     const auto visit = [this] {
         app.push("B");

@@ -34,6 +34,10 @@ protected:
 TEST_F(Shell, OneOkAnswersAndClosesEveryOpenAlert) {
     ask("甲", AlertType::Ok);
     ask("乙", AlertType::YesNo);
+    const auto shown = qorin::PopSp->children();
+    ASSERT_EQ(shown.size(), 3); // one dim, and the second box over the first, which stays drawn
+    EXPECT_TRUE(std::ranges::all_of(shown, &Node::isVisible));
+    EXPECT_EQ(shown[1]->bounds().center(), shown[2]->bounds().center());
     AlertManager::Dis.once(AlertManager::OK_CLICK, Owner::forever(), [this] { ask("丙", AlertType::Understood); });
     app.tap("确定");
     EXPECT_THAT(log, ElementsAre("甲 ok", "乙 ok"));
@@ -89,6 +93,19 @@ TEST_F(Shell, AToastWrapsAndGoesByItself) {
     EXPECT_TRUE(app.shows("很长的提示"));
     app.advance(600ms);
     EXPECT_EQ(qorin::PopSp->childCount(), 0);
+}
+
+TEST_F(Shell, ToastsWithinTheirTimeLieOnTopOfOneAnotherAtOnePlace) {
+    PopMessageManager::addMessage("第一条提示");
+    app.advance(1s);
+    PopMessageManager::addMessage("第二条提示");
+    const auto toasts = qorin::PopSp->children();
+    ASSERT_EQ(toasts.size(), 2);
+    EXPECT_EQ(toasts[0]->pos(), toasts[1]->pos());
+    EXPECT_EQ(toasts[1]->bounds(), toasts[0]->bounds());
+    app.shot("core-toasts");
+    app.advance(1600ms);
+    EXPECT_EQ(qorin::PopSp->childCount(), 1);
 }
 
 TEST_F(Shell, ButtonsReportTheTapsThatAreTheirs) {

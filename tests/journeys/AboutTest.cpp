@@ -20,6 +20,9 @@ TEST_F(About, TheVersionCheckOffersOnlyAnotherVersion) {
     app.useDevice(Device::Profile::Android); // iOS opens the download page without asking again
     open();
     app.shot("about");
+    app.tap("产品介绍");
+    app.shot("about-company-page");
+    app.tapNamed("back");
     app.tap("检查更新");
     EXPECT_TRUE(app.shows("当前已是最新版本"));
     app.advance(3s);
@@ -65,6 +68,11 @@ TEST_F(About, TheCompanyPageLeadsToTheWebSiteThePhoneAndTheMap) {
     EXPECT_EQ(app.screen(), "CompanyInfoView");
     app.advance(1s);
     EXPECT_FALSE(Device::isFullScreen());
+
+    app.tapNamed("back");
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "InfoView");
+    EXPECT_TRUE(NavManager::isShown());
 }
 
 } // namespace

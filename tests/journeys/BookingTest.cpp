@@ -111,7 +111,6 @@ TEST_F(Booking, ClashIsSwappedOnlyWhenTheStudentAndTheServiceAgree) {
     app.tap("立即预约");
     app.tap("确定");
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({"预约成功!", "已为你换到这节课", "已预约"}));
-    EXPECT_LT(app.positionOf("预约成功!").y(), app.positionOf("已为你换到这节课").y() - 100);
     app.shot("lesson-swapped");
     EXPECT_THAT(steps(), ElementsAre("book", "book", "swap", "book", "swap"));
     EXPECT_TRUE(holds(sample::conflictingLesson));

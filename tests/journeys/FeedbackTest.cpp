@@ -32,6 +32,8 @@ TEST_F(Feedback, AStudentsTextOutlastsABadAddressAndAFailingService) {
     app.logIn(sample::student);
     tapThroughMeTab(app, {"意见反馈"});
     app.fill("请写下你的问题", opinion);
+    app.tapAt(app.positionOf("留下邮箱")); // the other box takes no touches while one is edited: it ends the edit
+    EXPECT_TRUE(app.shows("留下邮箱")) << "the address box is being edited";
     app.fill("留下邮箱", "xiaoming@");
     app.tap("提交");
     EXPECT_TRUE(app.shows("邮箱格式不正确"));

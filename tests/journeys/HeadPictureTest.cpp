@@ -76,6 +76,14 @@ TEST_F(NewHeadPicture, IsZoomedWithoutDistortionOnATallScreen) {
     EXPECT_EQ(uploadedAt(100, 22), kGreen);
 }
 
+TEST_F(NewHeadPicture, MovesOnlyForAPressOnThePicture) {
+    openSource();
+    pickPhoto();
+    app.drag({540, 1890}, {540, 1200}); // from the black below the picture
+    app.tap("完成");
+    EXPECT_EQ(uploadedAt(100, 100), 0xFF0000);
+}
+
 TEST_F(NewHeadPicture, IsKeptOnlyOnceTheServiceHasIt) {
     openSource();
     const auto former = HeadData::getHeadData(sample::student.account);

@@ -6,6 +6,7 @@
 #include "core/net/GuideManager.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/session/NoLoginData.h"
+#include "core/shell/AlertManager.h"
 #include "platform/device/Storage.h"
 #include "platform/device/WebView.h"
 #include "support/AccountJourney.h"
@@ -55,6 +56,8 @@ TEST_F(Login, GuestReturnsToTheLessonAndIsRememberedAtTheNextStart) {
     app.fill("xiaoming", "xiaoming"); // editing the account empties the password
     app.fill("请输入密码", "study123");
     app.key(Qt::Key_Return);
+    EXPECT_EQ(service.count(kLogin), 0); // only the button logs in
+    app.tap("登 录");
     EXPECT_TRUE(app.shows("登录成功"));
     EXPECT_THAT(app.screens(), ElementsAre("LessonView", "LessonDetailsView"));
     EXPECT_TRUE(app.shows(sample::freeLesson.name));
@@ -99,7 +102,11 @@ TEST_F(Login, TheFormKeepsWhatWasTypedWhenALoginFails) {
         EXPECT_TRUE(app.shows("服务异常"));
         app.tap("确定");
     }
-    EXPECT_EQ(service.count(kLogin), 4); // none was sent again by itself
+    service.failNext(kLogin, Fault::answer(Value::record({{"accountId", 0}})));
+    app.tap("登 录");
+    EXPECT_FALSE(app.shows("服务异常")); // a refusal without a message is told by nothing
+    EXPECT_FALSE(AlertManager::isShowing());
+    EXPECT_EQ(service.count(kLogin), 5); // none was sent again by itself
     EXPECT_EQ(SignInRecord::load(), std::nullopt);
 
     app.tap("记住密码");

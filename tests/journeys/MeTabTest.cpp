@@ -132,6 +132,8 @@ TEST_F(MeTabJourney, ANewNameAndSexShowOnBothScreens) {
     EXPECT_EQ(service.count(kProfileUpdate), 0);
 
     app.fill("ab 1", "李明");
+    app.key(Qt::Key_Return);
+    EXPECT_EQ(service.count(kProfileUpdate), 0); // only the save label saves
     service.failNext(kProfileUpdate, Fault::answer(standin::failure("")));
     app.tap("保存");
     EXPECT_TRUE(app.shows("接口报错"));

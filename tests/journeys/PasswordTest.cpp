@@ -131,10 +131,11 @@ TEST_F(SecurityMenu, AfterAPasswordChangeTheNextStudentFindsNothingOfTheFirst) {
 
     service.failNext("2018", Fault::answer(Value::record()));
     changePassword("study1", "fresh2027", "fresh2027");
-    EXPECT_TRUE(app.shows("密码修改失败"));
-    letToastsFade();
-    app.type("2"); // the old password is open for editing again
-    app.tap("确认修改");
+    EXPECT_EQ(app.screen(), "SetPasswordView");
+    EXPECT_THAT(app.texts(), ElementsAre("修改登录密码", "••••••", "•••••••••", "•••••••••", "确认修改"));
+    app.tapNamed("back");
+
+    changePassword("study12", "fresh2027", "fresh2027");
     EXPECT_TRUE(app.shows("当前密码不正确"));
     app.shot("security-password");
     app.type("3");

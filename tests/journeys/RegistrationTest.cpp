@@ -1,3 +1,4 @@
+#include "account/LoginSession.h"
 #include "core/base/ClientDataManager.h"
 #include "core/session/NoLoginData.h"
 #include "support/AccountJourney.h"
@@ -81,6 +82,27 @@ TEST_F(Registration, FromTheLoginFormReturnsToItFilledIn) {
     EXPECT_THAT(ClientDataManager::getOrderLessonData(), testing::IsEmpty());
     app.tap("登 录");
     EXPECT_EQ(AccountData::Account(), "lanlan2027");
+}
+
+TEST_F(Registration, BackBringsTheTabBarOnlyOverATab) {
+    app.logIn(sample::student);
+    LoginSession::logOut();
+    app.settle();
+    app.tap("立即注册");
+    app.tapNamed("back");
+    EXPECT_THAT(app.screens(), ElementsAre("LoginView"));
+    EXPECT_FALSE(NavManager::isShown());
+    app.shot("register-back-to-login");
+    app.tap("登 录");
+    EXPECT_EQ(app.screen(), "InfoView");
+
+    LoginSession::logOut();
+    app.settle();
+    app.tap("取消");
+    tapThroughMeTab(app, {"注册"});
+    app.tapNamed("back");
+    EXPECT_THAT(app.screens(), ElementsAre("NoLoginInfoView"));
+    EXPECT_TRUE(NavManager::isShown());
 }
 
 TEST_F(Registration, ACodeNeedsAValidFormAFreePhoneAndAMinuteSinceTheLast) {

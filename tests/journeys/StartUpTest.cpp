@@ -1,6 +1,7 @@
 #include "core/base/AppConfig.h"
 #include "core/base/ClientDataManager.h"
 #include "core/session/AddressTables.h"
+#include "core/shell/AlertManager.h"
 #include "support/AccountJourney.h"
 #include "widgets/GradeChoices.h"
 
@@ -42,8 +43,7 @@ TEST_F(StartUp, FirstStartLeadsThroughTheGuideToTheGuestLessons) {
     EXPECT_EQ(ProvinceData::getNameById("330000"), "浙江");
     for (const int grade : AppConfig::GRADE_CONFIG.first())
         EXPECT_EQ(GradeChoices::subjectsFiledUnder(grade).at(1).label, "数学") << grade;
-    EXPECT_THAT(ClientDataManager::getData(AppConfig::GUIDE_FILE)->split('\n'),
-                testing::Contains(Device::appVersion()));
+    EXPECT_EQ(ClientDataManager::getData(AppConfig::GUIDE_FILE), "\n" + Device::appVersion());
 
     restart();
     EXPECT_EQ(app.screen(), "NoLoginLessonView");
@@ -84,18 +84,30 @@ TEST_F(StartUp, IosOpensTheDownloadPageAtOnceForAnAcceptedOffer) {
     EXPECT_TRUE(app.shows("前往更新"));
 }
 
+TEST_F(StartUp, AVersionFileThatCameNeverBringsTheNetworkAlertButTheUpdateWhenItDiffers) {
+    app.useDevice(Device::Profile::Android);
+    recordOf(sample::student).save();
+    service.failNext(kVersionFile, Fault::garble());
+    app.startAsGuest();
+    EXPECT_TRUE(app.shows("前往更新"));
+    EXPECT_FALSE(app.shows(kNetworkAlert));
+    EXPECT_EQ(service.count(kLogin), 0);
+
+    AlertManager::HideAlert();
+    service.failNext(kVersionFile, Fault::answer(Reply::xml("<u><versionNumber>9</versionNumber>"
+                                                            "<downloadURL>http://a/..</downloadURL></u>")));
+    restart();
+    app.tap("前往更新");
+    EXPECT_TRUE(app.shows("立即更新"));
+    EXPECT_EQ(service.count(kLogin), 0);
+    app.expectLockAtEnd();
+}
+
 TEST_F(StartUp, EveryStepIsSentAgainAfterItsAlert) {
-    const auto unsafeName = Reply::xml("<u><versionNumber>9</versionNumber><downloadURL>http://a/..</downloadURL></u>");
     const std::vector<std::pair<standin::Match, Fault>> faults{
-        {kVersionFile, Fault::drop()},
-        {kVersionFile, Fault::garble()},
-        {kVersionFile, Fault::answer(unsafeName)},
-        {kLogin, Fault::refuse()},
-        {kLogin, Fault::answer(Value::record({{"accountId", 7}, {"accountInfo", "{"}}))},
-        {"/pay/balance", Fault::drop()},
-        {"/updateModels", Fault::answer(Value::record({{"message", "oops"}}))},
-        {"/updateModels", Fault::drop()},
-        {"2600", Fault::garble()},
+        {kVersionFile, Fault::drop()},    {kLogin, Fault::refuse()},
+        {"/pay/balance", Fault::drop()},  {"/updateModels", Fault::answer(Value::record({{"message", "oops"}}))},
+        {"/updateModels", Fault::drop()}, {"2600", Fault::garble()},
         {"2401", Fault::refuse()},
     };
     for (const auto &[match, fault] : faults)
@@ -108,6 +120,19 @@ TEST_F(StartUp, EveryStepIsSentAgainAfterItsAlert) {
         ASSERT_EQ(app.screen(), "LoginView") << qPrintable(match.name);
         app.tap("确定");
     }
+    EXPECT_EQ(app.screen(), "LessonView");
+}
+
+TEST_F(StartUp, AnUnreadableLoginReplyLeadsToTheFormAndIsNotAskedForAgain) {
+    recordOf(sample::student).save();
+    service.failNext(kLogin, Fault::answer(Value::record({{"accountId", 7}, {"accountInfo", "{"}})));
+    app.startAsGuest();
+    EXPECT_TRUE(app.shows("服务异常"));
+    app.tap("确定");
+    EXPECT_EQ(service.count(kLogin), 1);
+    EXPECT_TRUE(app.shows("账号登录"));
+    app.shot("start-unreadable-login");
+    app.tap("登 录");
     EXPECT_EQ(app.screen(), "LessonView");
 }
 

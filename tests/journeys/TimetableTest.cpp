@@ -219,7 +219,7 @@ TEST_F(TimetableJourney, FailureIsRetriedAndARefusalKeepsTheCache) {
     app.advance(3s);
     service.failNext(kTimetable, Fault::answer(Value::record()));
     pull();
-    EXPECT_TRUE(app.shows("网络连接失败"));
+    EXPECT_FALSE(app.shows("网络连接失败")); // a refusal without a message is not the network's doing
 
     EXPECT_TRUE(OrderLessonListData::getData());
     ClearCache::clear();

@@ -15,6 +15,9 @@
 
 namespace {
 
+// A version file that came, whatever it holds, ends the start in the forced update unless it names the app's version.
+const std::map<QString, QStringList> kVersionFileThatCame{{"Version.xml", {"NoJson", "EmptyRecord", "ExpireSession"}}};
+
 bool isSeated(Walker &walker, int lessonId) {
     return walker.service.hasBooking(AccountData::accountID(), lessonId) && MyOrderedLessonData::isOrdered(lessonId);
 }
@@ -109,6 +112,7 @@ std::vector<Road> startAndBookingRoads() {
                 },
             .isDone =
                 [](Walker &w) { return w.app.screen() == "NoLoginLessonView" && w.sees(sample::freeLesson.name); },
+            .spared = kVersionFileThatCame,
         },
         {
             .name = "AutoLogin",
@@ -131,6 +135,7 @@ std::vector<Road> startAndBookingRoads() {
                     return AccountData::accountID() == sample::student.id && w.app.screen() == "LessonView"
                            && w.sees(sample::freeLesson.name);
                 },
+            .spared = kVersionFileThatCame,
         },
         {
             .name = "LessonDetail",

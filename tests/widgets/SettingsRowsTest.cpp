@@ -1,5 +1,7 @@
 #include "core/base/HeadData.h"
 #include "support/AppTest.h"
+#include "widgets/BitMapBtn.h"
+#include "widgets/InfoItem.h"
 #include "widgets/InfoListBox.h"
 #include "widgets/PopChoseBox.h"
 #include "widgets/SetListBox.h"
@@ -65,6 +67,22 @@ TEST_F(SettingsRows, HeadRowBuiltWithoutAPictureShowsOneStoredLater) {
     row->changeHeadImg();
 
     EXPECT_EQ(app.colorAt(head), C10);
+}
+
+TEST_F(SettingsRows, MeTabRowArrowSwitchesItsPictureAtEachTap) {
+    const auto row = place<InfoItem>({}, 1080, 148);
+    row->setItem("关于", "/res/global/ic_head_album.png");
+    int taps = 0;
+    row->on(PointerEvent::Click, &page(), [&] { ++taps; });
+    const auto arrow = std::dynamic_pointer_cast<BitMapBtn>(row->children().back());
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->bounds(), QRectF(1080 - 66, (148 - 41) / 2.0, 24, 41));
+
+    app.tapNode(*arrow);
+    EXPECT_TRUE(arrow->isChosen());
+    app.tapNode(*arrow);
+    EXPECT_FALSE(arrow->isChosen());
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(SettingsRows, StepHeaderHighlightsOneStepAndIgnoresUnknownOnes) {

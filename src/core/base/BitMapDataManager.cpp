@@ -58,6 +58,7 @@ void BitMapDataManager::loaderImgByPath(const QString &path, Callback<bool> done
 }
 
 void BitMapDataManager::loadImage(const QString &url, Callback<QImage> loadComplete, Callback<> error) {
+    // Bytes that are no picture are a failure too: the caller would otherwise wait for a picture without end.
     const auto answer = [loadComplete = std::move(loadComplete), error = std::move(error)](const QImage &image) {
         image.isNull() ? error() : loadComplete(image);
     };

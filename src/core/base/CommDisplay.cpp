@@ -43,7 +43,7 @@ void Comm::Rotate(Orientation orientation) {
     Device::setOrientation(orientation);
     if (orientation == Orientation::Portrait)
         qorin::setScale(qorin::ScaleX, qorin::ScaleY, isIos() ? Device::visibleArea().top() : 0);
-    else
+    else // the width factor always goes across, so that a phone taller than the design is filled, not overflowed
         qorin::setScale(qorin::ScaleFullArr[1], qorin::ScaleFullArr[0]);
     if (!isIos())
         setStageDisplayStateNoFull();

@@ -107,6 +107,7 @@ void getHeadFromServer(const QString &account, int sex, int role) {
 
 void cearCache() {
     pictures.clear();
+    // The download under way keeps its cut-off, so that the queue cannot stall on a reply that never comes.
     downloads().dropWaiting();
 }
 

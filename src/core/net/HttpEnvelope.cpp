@@ -34,7 +34,7 @@ bool isStaticFile(const QString &url) {
     return isVersionFile(url) || url.contains(".jpg") || url.contains(ORO_POINT_CONFIG_URL) || url.contains(IMAGE_URL);
 }
 
-// An advert's record may name any host for its picture.
+// An advert's record may name any host for its picture: the session token goes only to the service's own.
 bool mayCarryToken(const Request &request) {
     return request.type != Type::Advert || Url::host(request.url) == SERVER_IP.toLower();
 }

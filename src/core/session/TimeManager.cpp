@@ -26,6 +26,7 @@ Seconds nowTime() {
     return Seconds(Clock::wallMs() / 1000);
 }
 
+// A registration whose owner has gone would take the notice of a jump from the newest screen that still counts down.
 void dropOrphans() {
     std::erase_if(registrations, [](const auto &registration) { return !registration->notify; });
 }

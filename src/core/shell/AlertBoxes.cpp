@@ -12,17 +12,25 @@ namespace {
 constexpr qreal kWidth = 900;
 constexpr qreal kCorner = 30;
 constexpr qreal kButtonHeight = 140;
+constexpr qreal kButtonWidth = 449; // of two; the divider runs between them
+constexpr qreal kSecondButtonX = 451;
+constexpr qreal kDivider = 1;
 constexpr qreal kMessageHeight = 500;
-constexpr QRectF kMessageArea{50, 0, kWidth - 100, 380};
+constexpr QRectF kMessageArea{0, 0, kWidth, 400};
 constexpr qreal kTitleHeight = 120;
 constexpr QRectF kChangeLogArea{70, 140, 760, 360};
+constexpr qreal kRatingHeight = 700;
+constexpr qreal kCaptionTop = 100;
+constexpr qreal kSecondLineGap = 90;
+constexpr qreal kStarRowGap = 30;
 constexpr int kStars = 5;
 constexpr qreal kStarCell = 120;
 
 } // namespace
 
 AlertBox::AlertBox(qreal height, const QString &okKey, const QString &cancelKey) {
-    const qreal rowTop = height - kButtonHeight;
+    const qreal dividerY = height - kButtonHeight;
+    const qreal rowTop = dividerY + kDivider;
     const auto addButton = [&](const QString &key, qreal x, qreal width, Corners corners) {
         return addAt<BaseBtn>({x, rowTop}, QSizeF(width, kButtonHeight), getString(key),
                               BaseBtn::Style{C6, C7, C1, F2, kCorner, corners});
@@ -31,21 +39,20 @@ AlertBox::AlertBox(qreal height, const QString &okKey, const QString &cancelKey)
     if (cancelKey.isEmpty()) {
         _okBtn = addButton(okKey, 0, kWidth, PressedCorners::Bottom);
     } else {
-        _cancelBtn = addButton(cancelKey, 0, kWidth / 2, PressedCorners::BottomLeft);
-        _okBtn = addButton(okKey, kWidth / 2, kWidth / 2, PressedCorners::BottomRight);
+        _cancelBtn = addButton(cancelKey, 0, kButtonWidth, PressedCorners::BottomLeft);
+        _okBtn = addButton(okKey, kSecondButtonX, kButtonWidth, PressedCorners::BottomRight);
     }
 
     const auto dividers = add();
     dividers->setTakesInput(false);
-    dividers->graphics().strokeLine({0, rowTop}, {kWidth, rowTop}, {C7});
+    dividers->graphics().fillRect({0, dividerY, kWidth, kDivider}, C7);
     if (_cancelBtn)
-        dividers->graphics().strokeLine({kWidth / 2, rowTop}, {kWidth / 2, height}, {C7});
+        dividers->graphics().fillRect(
+            {kButtonWidth + (kSecondButtonX - kButtonWidth - kDivider) / 2, rowTop, kDivider, height - rowTop}, C7);
 }
 
 void AlertBox::addMessage(const QString &text) {
-    const auto message = add<BaseText>(text, kMessageArea.width(), F2, C2, Align::Center,
-                                       TextOptions{.wrap = true, .ellipsis = true, .leading = 8});
-    message->setHeight(std::min(message->height(), kMessageArea.height() - 40));
+    const auto message = add<BaseText>(text, kMessageArea.width(), F2, C2, Align::Center, TextOptions{.wrap = true});
     message->centreIn(kMessageArea);
     message->keepAspect();
 }
@@ -93,11 +100,11 @@ void FeedBackStarBox::choose(int count) {
 }
 
 FeedbackBox::FeedbackBox(int lessonId, const QString &caption)
-    : AlertBox(700, "AlertBox_ok", "AlertBox_cancel"), _lessonId(lessonId) {
-    const auto first = addAt<BaseText>({0, 100}, caption, kWidth, F2, C2, Align::Center);
-    const auto second =
-        addAt<BaseText>({0, first->bottom() + 70}, getString("FeedbackBoxTxt2"), kWidth, F3, C2, Align::Center);
-    _sb = addAt<FeedBackStarBox>({0, second->bottom() + 30});
+    : AlertBox(kRatingHeight, "AlertBox_ok", "AlertBox_cancel"), _lessonId(lessonId) {
+    const auto first = addAt<BaseText>({0, kCaptionTop}, caption, kWidth, F2, C2, Align::Center);
+    const auto second = addAt<BaseText>({0, first->bottom() + kSecondLineGap}, getString("FeedbackBoxTxt2"), kWidth, F3,
+                                        C2, Align::Center);
+    _sb = addAt<FeedBackStarBox>({0, second->bottom() + kStarRowGap});
     _sb->centreX(kWidth);
 }
 

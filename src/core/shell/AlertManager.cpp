@@ -37,16 +37,12 @@ Ref<AlertBox> makeBox(const QString &text, AlertType type) {
     return make<AlertYesOrNoBox>(text);
 }
 
+// An answer closes every open dialog but those that only their own OK may close: a cancel that closed a network
+// alert would drop the retry behind its OK, and the OK of another dialog would step past a forced update.
 Dialogs openExcept(const QList<AlertType> &types) {
     auto found = dialogs;
     std::erase_if(found, [&](const auto &dialog) { return types.contains(dialog->type); });
     return found;
-}
-
-// The boxes differ in height, so those beneath would show their cut-off edges.
-void showOnlyNewest() {
-    for (const auto &dialog : dialogs)
-        dialog->box->setVisible(dialog == dialogs.back());
 }
 
 void close(const Dialogs &closing) {
@@ -54,7 +50,6 @@ void close(const Dialogs &closing) {
         dialog->box->removeFromParent();
         std::erase(dialogs, dialog);
     }
-    showOnlyNewest();
     if (dialogs.empty() && dim) {
         std::exchange(dim, nullptr)->removeFromParent();
         qorin::stageSpUnLock();
@@ -72,7 +67,6 @@ void answerOk(AlertType type, const Value &payload) {
     close(closing);
 }
 
-// A dialog without a Cancel of its own stays: its OK is the only way on.
 void answerCancel() {
     const auto closing = openExcept({Ok, ForcedUpdate});
     Dis.dispatch(CANCEL_CLICK);
@@ -96,7 +90,6 @@ Dialog &show(const QString &text, AlertType type) {
         box->_cancelBtn->once(PointerEvent::Click, box, answerCancel);
     box->centreIn(Comm::designArea());
     qorin::PopSp->addChild(dialog->box);
-    showOnlyNewest();
     return *dialog;
 }
 

@@ -18,20 +18,21 @@ constexpr qreal kDotRadius = 12;
 constexpr qreal kDotPitch = 50;
 constexpr qreal kDotsTop = AppHeight - 107;
 
-QStringList shownVersions() {
-    return ClientDataManager::getData(AppConfig::GUIDE_FILE).value_or("").split('\n', Qt::SkipEmptyParts);
+QString guideText() {
+    return ClientDataManager::getData(AppConfig::GUIDE_FILE).value_or("");
 }
 
 } // namespace
 
 bool GuideWindow::isDue() {
-    const auto shown = shownVersions();
+    const auto text = guideText();
     const auto version = Comm::getAppVersion();
-    return shown.isEmpty() || (!shown.contains(version) && AppConfig::GUIDE_VER.contains(version));
+    return text.isEmpty() || (!text.split('\n').contains(version) && AppConfig::GUIDE_VER.contains(version));
 }
 
+// Items are kept as they stand, so that a first guide leaves an empty line before its version.
 void GuideWindow::markShown() {
-    ClientDataManager::saveData(AppConfig::GUIDE_FILE, (shownVersions() << Comm::getAppVersion()).join('\n'));
+    ClientDataManager::saveData(AppConfig::GUIDE_FILE, (guideText().split('\n') << Comm::getAppVersion()).join('\n'));
 }
 
 QStringList GuideWindow::pictures() {

@@ -29,8 +29,8 @@ constexpr std::array kTabs{
 NavBitMapBtn::NavBitMapBtn(const QString &basePath, const QString &clickedPath, QSizeF area, const QString &caption)
     : BitMapBtn(basePath, clickedPath, area),
       _caption(add<BaseText>(caption, area.width(), StyleConfig::F4, kUnclickedColor, Align::Center)) {
-    picture().setY((area.height() - picture().height() - _caption->height()) / 2);
-    _caption->setY(picture().bottom() + 4);
+    picture().setY((area.height() - picture().height() - _caption->textHeight()) / 2);
+    _caption->setY(picture().bottom());
 }
 
 void NavBitMapBtn::setChose() {

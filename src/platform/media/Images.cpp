@@ -38,8 +38,9 @@ QImage Images::decode(const QByteArray &bytes, QSize fitInto) {
     buffer.setData(bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
+    reader.setAutoTransform(true); // a photo taken upright is stored turned, with a note of how to turn it back
 
+    // A picture too large to hold is refused before it is decoded, so that a photo cannot exhaust the memory.
     const auto size = reader.size();
     if (size.isEmpty() || qint64(size.width()) * size.height() > kMostPixels)
         return {};

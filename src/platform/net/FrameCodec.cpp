@@ -38,6 +38,7 @@ std::optional<QByteArray> Reader::nextBody() {
     if (_waiting.size() < kHeaderSize)
         return {};
     const qsizetype length = qFromBigEndian<qint32>(_waiting.constData());
+    // A length that no frame can have means the stream is lost: waiting for that many bytes would hold the link.
     _isBroken = length < 0 || length > kMaxBodySize;
     if (_isBroken || _waiting.size() < kHeaderSize + length)
         return {};

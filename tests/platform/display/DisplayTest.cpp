@@ -234,6 +234,19 @@ TEST_F(DisplayTree, AThrowComesToRestWithinItsBounds) {
     EXPECT_GT(endOf(-500, 500), -500);
 }
 
+TEST(Images, ATurnedPhotoIsDecodedUpright) {
+    QImage photo(40, 20, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    // What a camera held upright notes: orientation 6, a quarter turn clockwise.
+    const auto exif = QByteArray::fromHex("ffe10022457869660000"
+                                          "4d4d002a00000008"
+                                          "0001011200030000000100060000"
+                                          "00000000");
+    const auto jpeg = Images::encodeJpeg(photo).insert(2, exif);
+    EXPECT_EQ(Images::decode(jpeg).size(), QSize(20, 40));
+    EXPECT_EQ(Images::decode(jpeg, {10, 10}).size(), QSize(5, 10));
+}
+
 TEST(Images, DecodeOnlyWholePicturesOfASaneSize) {
     QImage picture(400, 200, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
