@@ -8,7 +8,7 @@ namespace Bootstrap {
 
 // Grades, subjects and the address tables.
 void forGuest(const Callback<> &onDone);
-// The same, then the followed teachers and the booked lessons, once the seats left unpaid are given back.
+// The same, then the followed teachers and the booked lessons.
 void forStudent(const Callback<> &onDone);
 
 } // namespace Bootstrap

@@ -64,6 +64,8 @@ void onNetworkFailure() {
         setBalance(kUnknownBalance);
 }
 
+// A balance that comes while a payment is under way leaves the lock to the payment: lifting it would let the student
+// pay a second time, or leave, before the first payment's outcome is known.
 void onBalance(const Http::Reply &reply) {
     if (!isPaying)
         LockScreenManager::UnLock();
@@ -73,6 +75,7 @@ void onBalance(const Http::Reply &reply) {
     const auto record = recordIn(reply);
     if (!record)
         return setBalance(0);
+    // A success whose `data` is not a number keeps the balance, which would otherwise show as no amount at all.
     const double coins = (*record)["data"].toNumber();
     setBalance((*record)["retCode"] == "SUCCESS" && std::isfinite(coins) ? coins : NowCoin);
 }
@@ -125,6 +128,8 @@ void onPaymentReply(const Http::Reply &reply) {
 } // namespace
 
 void PayCenter::Init(const QString &account, const QString &token, const Value &loginReply) {
+    // Nothing of the former student's coins may reach this one: neither a late reply to an earlier fetch nor the
+    // balance itself, which a refused first fetch would otherwise keep on show.
     fetches.cancelCallbacks();
     if (account != Account)
         NowCoin = 0;

@@ -112,6 +112,8 @@ void LessonDetailsView::onFreeBookingDone(SeatBooking::Outcome outcome) {
         lesson().update();
         enterClass();
     } else {
+        if (outcome == SeatBooking::Outcome::Swapped)
+            _seat->noteBooked();
         setAppointState(BookingRules::bookedState(lesson(), Clock::wallMs()));
         addMessage("预约成功!");
     }
@@ -137,6 +139,8 @@ void LessonDetailsView::payfor() {
 void LessonDetailsView::payBeforeEvent() {
     _seat->take({this, [this](SeatBooking::Outcome outcome) {
                      const bool hasSeat = outcome != SeatBooking::Outcome::NoSeat;
+                     if (outcome == SeatBooking::Outcome::Swapped)
+                         _seat->noteBooked();
                      if (hasSeat)
                          setAppointState(BookingRules::bookedState(lesson(), Clock::wallMs()));
                      PayView::Dis.dispatch(hasSeat ? PayView::DO_PAYMENT : PayView::CANCEL_PAYMENT);

@@ -28,7 +28,7 @@ void send(SeatRequest type, int lessonId, const Callback<const Value &> &onData)
                             .onReply = {onData.owner(), [onData](const Value &reply) { onData(reply["jsonData"]); }}});
 }
 
-void noteBooked(int lessonId) {
+void markBooked(int lessonId) {
     if (lessonId != 0)
         MyOrderedLessonData::AddLesson(lessonId);
     MyAppointData::dataList.clear();
@@ -86,9 +86,14 @@ void SeatBooking::onSwapBack(const Value &data) {
 }
 
 void SeatBooking::succeed(Outcome outcome, const Value &data) {
-    noteBooked(data["lessonId"].toInt());
-    noteBooked(_lessonId);
+    markBooked(data["lessonId"].toInt());
+    if (outcome == Outcome::Booked)
+        noteBooked();
     _done(outcome);
+}
+
+void SeatBooking::noteBooked() {
+    markBooked(_lessonId);
 }
 
 void SeatBooking::refuse(const QString &message) {

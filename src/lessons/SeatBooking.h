@@ -15,7 +15,10 @@ public:
     // `done` hears the outcome once there is one: a seat, or none because the service refused (the student has been
     // told why), the rating was declined or the swap failed. It is not called when the flow stops without an outcome:
     // after a network failure, a reply that says nothing, a declined swap question or a clash that names no lesson.
+    // A booking notes this lesson and the one that its reply names as booked; a swap only the one that its reply names,
+    // and the screen notes this lesson with `noteBooked` where it stays to show it.
     void take(Callback<Outcome> done);
+    void noteBooked();
     // `onCancelled` runs only when the reply says that the seat is given back.
     void cancel(const Callback<> &onCancelled);
 

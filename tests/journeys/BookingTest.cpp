@@ -194,6 +194,32 @@ TEST_F(Booking, StartedLessonIsJoinedAfterRatingTheOneItReplaces) {
     EXPECT_FALSE(app.shows("预约成功!"));
 }
 
+// A swap notes the lesson that its reply names. The detail that stays notes its own lesson too; the classes tab that
+// takes its place learns the rest when it reads the bookings.
+TEST_F(Booking, ASwapIntoAStartedLessonNotesOnlyTheLessonThatItsReplyNames) {
+    const auto swappedWithoutALesson = [](const sample::Offer &dropped) {
+        return Fault::answer(standin::successData({{"resultId", 1}, {"lessonIdDeled", dropped.id}}));
+    };
+    app.logIn(sample::student);
+    ProbeView::registerAs({"ClassView"});
+    open(sample::conflictingLesson);
+    service.failNext(kSwap, swappedWithoutALesson(sample::bookedLesson));
+    app.tap("立即预约");
+    app.tap("确定");
+    EXPECT_TRUE(app.shows("已预约"));
+    EXPECT_TRUE(MyOrderedLessonData::isOrdered(sample::conflictingLesson.id));
+
+    restart();
+    open(sample::startedLesson);
+    service.failNext(kSwap, swappedWithoutALesson(sample::currentClass));
+    app.tap("立即加入");
+    app.tap("确定");
+    app.tap("确定");
+    EXPECT_THAT(app.screens(), ElementsAre("ClassView"));
+    EXPECT_FALSE(MyOrderedLessonData::isOrdered(sample::startedLesson.id));
+    EXPECT_FALSE(MyOrderedLessonData::isOrdered(sample::currentClass.id));
+}
+
 TEST_F(Booking, FullLessonSendsNothing) {
     app.logIn(sample::student);
     open(sample::fullLesson);
