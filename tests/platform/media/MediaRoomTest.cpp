@@ -27,7 +27,10 @@ constexpr qsizetype kGreetingSize = 1 + 1536;
 // the latest client sent.
 class ScriptedServer {
 public:
-    ScriptedServer(QByteArray answer, bool hangsUp) {
+    // With a backlog of 0 the system queues one connection that the server has not taken, and holds any more before
+    // they are made.
+    ScriptedServer(QByteArray answer, bool hangsUp, int backlog = 50) {
+        _server.setListenBacklogSize(backlog);
         _server.listen(QHostAddress::LocalHost);
         QObject::connect(&_server, &QTcpServer::newConnection, [this, answer = std::move(answer), hangsUp] {
             auto *const client = _server.nextPendingConnection();
@@ -47,6 +50,8 @@ public:
     }
 
     [[nodiscard]] QString address() const { return QString("rtmp://127.0.0.1:%1/class").arg(_server.serverPort()); }
+    [[nodiscard]] quint16 port() const { return _server.serverPort(); }
+    void takeConnections(bool isTaking) { isTaking ? _server.resumeAccepting() : _server.pauseAccepting(); }
     [[nodiscard]] const QByteArray &heard() const { return _heard; }
     [[nodiscard]] bool isClientGone() const { return _isClientGone; }
 
@@ -219,6 +224,26 @@ TEST_F(LiveAudio, EndsThePublishingInGoodOrder) {
     const auto [commands, audio] = commandsIn(server.heard());
     EXPECT_EQ(commands, QStringList({"connect", "createStream", "publish", "FCUnpublish", "deleteStream"}));
     EXPECT_FALSE(twins.isCapturing());
+}
+
+// A server across the world takes longer to reach than one step of the publisher's waiting, and it does so each time
+// the publisher tries again. Here the connection waits in the system for longer than the publisher would try anew.
+TEST_F(LiveAudio, WaitsForAServerThatIsSlowToReach) {
+    const auto start = Value::record({{"level", "status"}, {"code", "NetStream.Publish.Start"}});
+    ScriptedServer server(kServerGreeting + command({"_result", 1, nullptr, nullptr})
+                              + command({"_result", 2, nullptr, 1}) + command({"onStatus", 0, nullptr, start}, 1),
+                          false, 0);
+    const auto room = enter(server.address());
+    server.takeConnections(false);
+    QTcpSocket waiting; // fills the queue
+    waiting.connectToHost(QHostAddress::LocalHost, server.port());
+    ASSERT_TRUE(waiting.waitForConnected());
+
+    room->publish("r_104");
+    EXPECT_FALSE(runUntil([&] { return PendingWork::count() == 0; }, 3500ms));
+    server.takeConnections(true);
+    EXPECT_THAT(notices.settled(), ElementsAre(Publishing));
+    EXPECT_TRUE(twins.isCapturing());
 }
 
 TEST_F(LiveAudio, BadAnswersOfTheServerEndThePublishing) {
