@@ -34,6 +34,7 @@ public:
         _server.listen(QHostAddress::LocalHost);
         QObject::connect(&_server, &QTcpServer::newConnection, [this, answer = std::move(answer), hangsUp] {
             auto *const client = _server.nextPendingConnection();
+            ++_connections;
             _heard.clear();
             _isClientGone = false;
             QObject::connect(client, &QTcpSocket::disconnected, client, [this] { _isClientGone = true; });
@@ -54,11 +55,14 @@ public:
     void takeConnections(bool isTaking) { isTaking ? _server.resumeAccepting() : _server.pauseAccepting(); }
     [[nodiscard]] const QByteArray &heard() const { return _heard; }
     [[nodiscard]] bool isClientGone() const { return _isClientGone; }
+    // Those that it has taken.
+    [[nodiscard]] int connections() const { return _connections; }
 
 private:
     QTcpServer _server;
     QByteArray _heard;
     bool _isClientGone = false;
+    int _connections = 0;
 };
 
 const auto kServerGreeting = QByteArray(1, 3) + QByteArray(2 * (kGreetingSize - 1), 's');
@@ -227,13 +231,14 @@ TEST_F(LiveAudio, EndsThePublishingInGoodOrder) {
 }
 
 // A server across the world takes longer to reach than one step of the publisher's waiting, and it does so each time
-// the publisher tries again. Here the connection waits in the system for longer than the publisher would try anew.
+// the publisher tries again. Here the connection waits in the system for longer than a publisher would try anew.
 TEST_F(LiveAudio, WaitsForAServerThatIsSlowToReach) {
     const auto start = Value::record({{"level", "status"}, {"code", "NetStream.Publish.Start"}});
     ScriptedServer server(kServerGreeting + command({"_result", 1, nullptr, nullptr})
                               + command({"_result", 2, nullptr, 1}) + command({"onStatus", 0, nullptr, start}, 1),
                           false, 0);
     const auto room = enter(server.address());
+    ASSERT_TRUE(runUntil([&] { return server.connections() == 1; }));
     server.takeConnections(false);
     QTcpSocket waiting; // fills the queue
     waiting.connectToHost(QHostAddress::LocalHost, server.port());
