@@ -296,4 +296,26 @@ TEST_F(LiveAudio, LeavingAHungServerClosesTheConnection) {
     EXPECT_TRUE(runUntil([&] { return peer->state() == QTcpSocket::UnconnectedState; }, 5s));
 }
 
+// A secure room is spoken to only through TLS: a server that answers in the clear is never given the greeting, and
+// the publishing ends within the time of trying again.
+TEST_F(LiveAudio, SecureRoomIsNeverSpokenToInTheClear) {
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    QByteArray heard;
+    QObject::connect(&plain, &QTcpServer::newConnection, [&] {
+        auto *const client = plain.nextPendingConnection();
+        client->write(kServerGreeting);
+        QObject::connect(client, &QTcpSocket::readyRead, client, [&heard, client] { heard += client->readAll(); });
+    });
+    const auto room = enter(QString("rtmps://127.0.0.1:%1/class").arg(plain.serverPort()));
+    QElapsedTimer watch;
+    watch.start();
+    room->publish("r_104");
+    EXPECT_THAT(notices.settled(), ElementsAre(Failed));
+    EXPECT_LT(watch.elapsed(), 10'000);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.front(), 0x16); // a TLS handshake record
+    EXPECT_FALSE(heard.contains(kServerGreeting.mid(1, 64)));
+}
+
 } // namespace
