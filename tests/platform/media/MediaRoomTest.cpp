@@ -27,10 +27,14 @@ constexpr qsizetype kGreetingSize = 1 + 1536;
 // the latest client sent.
 class ScriptedServer {
 public:
-    ScriptedServer(QByteArray answer, bool hangsUp) {
+    // With a backlog of 0 the system queues one connection that the server has not taken, and holds any more before
+    // they are made.
+    ScriptedServer(QByteArray answer, bool hangsUp, int backlog = 50) {
+        _server.setListenBacklogSize(backlog);
         _server.listen(QHostAddress::LocalHost);
         QObject::connect(&_server, &QTcpServer::newConnection, [this, answer = std::move(answer), hangsUp] {
             auto *const client = _server.nextPendingConnection();
+            ++_connections;
             _heard.clear();
             _isClientGone = false;
             QObject::connect(client, &QTcpSocket::disconnected, client, [this] { _isClientGone = true; });
@@ -47,13 +51,18 @@ public:
     }
 
     [[nodiscard]] QString address() const { return QString("rtmp://127.0.0.1:%1/class").arg(_server.serverPort()); }
+    [[nodiscard]] quint16 port() const { return _server.serverPort(); }
+    void takeConnections(bool isTaking) { isTaking ? _server.resumeAccepting() : _server.pauseAccepting(); }
     [[nodiscard]] const QByteArray &heard() const { return _heard; }
     [[nodiscard]] bool isClientGone() const { return _isClientGone; }
+    // Those that it has taken.
+    [[nodiscard]] int connections() const { return _connections; }
 
 private:
     QTcpServer _server;
     QByteArray _heard;
     bool _isClientGone = false;
+    int _connections = 0;
 };
 
 const auto kServerGreeting = QByteArray(1, 3) + QByteArray(2 * (kGreetingSize - 1), 's');
@@ -221,6 +230,27 @@ TEST_F(LiveAudio, EndsThePublishingInGoodOrder) {
     EXPECT_FALSE(twins.isCapturing());
 }
 
+// A server across the world takes longer to reach than one step of the publisher's waiting, and it does so each time
+// the publisher tries again. Here the connection waits in the system for longer than a publisher would try anew.
+TEST_F(LiveAudio, WaitsForAServerThatIsSlowToReach) {
+    const auto start = Value::record({{"level", "status"}, {"code", "NetStream.Publish.Start"}});
+    ScriptedServer server(kServerGreeting + command({"_result", 1, nullptr, nullptr})
+                              + command({"_result", 2, nullptr, 1}) + command({"onStatus", 0, nullptr, start}, 1),
+                          false, 0);
+    const auto room = enter(server.address());
+    ASSERT_TRUE(runUntil([&] { return server.connections() == 1; }));
+    server.takeConnections(false);
+    QTcpSocket waiting; // fills the queue
+    waiting.connectToHost(QHostAddress::LocalHost, server.port());
+    ASSERT_TRUE(waiting.waitForConnected());
+
+    room->publish("r_104");
+    EXPECT_FALSE(runUntil([&] { return PendingWork::count() == 0; }, 3500ms));
+    server.takeConnections(true);
+    EXPECT_THAT(notices.settled(), ElementsAre(Publishing));
+    EXPECT_TRUE(twins.isCapturing());
+}
+
 TEST_F(LiveAudio, BadAnswersOfTheServerEndThePublishing) {
     const auto &greeting = kServerGreeting;
     const auto error = command({"_error", 1, nullptr, nullptr});
@@ -264,6 +294,28 @@ TEST_F(LiveAudio, LeavingAHungServerClosesTheConnection) {
     EXPECT_FALSE(twins.isCapturing());
     EXPECT_EQ(PendingWork::count(), 0);
     EXPECT_TRUE(runUntil([&] { return peer->state() == QTcpSocket::UnconnectedState; }, 5s));
+}
+
+// A secure room is spoken to only through TLS: a server that answers in the clear is never given the greeting, and
+// the publishing ends within the time of trying again.
+TEST_F(LiveAudio, SecureRoomIsNeverSpokenToInTheClear) {
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    QByteArray heard;
+    QObject::connect(&plain, &QTcpServer::newConnection, [&] {
+        auto *const client = plain.nextPendingConnection();
+        client->write(kServerGreeting);
+        QObject::connect(client, &QTcpSocket::readyRead, client, [&heard, client] { heard += client->readAll(); });
+    });
+    const auto room = enter(QString("rtmps://127.0.0.1:%1/class").arg(plain.serverPort()));
+    QElapsedTimer watch;
+    watch.start();
+    room->publish("r_104");
+    EXPECT_THAT(notices.settled(), ElementsAre(Failed));
+    EXPECT_LT(watch.elapsed(), 10'000);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.front(), 0x16); // a TLS handshake record
+    EXPECT_FALSE(heard.contains(kServerGreeting.mid(1, 64)));
 }
 
 } // namespace

@@ -43,10 +43,10 @@ TEST(RtmpChunks, ReadsEveryHeaderFormHoweverTheBytesArrive) {
     // A chunk size of 3, then on chunk stream 70: a whole header, a continuation, a header without the stream, one
     // with only the time, one with nothing; and a message with a time beyond 24 bits on chunk stream 400.
     const auto stream = hex("02 000000 000004 01 00000000 00000003"
-                            "06 000010 000004 14 07000000 616263 c6 64"
-                            "46 000005 000002 12 6566"
-                            "86 000001 6768"
-                            "c6 696a"
+                            "00 06 000010 000004 14 07000000 616263 c0 06 64"
+                            "40 06 000005 000002 12 6566"
+                            "80 06 000001 6768"
+                            "c0 06 696a"
                             "01 5001 ffffff 000001 08 01000000 01000000 6b");
     for (const qsizetype step : {qsizetype(1), qsizetype(5), stream.size()}) {
         const auto messages = readAll(stream, step);

@@ -1,8 +1,10 @@
 #include "platform/modules/audio/RtmpPublisher.h"
 
+#include <QEventLoop>
 #include <QNetworkProxy>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -73,22 +75,35 @@ bool RtmpPublisher::connect(const Worker::Stop &stop, std::chrono::steady_clock:
     _socket.reset(secure ? secure : new QTcpSocket);
     _socket->setProxy(QNetworkProxy::NoProxy);
     _socket->setReadBufferSize(kMostReadAtOnce);
+    const auto isReady = [&] {
+        return secure ? secure->isEncrypted() : _socket->state() == QAbstractSocket::ConnectedState;
+    };
+    const auto isDone = [&] {
+        return isReady() || _socket->state() == QAbstractSocket::UnconnectedState || stop.isRequested()
+               || std::chrono::steady_clock::now() >= deadline;
+    };
+    // The thread runs an event loop of its own while the connection is made. A socket that is still connecting gives up
+    // when a shorter wait for it ends, so waiting in steps would lose every server that takes longer than a step to
+    // reach; the loop lets the lookup and the connection take their time and still looks at `stop` in every step.
+    QEventLoop loop;
+    QTimer step;
+    const auto look = [&] {
+        if (isDone())
+            loop.quit();
+    };
+    QObject::connect(&step, &QTimer::timeout, &loop, look);
+    QObject::connect(_socket.get(), &QAbstractSocket::stateChanged, &loop, look);
+    if (secure)
+        QObject::connect(secure, &QSslSocket::encrypted, &loop, look);
+    step.start(kStep);
     if (secure)
         secure->connectToHostEncrypted(_room.host(), port);
     else
         _socket->connectToHost(_room.host(), port);
-    const auto isReady = [&] {
-        return secure ? secure->isEncrypted() : _socket->state() == QAbstractSocket::ConnectedState;
-    };
-    while (!isReady()) {
-        if (stop.isRequested() || std::chrono::steady_clock::now() >= deadline
-            || _socket->state() == QAbstractSocket::UnconnectedState)
-            return false;
-        if (secure)
-            secure->waitForEncrypted(milliseconds(kStep));
-        else
-            _socket->waitForConnected(milliseconds(kStep));
-    }
+    if (!isDone())
+        loop.exec();
+    if (!isReady())
+        return false;
     _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     return flush();
 }
