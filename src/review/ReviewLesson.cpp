@@ -27,13 +27,15 @@ using ReviewMarking::Mark;
 namespace {
 
 constexpr QRectF kStatistics{0, TopBar::kHeight, qorin::AppWidth, 116};
-constexpr qreal kStatisticsMargin = 44;
+constexpr qreal kStatisticsLeft = 43; // from the screen's edge to the counts at either end
+constexpr qreal kStatisticsRight = 45;
 constexpr qreal kPagerHeight = qorin::AppHeight - kStatistics.bottom();
 constexpr QRectF kReplayButton{qorin::AppWidth - 41 - 170, 62, 170, 78};
 constexpr int kTitleCut = 2; // characters of the first line that make room for "..."
 constexpr qreal kTitleLine = qorin::AppWidth / 2;
 constexpr qreal kPhotoPanelHeight = 320;
 constexpr int kPhotoSide = 300;
+constexpr QRgb kAnswerColor = 0x000000;
 
 // Not touchable while there is no photo in it.
 Ref<Node> photoFrame(const QImage &photo) {
@@ -125,7 +127,9 @@ void ReviewLesson::fetchPhotosFrom(size_t index) {
 void ReviewLesson::addStatistics() {
     const auto addCount = [this](const QString &key, qsizetype count, Align align) {
         const auto text = getString(key) + QString(":%1/%2").arg(count).arg(_marks.size());
-        add<BaseText>(text, kStatistics.width() - 2 * kStatisticsMargin, F3, C3, align)->centreIn(kStatistics);
+        const auto area =
+            align == Align::Center ? kStatistics : kStatistics.adjusted(kStatisticsLeft, 0, -kStatisticsRight, 0);
+        add<BaseText>(text, area.width(), F3, C3, align)->centreIn(area);
     };
     graphics().fillRect(kStatistics, C6);
     addCount("AnswerSum", _paper->answerSum, Align::Left);
@@ -185,7 +189,7 @@ Ref<AnswerPanel> ReviewLesson::makePanel() {
     case Multiple:
     case TrueFalse:
         return make<MarkedChoicePanel>(getString("YouAnswerStr") + ':' + mark.answerShow,
-                                       getString("RightAnswer") + ':' + mark.rightAnswer);
+                                       getString("RightAnswer") + ':' + mark.rightAnswer, kAnswerColor);
     case FillIn: return fillInPanel(mark);
     case Photo: return makePhotoPanel(_pager->question()->photoBitMapData);
     }
