@@ -34,6 +34,7 @@ constexpr QRectF kReplayButton{qorin::AppWidth - 41 - 170, 62, 170, 78};
 constexpr int kTitleCut = 2; // characters of the first line that make room for "..."
 constexpr qreal kTitleLine = qorin::AppWidth / 2;
 constexpr qreal kPhotoPanelHeight = 320;
+constexpr qreal kNoPanelRoom = 435; // kept under the page while it turns, and under a question of no known type
 constexpr int kPhotoSide = 300;
 constexpr QRgb kAnswerColor = 0x000000;
 
@@ -173,11 +174,12 @@ void ReviewLesson::openReplay() {
 void ReviewLesson::removePanel() {
     if (_panel)
         std::exchange(_panel, nullptr)->removeFromParent();
+    _pager->setHeight(kPagerHeight - kNoPanelRoom);
 }
 
 void ReviewLesson::showPanel() {
     _panel = makePanel();
-    _pager->setHeight(kPagerHeight - (_panel ? _panel->height() : 0));
+    _pager->setHeight(kPagerHeight - (_panel ? _panel->height() : kNoPanelRoom));
     if (_panel)
         addChild(_panel)->setY(_pager->bottom());
 }
@@ -200,6 +202,7 @@ Ref<AnswerPanel> ReviewLesson::makePhotoPanel(const QImage &photo) {
     auto panel = make<AnswerPanel>(kPhotoPanelHeight, C0);
     const auto frame = panel->addChild(photoFrame(photo));
     frame->centreIn(panel->area());
-    frame->on(PointerEvent::Click, this, [this, photo] { AnswerPhoto::showFullScreen(*this, _photoLayer, photo, C0); });
+    frame->on(PointerEvent::Click, this,
+              [this, photo] { AnswerPhoto::showFullScreen(*this, _photoLayer, photo, C0, AnswerPhoto::Turn::Never); });
     return panel;
 }
