@@ -72,13 +72,13 @@ void ReviewLesson::init() {
                                                   .paperId = param()["examId"],
                                                   .lessonId = _lesson.id(),
                                                   .onPaper = {this, &ReviewLesson::onPaper},
-                                                  .onContent = {this, [] { LockScreenManager::Lock(); }},
                                                   .onLoaded = {this, [this] { fetchPhotosFrom(0); }},
                                                   .onFailed = {this, LockScreenManager::UnLock}});
     complate();
 }
 
-// Input stays locked until the first question shows, or the road has stopped.
+// Input is locked until the paper's reply. The packages and the answer photos come without a time-out, and the back
+// button stays in reach meanwhile.
 void ReviewLesson::entered() {
     LockScreenManager::Lock();
     _loader->start();

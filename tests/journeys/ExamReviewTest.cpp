@@ -102,6 +102,18 @@ TEST_F(ExamReview, AHangingDownloadLeavesTheBackButtonInReachUnderALongTitleCutT
     EXPECT_FALSE(app.shows("0%")) << "the ring goes with the screen";
 }
 
+TEST_F(ExamReview, AHangingAnswerPhotoLeavesTheBackButtonInReach) {
+    service.failNext("/zizezo_rs/answerImage/", Fault::hang());
+    Recordings::openReview(*this, sample::pastLesson);
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    EXPECT_FALSE(app.shows("已答:5/5"));
+    app.tapNamed("back");
+    EXPECT_EQ(ViewManager::find("ReviewLesson"), nullptr);
+    service.release();
+    app.settle();
+    EXPECT_FALSE(app.shows("已答:5/5"));
+}
+
 TEST_F(ExamReview, AHeldDownloadThatEndsShowsThePaper) {
     service.failNext("/get_mobile_flash", Fault::hang());
     Recordings::openReview(*this, sample::pastLesson);
