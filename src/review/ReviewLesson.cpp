@@ -72,6 +72,7 @@ void ReviewLesson::init() {
                                                   .paperId = param()["examId"],
                                                   .lessonId = _lesson.id(),
                                                   .onPaper = {this, &ReviewLesson::onPaper},
+                                                  .onContent = {this, &ReviewLesson::addPaper},
                                                   .onLoaded = {this, [this] { fetchPhotosFrom(0); }},
                                                   .onFailed = {this, LockScreenManager::UnLock}});
     complate();
@@ -112,8 +113,7 @@ void ReviewLesson::fetchPhotosFrom(size_t index) {
     while (index < questions.size() && !(questions[index]->question_type == Photo && _marks[index].isAnswered))
         ++index;
     if (index == questions.size()) {
-        addStatistics();
-        addPager();
+        _pager->show();
         return LockScreenManager::UnLock();
     }
     const auto store = [this, index](const QImage &photo) {
@@ -124,6 +124,13 @@ void ReviewLesson::fetchPhotosFrom(size_t index) {
 }
 
 // The paper.
+
+// The counts and the numbers come as soon as the pages are being made; the first page shows once they and the photos
+// are there.
+void ReviewLesson::addPaper() {
+    addStatistics();
+    addPager();
+}
 
 void ReviewLesson::addStatistics() {
     const auto addCount = [this](const QString &key, qsizetype count, Align align) {
@@ -150,7 +157,6 @@ void ReviewLesson::addPager() {
                                                .decorate = decorate});
     _pager->on(QuestionPager::TURNING, this, &ReviewLesson::removePanel);
     _pager->on(QuestionPager::SHOWN, this, &ReviewLesson::showPanel);
-    _pager->show();
 }
 
 void ReviewLesson::addReplayButton(Node &page) {
@@ -178,6 +184,7 @@ void ReviewLesson::removePanel() {
 }
 
 void ReviewLesson::showPanel() {
+    removePanel();
     _panel = makePanel();
     _pager->setHeight(kPagerHeight - (_panel ? _panel->height() : kNoPanelRoom));
     if (_panel)

@@ -102,11 +102,12 @@ TEST_F(ExamReview, AHangingDownloadLeavesTheBackButtonInReachUnderALongTitleCutT
     EXPECT_FALSE(app.shows("0%")) << "the ring goes with the screen";
 }
 
-TEST_F(ExamReview, AHangingAnswerPhotoLeavesTheBackButtonInReach) {
+TEST_F(ExamReview, WhileAnAnswerPhotoHangsTheCountsShowAndTheBackButtonIsInReach) {
     service.failNext("/zizezo_rs/answerImage/", Fault::hang());
     Recordings::openReview(*this, sample::pastLesson);
     EXPECT_FALSE(LockScreenManager::isLocked());
-    EXPECT_FALSE(app.shows("已答:5/5"));
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf({"已答:5/5", "错题:2/5", "讲解:3/5"}));
+    EXPECT_FALSE(app.shows("你的答案:A\n正确答案:B")) << "the first question waits for the photos";
     app.tapNamed("back");
     EXPECT_EQ(ViewManager::find("ReviewLesson"), nullptr);
     service.release();
