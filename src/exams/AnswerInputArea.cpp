@@ -53,7 +53,7 @@ void AnswerInputArea::addArrow(const QString &name, const QString &picture, qrea
 }
 
 void AnswerInputArea::addBlank(int index) {
-    const auto frame = kFrame.translated(0, kPageTop);
+    const auto frame = kFrame.translated(0, pageTop());
     page(index)
         ->graphics()
         .fillRoundRect(frame, kFrameCorner, StyleConfig::C0)

@@ -5,6 +5,7 @@ namespace {
 constexpr qreal kHeaderTop = 32;
 constexpr qreal kLeftHeaderInset = 40; // a header set to the left; a centred one spans the panel
 constexpr auto kTurnTime = 500ms;
+constexpr qreal kPageGap = 68; // from the top of the panel to a page's content, less the header
 
 } // namespace
 
@@ -26,6 +27,10 @@ BlankPager::BlankPager(int blanks, Align headerAlign) : AnswerPanel(kHeight), _b
         addAt<BaseText>({inset, kHeaderTop}, "", width - 2 * inset, StyleConfig::F3, StyleConfig::C1, headerAlign);
     updateHeader();
     _header->fitHeight();
+}
+
+qreal BlankPager::pageTop() const {
+    return kPageGap + _header->height();
 }
 
 void BlankPager::turn(int direction) {
