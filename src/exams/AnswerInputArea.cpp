@@ -7,7 +7,7 @@
 namespace {
 
 constexpr qreal kArrowInset = 70;
-constexpr QRectF kFrame{40, 0, 1000, 200}; // from the top of a page
+constexpr QRectF kFrame{40, 0, 998, 200}; // from the top of a page
 constexpr qreal kFrameCorner = 15;
 constexpr QPointF kBoxInset{10, 5};
 constexpr QSizeF kBoxSize{980, 100};
@@ -53,7 +53,7 @@ void AnswerInputArea::addArrow(const QString &name, const QString &picture, qrea
 }
 
 void AnswerInputArea::addBlank(int index) {
-    const auto frame = kFrame.translated(0, kPageTop);
+    const auto frame = kFrame.translated(0, pageTop());
     page(index)
         ->graphics()
         .fillRoundRect(frame, kFrameCorner, StyleConfig::C0)

@@ -42,15 +42,16 @@ Ref<Node> AnswerPhoto::thumbnail(const QImage &photo) {
     return Comm::scaleToSmallSize(node);
 }
 
-Ref<Node> AnswerPhoto::fitted(const QImage &photo, const QRectF &area) {
+Ref<Node> AnswerPhoto::fitted(const QImage &photo, const QRectF &area, Turn turn) {
     const auto box = area.size().toSize();
+    const bool isTurned = turn == Turn::Landscape && isLandscape(photo);
     const auto picture =
-        make<Picture>(isLandscape(photo) ? scaleRight(scaledInto(photo, box.transposed())) : scaledInto(photo, box));
+        make<Picture>(isTurned ? scaleRight(scaledInto(photo, box.transposed())) : scaledInto(photo, box));
     picture->centreIn(area);
     return Comm::scaleToSmallSize(picture);
 }
 
-void AnswerPhoto::showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground) {
+void AnswerPhoto::showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground, Turn turn) {
     if (!layer) {
         layer = make<Node>();
         layer->setName("fullScreenPhoto");
@@ -58,6 +59,6 @@ void AnswerPhoto::showFullScreen(Node &screen, Ref<Node> &layer, const QImage &p
         layer->on(PointerEvent::Click, layer.get(), &Node::removeFromParent);
     }
     layer->removeChildren();
-    layer->addChild(fitted(photo, Comm::designArea()));
+    layer->addChild(fitted(photo, Comm::designArea(), turn));
     screen.addChild(layer);
 }

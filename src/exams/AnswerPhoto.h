@@ -13,14 +13,16 @@ namespace AnswerPhoto {
 // Enlarged or reduced to fit 1920 × 1080, as a JPEG.
 [[nodiscard]] QByteArray forUpload(const QImage &photo);
 
-// The nodes show a landscape photo turned clockwise. The thumbnail is 500 × 250: a band across the photo's first
-// square.
+// Whether a photo that is wider than high is shown turned clockwise.
+enum class Turn { Landscape, Never };
+
+// The thumbnail is 500 × 250: a band across the photo's first square.
 [[nodiscard]] Ref<Node> thumbnail(const QImage &photo);
 // As large as fits the area, and in its middle.
-[[nodiscard]] Ref<Node> fitted(const QImage &photo, const QRectF &area);
+[[nodiscard]] Ref<Node> fitted(const QImage &photo, const QRectF &area, Turn turn = Turn::Landscape);
 
 // Covers the screen with the photo on a plain ground, until a tap. The layer is made at the first call, kept in
 // `layer`, and shown again by the later ones.
-void showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground = 0);
+void showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground = 0, Turn turn = Turn::Landscape);
 
 } // namespace AnswerPhoto

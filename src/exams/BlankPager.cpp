@@ -2,8 +2,10 @@
 
 namespace {
 
-constexpr QPointF kHeaderPos{50, 32};
+constexpr qreal kHeaderTop = 32;
+constexpr qreal kLeftHeaderInset = 40; // a header set to the left; a centred one spans the panel
 constexpr auto kTurnTime = 500ms;
+constexpr qreal kPageGap = 68; // from the top of the panel to a page's content, less the header
 
 } // namespace
 
@@ -20,10 +22,15 @@ BlankPager::BlankPager(int blanks, Align headerAlign) : AnswerPanel(kHeight), _b
     _pager->on(Scroll::EFFECT_END, this, &BlankPager::updateHeader);
     addChild(_pager);
 
+    const qreal inset = headerAlign == Align::Left ? kLeftHeaderInset : 0;
     _header =
-        addAt<BaseText>(kHeaderPos, "", width - 2 * kHeaderPos.x(), StyleConfig::F3, StyleConfig::C1, headerAlign);
+        addAt<BaseText>({inset, kHeaderTop}, "", width - 2 * inset, StyleConfig::F3, StyleConfig::C1, headerAlign);
     updateHeader();
     _header->fitHeight();
+}
+
+qreal BlankPager::pageTop() const {
+    return kPageGap + _header->height();
 }
 
 void BlankPager::turn(int direction) {

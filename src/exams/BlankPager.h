@@ -10,13 +10,13 @@ public:
     static constexpr qreal kHeight = 340;
 
 protected:
-    static constexpr qreal kPageTop = 110; // under the header
-
     BlankPager(int blanks, Align headerAlign);
 
     [[nodiscard]] int blanks() const { return _blanks; }
     [[nodiscard]] Scroll &pager() const { return *_pager; }
     [[nodiscard]] const BaseText &header() const { return *_header; }
+    // Where a page's content begins, under the header.
+    [[nodiscard]] qreal pageTop() const;
     [[nodiscard]] Ref<Node> page(int index) const { return _pager->viewPort()->childAt(index); }
 
     // Slides one page on (1) or back (-1), if there is one.

@@ -224,7 +224,8 @@ void ExamLoader::queryExamClipData(Host host) {
     const Callback<> askWebApi{this, [this] { queryExamClipData(Host::WebApi); }};
 
     showRing();
-    if (_options.purpose == Purpose::Review || (isPhone && _options.purpose == Purpose::ClassEntry))
+    // The review's downloads leave input free: they have no time-out, and its back button must stay in reach.
+    if (isPhone && _options.purpose == Purpose::ClassEntry)
         LockScreenManager::Lock(false);
     HttpManager::DoRequest(
         {.url = host == Host::Service ? serviceUrl : webApiUrl,

@@ -8,7 +8,7 @@ namespace {
 
 constexpr qreal kMargin = 50;
 constexpr qreal kLabelHeight = 100; // room for two lines
-constexpr qreal kBaseGap = 68 + 5;  // from the top of the panel to the labels' base, less the header
+constexpr qreal kBaseGap = 5;       // from the top of a page's content to the labels' base
 
 struct Places {
     qreal mine;
@@ -44,7 +44,7 @@ void ExamOverInputArea::fillPage(int index, const QString &mine, const QString &
     page(index)->removeChildren();
     const auto mineLabel = addLabel(kMine + mine, C2);
     const auto rightLabel = addLabel(kRight + right, C1);
-    const qreal base = kBaseGap + header().height();
+    const qreal base = pageTop() + kBaseGap;
     const auto places =
         isSet ? placesFor(mineLabel->lineCount() > 1, rightLabel->lineCount() > 1) : Places{0, kLabelHeight};
     mineLabel->setY(base + places.mine);

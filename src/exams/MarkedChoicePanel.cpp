@@ -11,8 +11,9 @@ constexpr qreal kLeading = 14;
 
 } // namespace
 
-MarkedChoicePanel::MarkedChoicePanel(const QString &myLine, const QString &rightLine) : AnswerPanel(kChoiceHeight) {
-    const auto label = add<BaseText>(myLine + '\n' + rightLine, area().width() - 2 * kMargin, F2, C2, Align::Left,
+MarkedChoicePanel::MarkedChoicePanel(const QString &myLine, const QString &rightLine, QRgb color)
+    : AnswerPanel(kChoiceHeight) {
+    const auto label = add<BaseText>(myLine + '\n' + rightLine, area().width() - 2 * kMargin, F2, color, Align::Left,
                                      TextOptions{.wrap = true, .leading = kLeading});
     label->setColor(C1, int(myLine.size()) + 1, int(label->text().size()));
     label->centreIn(area());

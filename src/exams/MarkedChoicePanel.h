@@ -5,6 +5,6 @@
 
 class MarkedChoicePanel final : public AnswerPanel {
 public:
-    // Each is a whole line, such as "我的答案：B".
-    MarkedChoicePanel(const QString &myLine, const QString &rightLine);
+    // Each is a whole line, such as "我的答案：B"; `color` is the student's line's.
+    MarkedChoicePanel(const QString &myLine, const QString &rightLine, QRgb color = StyleConfig::C2);
 };

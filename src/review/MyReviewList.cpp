@@ -21,6 +21,7 @@ using BookedLessons::Kind;
 namespace {
 
 constexpr qreal kListTop = TopBar::kHeight + BaseSearchBox::kHeight;
+constexpr qreal kFilterTop = TopBar::kHeight + 1; // under the bar's line
 constexpr auto kLoadTime = 5s;
 constexpr auto kDeleteTime = 10s;
 constexpr auto kTryAgain = "网络不好,请重试!";
@@ -55,7 +56,7 @@ void MyReviewList::addList() {
     _search = addAt<BaseSearchBox>({0, TopBar::kHeight});
     _search->on(BaseSearchBox::TXT_CHANGE, this, [this] { showLessons(); });
 
-    _filter = addAt<BaseScreenArea>({0, TopBar::kHeight});
+    _filter = addAt<BaseScreenArea>({0, kFilterTop});
     _filter->setVisible(false);
     _filter->on(BaseScreenArea::CLOSE, this, &MyReviewList::closeFilter);
 }

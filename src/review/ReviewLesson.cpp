@@ -27,13 +27,16 @@ using ReviewMarking::Mark;
 namespace {
 
 constexpr QRectF kStatistics{0, TopBar::kHeight, qorin::AppWidth, 116};
-constexpr qreal kStatisticsMargin = 44;
+constexpr qreal kStatisticsLeft = 43; // from the screen's edge to the counts at either end
+constexpr qreal kStatisticsRight = 45;
 constexpr qreal kPagerHeight = qorin::AppHeight - kStatistics.bottom();
 constexpr QRectF kReplayButton{qorin::AppWidth - 41 - 170, 62, 170, 78};
 constexpr int kTitleCut = 2; // characters of the first line that make room for "..."
 constexpr qreal kTitleLine = qorin::AppWidth / 2;
 constexpr qreal kPhotoPanelHeight = 320;
+constexpr qreal kNoPanelRoom = 435; // kept under the page while it turns, and under a question of no known type
 constexpr int kPhotoSide = 300;
+constexpr QRgb kAnswerColor = 0x000000;
 
 // Not touchable while there is no photo in it.
 Ref<Node> photoFrame(const QImage &photo) {
@@ -69,13 +72,14 @@ void ReviewLesson::init() {
                                                   .paperId = param()["examId"],
                                                   .lessonId = _lesson.id(),
                                                   .onPaper = {this, &ReviewLesson::onPaper},
-                                                  .onContent = {this, [] { LockScreenManager::Lock(); }},
+                                                  .onContent = {this, &ReviewLesson::addPaper},
                                                   .onLoaded = {this, [this] { fetchPhotosFrom(0); }},
                                                   .onFailed = {this, LockScreenManager::UnLock}});
     complate();
 }
 
-// Input stays locked until the first question shows, or the road has stopped.
+// Input is locked until the paper's reply. The packages and the answer photos come without a time-out, and the back
+// button stays in reach meanwhile.
 void ReviewLesson::entered() {
     LockScreenManager::Lock();
     _loader->start();
@@ -109,8 +113,7 @@ void ReviewLesson::fetchPhotosFrom(size_t index) {
     while (index < questions.size() && !(questions[index]->question_type == Photo && _marks[index].isAnswered))
         ++index;
     if (index == questions.size()) {
-        addStatistics();
-        addPager();
+        _pager->show();
         return LockScreenManager::UnLock();
     }
     const auto store = [this, index](const QImage &photo) {
@@ -122,10 +125,19 @@ void ReviewLesson::fetchPhotosFrom(size_t index) {
 
 // The paper.
 
+// The counts and the numbers come as soon as the pages are being made; the first page shows once they and the photos
+// are there.
+void ReviewLesson::addPaper() {
+    addStatistics();
+    addPager();
+}
+
 void ReviewLesson::addStatistics() {
     const auto addCount = [this](const QString &key, qsizetype count, Align align) {
         const auto text = getString(key) + QString(":%1/%2").arg(count).arg(_marks.size());
-        add<BaseText>(text, kStatistics.width() - 2 * kStatisticsMargin, F3, C3, align)->centreIn(kStatistics);
+        const auto area =
+            align == Align::Center ? kStatistics : kStatistics.adjusted(kStatisticsLeft, 0, -kStatisticsRight, 0);
+        add<BaseText>(text, area.width(), F3, C3, align)->centreIn(area);
     };
     graphics().fillRect(kStatistics, C6);
     addCount("AnswerSum", _paper->answerSum, Align::Left);
@@ -145,7 +157,6 @@ void ReviewLesson::addPager() {
                                                .decorate = decorate});
     _pager->on(QuestionPager::TURNING, this, &ReviewLesson::removePanel);
     _pager->on(QuestionPager::SHOWN, this, &ReviewLesson::showPanel);
-    _pager->show();
 }
 
 void ReviewLesson::addReplayButton(Node &page) {
@@ -169,11 +180,13 @@ void ReviewLesson::openReplay() {
 void ReviewLesson::removePanel() {
     if (_panel)
         std::exchange(_panel, nullptr)->removeFromParent();
+    _pager->setHeight(kPagerHeight - kNoPanelRoom);
 }
 
 void ReviewLesson::showPanel() {
+    removePanel();
     _panel = makePanel();
-    _pager->setHeight(kPagerHeight - (_panel ? _panel->height() : 0));
+    _pager->setHeight(kPagerHeight - (_panel ? _panel->height() : kNoPanelRoom));
     if (_panel)
         addChild(_panel)->setY(_pager->bottom());
 }
@@ -185,7 +198,7 @@ Ref<AnswerPanel> ReviewLesson::makePanel() {
     case Multiple:
     case TrueFalse:
         return make<MarkedChoicePanel>(getString("YouAnswerStr") + ':' + mark.answerShow,
-                                       getString("RightAnswer") + ':' + mark.rightAnswer);
+                                       getString("RightAnswer") + ':' + mark.rightAnswer, kAnswerColor);
     case FillIn: return fillInPanel(mark);
     case Photo: return makePhotoPanel(_pager->question()->photoBitMapData);
     }
@@ -196,6 +209,7 @@ Ref<AnswerPanel> ReviewLesson::makePhotoPanel(const QImage &photo) {
     auto panel = make<AnswerPanel>(kPhotoPanelHeight, C0);
     const auto frame = panel->addChild(photoFrame(photo));
     frame->centreIn(panel->area());
-    frame->on(PointerEvent::Click, this, [this, photo] { AnswerPhoto::showFullScreen(*this, _photoLayer, photo, C0); });
+    frame->on(PointerEvent::Click, this,
+              [this, photo] { AnswerPhoto::showFullScreen(*this, _photoLayer, photo, C0, AnswerPhoto::Turn::Never); });
     return panel;
 }

@@ -24,6 +24,7 @@ private:
     void takeAnswers(const Value &answers);
     void fetchPhotosFrom(size_t index);
 
+    void addPaper();
     void addStatistics();
     void addPager();
     void addReplayButton(Node &page);

@@ -39,6 +39,22 @@ Mark multipleChoice(const QStringList &right, const QString &answer) {
     return {.right = haveSameItems(answer.split(','), right), .answerShow = answer, .rightAnswer = right.join(',')};
 }
 
+// The review reads a blank's right text as the page showed it: its breaks as line breaks, and no paragraphs.
+QString cleanedContext(QString text) {
+    for (const auto *lineBreak : {"<br>", "<br/>", "</br>"})
+        text.replace(lineBreak, "\n");
+    for (const auto *paragraph : {"<p>", "</p>", "<p/>"})
+        text.remove(paragraph);
+    return text.replace("&nbsp;", " ");
+}
+
+QStringList cleanedBlanks(const ExamQuestion &question) {
+    QStringList blanks;
+    for (const auto &option : question.answers)
+        blanks << cleanedContext(option.answer_context);
+    return blanks;
+}
+
 Mark fillIn(const QStringList &right, const QString &answer) {
     auto blanks = answer.split(ExamQuestion::kBlankSeparator);
     blanks.resize(right.size());
@@ -70,7 +86,11 @@ Mark legacyTrueFalse(const QStringList &entries, const QString &answer) {
 
 Mark legacyFillIn(const QStringList &entries, const QString &answer) {
     const auto blanks = answer.split(ExamQuestion::kBlankSeparator);
-    return {.right = haveSameItems(blanks, entries), .anwser0 = entries, .anwser1 = blanks};
+    return {.right = haveSameItems(blanks, entries),
+            .answerShow = answer,
+            .rightAnswer = entries.join(','),
+            .anwser0 = entries,
+            .anwser1 = blanks};
 }
 
 Mark photo(const QString &answer) {
@@ -99,7 +119,8 @@ Mark ReviewMarking::mark(const ExamQuestion &question, const QString &answer) {
     case Single: return withoutFinalBreaks(settled(singleChoice(right, answer), isAnswered));
     case Multiple: return withoutFinalBreaks(settled(multipleChoice(right, answer), isAnswered));
     case FillIn:
-        return settled(fillIn(right, answer), !QString(answer).remove(ExamQuestion::kBlankSeparator).isEmpty());
+        return settled(fillIn(cleanedBlanks(question), answer),
+                       !QString(answer).remove(ExamQuestion::kBlankSeparator).isEmpty());
     case TrueFalse: return withoutFinalBreaks(settled(trueFalse(question, answer), isAnswered));
     case Photo: return withoutFinalBreaks(settled(photo(answer), isAnswered));
     }
@@ -128,6 +149,10 @@ std::vector<Mark> ReviewMarking::markPaper(ExamPaper &paper, const Value &answer
     for (const auto &question : paper.questions) {
         const auto answer = Marking::entryWithId(answers, question->question_id)["answer"].toText();
         const auto &made = marks.emplace_back(paper.isLegacy ? markLegacy(*question, answer) : mark(*question, answer));
+        if (!paper.isLegacy && question->question_type == FillIn) {
+            for (auto &option : question->answers)
+                option.answer_context = cleanedContext(option.answer_context);
+        }
         question->right = made.right;
         paper.answerSum += made.isAnswered;
         if (made.right) {

@@ -163,8 +163,9 @@ void ReviewPlayer::onEnd() {
         payFunction.call();
         close();
     };
+    // A refusal slides the player out as it is; the app turns upright once it has gone.
     AlertManager::ask(LanguageManager::getString("IsPayForLesson"), AlertType::YesNo, {this, pay},
-                      {this, &ReviewPlayer::leave});
+                      {this, &ReviewPlayer::close});
 }
 
 void ReviewPlayer::onDeactivate() {

@@ -219,8 +219,7 @@ TEST_F(PaperLoading, ReviewWaitsAfterThePaperAndAsksTheWebApiHostAgainAfterEachA
     app.advance(1s);
     EXPECT_TRUE(loaded);
     EXPECT_EQ(failures, 0);
-    EXPECT_TRUE(LockScreenManager::isLocked()) << "until the screen has shown the paper";
-    app.expectLockAtEnd();
+    EXPECT_FALSE(LockScreenManager::isLocked()) << "the downloads leave the back button in reach";
     EXPECT_EQ(service.order().mid(1), (QStringList{kService + "get_mobile_flash", kWebApi + "get_mobile_flash",
                                                    kWebApi + "get_mobile_flash", kService + "get_paper_flash"}));
 }

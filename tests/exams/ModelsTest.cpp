@@ -103,4 +103,12 @@ TEST(AnswerPhoto, UploadIsFittedIntoTheLandscapeBoxOnWhite) {
     }
 }
 
+TEST(AnswerPhoto, AWidePhotoIsTurnedToFillTheScreenUnlessItIsToStayAsItIs) {
+    QImage photo(400, 300, QImage::Format_ARGB32);
+    photo.fill(Qt::white);
+    const QRectF screen{0, 0, 1080, 1920};
+    EXPECT_EQ(AnswerPhoto::fitted(photo, screen)->localBounds().size(), QSizeF(1080, 1440));
+    EXPECT_EQ(AnswerPhoto::fitted(photo, screen, AnswerPhoto::Turn::Never)->localBounds().size(), QSizeF(1080, 810));
+}
+
 } // namespace

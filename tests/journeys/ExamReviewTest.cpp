@@ -1,4 +1,5 @@
 #include "core/shell/LockScreenManager.h"
+#include "core/shell/ViewManager.h"
 #include "exams/ExamData.h"
 #include "support/Recordings.h"
 
@@ -81,18 +82,44 @@ TEST_F(ExamReview, WithoutAPaperToShowOnlyTheHeaderStays) {
     expectHeaderOnly();
 }
 
-TEST_F(ExamReview, InputWaitsForThePackagesUnderALongTitleCutToItsFirstLine) {
+TEST_F(ExamReview, AHangingDownloadLeavesTheBackButtonInReachUnderALongTitleCutToItsFirstLine) {
     const QString name = "分数的加减法与应用题综合练习及易错题分析";
     service.failNext("/get_mobile_flash", Fault::hang());
     Recordings::openReview(*this, sample::pastLesson, {{"examName", name}});
-    EXPECT_TRUE(LockScreenManager::isLocked());
-    service.release();
-    app.settle();
     EXPECT_FALSE(LockScreenManager::isLocked());
-    EXPECT_TRUE(app.shows("已答:5/5"));
+    EXPECT_TRUE(app.shows("0%"));
     const auto texts = app.texts();
     const auto title = std::ranges::find_if(texts, [&](const QString &text) { return text.endsWith("..."); });
     ASSERT_NE(title, texts.end());
     EXPECT_TRUE(name.startsWith(title->chopped(3)));
     app.shot("review-paper-long-title");
+
+    app.tapNamed("back");
+    EXPECT_EQ(ViewManager::find("ReviewLesson"), nullptr);
+    service.release();
+    app.settle();
+    EXPECT_FALSE(app.shows("已答:5/5"));
+    EXPECT_FALSE(app.shows("0%")) << "the ring goes with the screen";
+}
+
+TEST_F(ExamReview, WhileAnAnswerPhotoHangsTheCountsShowAndTheBackButtonIsInReach) {
+    service.failNext("/zizezo_rs/answerImage/", Fault::hang());
+    Recordings::openReview(*this, sample::pastLesson);
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf({"已答:5/5", "错题:2/5", "讲解:3/5"}));
+    EXPECT_FALSE(app.shows("你的答案:A\n正确答案:B")) << "the first question waits for the photos";
+    app.tapNamed("back");
+    EXPECT_EQ(ViewManager::find("ReviewLesson"), nullptr);
+    service.release();
+    app.settle();
+    EXPECT_FALSE(app.shows("已答:5/5"));
+}
+
+TEST_F(ExamReview, AHeldDownloadThatEndsShowsThePaper) {
+    service.failNext("/get_mobile_flash", Fault::hang());
+    Recordings::openReview(*this, sample::pastLesson);
+    service.release();
+    app.settle();
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    EXPECT_TRUE(app.shows("已答:5/5"));
 }

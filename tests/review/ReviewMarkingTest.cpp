@@ -42,6 +42,7 @@ void check(const std::vector<Case> &cases, ReviewMarking::Mark (*mark)(const Exa
 
 TEST(ReviewMarking, AQuestionIsRightOnlyAsAWhole) {
     const ExamQuestion blanks{.question_type = FillIn, .answers = {{"", "a&nbsp;1"}, {"", "b"}}};
+    const ExamQuestion marked{.question_type = FillIn, .answers = {{"", "<p>5</p>"}, {"", "3<br/>4</br>&nbsp;"}}};
     const ExamQuestion isTrue{.question_type = TrueFalse, .answers = {{"A", "对", true}, {"B", "错"}}};
     check({{choice(Single, "C"), "C", Right, "C|C"},
            {choice(Single, "C"), "", Unanswered, "|C"},
@@ -57,6 +58,8 @@ TEST(ReviewMarking, AQuestionIsRightOnlyAsAWhole) {
            {blanks, "a 1#@#b\n", Wrong, "a 1/b|a 1/b"},
            {blanks, "a 1", Wrong, "a 1/|a 1/b"},
            {blanks, "#@#", Unanswered, "/|a 1/b"},
+           {marked, "5#@#3\n4\n ", Right, "5/34 |5/3\n4\n "},
+           {marked, "5#@#34 ", Wrong, "5/34 |5/3\n4\n "},
            {isTrue, "Y", Right, "对|对"},
            {isTrue, "N", Wrong, "错|对"},
            {{.question_type = Photo}, "p.jpg", Right, "p.jpg|"},
@@ -72,8 +75,8 @@ TEST(ReviewMarking, LegacyPapersHaveTheirOwnTypesAndRules) {
            {legacy(2, "B"), "B", Right, "B|B"},
            {legacy(2, std::nullopt), "", Unanswered, "|"},
            {legacy(4, "A,C"), "C,A", Wrong, "C,A|A,C"},
-           {legacy(3, "x;y"), "y#@#x", Right, "y/x|x/y"},
-           {legacy(3, "x;y"), "x#@#x", Wrong, "x/x|x/y"},
+           {legacy(3, "x;y"), "y#@#x", Right, "y#@#xy/x|x,yx/y"},
+           {legacy(3, "x;y"), "x#@#x", Wrong, "x#@#xx/x|x,yx/y"},
            {legacy(5, std::nullopt), "p.jpg", Right, "p.jpg|"},
            {legacy(6, "A"), "A", Wrong, "|"}},
           ReviewMarking::markLegacy);
@@ -105,4 +108,12 @@ TEST(ReviewMarking, APaperKnowsItsRightScoreAndHowManyWereAnsweredAndRight) {
     std::ignore = ReviewMarking::markPaper(paper, answers);
     EXPECT_EQ(paper.totalScore, 10) << "a legacy question is worth its grade";
     EXPECT_EQ(paper.rightSum, 1);
+}
+
+TEST(ReviewMarking, AFillInQuestionKeepsTheBlanksAsTheyWereRead) {
+    ExamPaper paper;
+    paper.questions.push_back(make<ExamQuestion>(
+        ExamQuestion{.question_id = 1, .question_type = FillIn, .answers = {{"", "<p>1<br>2</p>"}}}));
+    std::ignore = ReviewMarking::markPaper(paper, Value::list());
+    EXPECT_EQ(paper.questions.front()->answers.front().answer_context, "1\n2");
 }
