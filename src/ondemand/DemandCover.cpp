@@ -16,9 +16,9 @@ constexpr QSizeF kPictureSize =
 constexpr QRectF kPlayArea{0, 0, kPictureSize.width() / 2, kPictureSize.height() * 2 / 3};
 constexpr QPoint kColorSample{10, 10};
 constexpr qreal kTint = 0.3;
-constexpr qreal kMargin = 50;
-constexpr qreal kCountWidth = 220;
-constexpr qreal kTitleWidth = qorin::AppWidth - 2 * kMargin - kCountWidth;
+constexpr qreal kMargin = 30;
+constexpr qreal kCountWidth = 170;
+constexpr qreal kTitleWidth = qorin::AppWidth * 4 / 5;
 constexpr qreal kTapTolerance = 50;
 
 } // namespace
@@ -33,7 +33,7 @@ DemandCover::DemandCover(const DemandRecord &lesson, Options options)
 
     const auto title = addAt<BaseText>({kMargin, 0}, " ", kTitleWidth, F3, C0, Align::Left);
     title->setText(firstLineOf(lesson.name(), title->format(), kTitleWidth, 1));
-    saleSumTxT = addAt<BaseText>({title->right(), 0}, "0", kCountWidth, F5, C0, Align::Right);
+    saleSumTxT = addAt<BaseText>({qorin::AppWidth - kMargin - kCountWidth, 0}, "0", kCountWidth, F5, C0, Align::Right);
     setPlayCount(lesson.playCount());
     for (const auto &label : {title, saleSumTxT})
         label->centreY(kTitleStrip.height(), kTitleStrip.top());
@@ -70,7 +70,6 @@ void DemandCover::takeColor() {
 void DemandCover::drawGround() {
     graphics()
         .fillRect(kCoverArea, _colorInt)
-        .fillRect(kTitleStrip, C3)
         .fillRect(kTitleStrip, _options.tintsTitle ? _colorInt : 0, kTint)
         .fillRect(kTitleStrip, C2, kTint);
 }

@@ -81,10 +81,8 @@ void DemandDetailView::play(PlayControl control) {
     auto state = playState();
     state.recordedId = _recordedId;
     const auto [action, question, addsRecord] = DemandPlayRules::plan(control, state);
-    if (addsRecord) {
-        _recordedId = question.id; // at once, whatever becomes of the request
+    if (addsRecord)
         updateReadExamIndex(question.id, kRecordTries);
-    }
 
     using enum PlayPlan::Action;
     switch (action) {
@@ -125,7 +123,18 @@ void DemandDetailView::updateReadExamIndex(int questionId, int tries) {
                                  {"lastTime", Comm::timeToStr(Clock::wallMs(), Comm::TimeForm::Server)}}),
          .msgNo = ApiConfig::GET_DEMAND_LESSON,
          .waitTime = kWaitTime,
+         .onReply = {this, &DemandDetailView::onRecordAdded},
          .funReplaceAlert = {this, [this, questionId, tries] { updateReadExamIndex(questionId, tries - 1); }}});
+}
+
+// The trial is the service's to hold: only the record that it sends back uses it up.
+void DemandDetailView::onRecordAdded(const Value &reply) {
+    const auto record = reply["result"];
+    if (!record.isRecord())
+        return;
+    lessonModel().addFreeExam(record);
+    if (!_recordedId)
+        _recordedId = record["questionId"].toInt();
 }
 
 // Buying: the payment comes first, and the registration after it.

@@ -26,7 +26,7 @@ TeacherSummary teacherOf(const DemandDetailRecord &lesson, const Callback<> &onT
                            QString::number(lesson.yearsOfTeaching()) + getString("TeacherListTeacherYearTxt")};
     return {.account = lesson.teacherAccount(),
             .sex = lesson.teacherSex(),
-            .nameLine = name.join("  ").trimmed(),
+            .nameLine = name.join(' '),
             .infoLine = lesson.schoolName().trimmed(),
             .stars = lesson.teacherStars(),
             .onTap = onTap};
@@ -39,7 +39,7 @@ std::vector<CourseDescription::Fact> factsOf(const DemandDetailRecord &lesson) {
             {"global_book", "--"},
             {"global_classTime", QString::number(lesson.minutes()) + getString("CommMin")},
             {"global_price", "￥" + QString::number(lesson.price(), 'f', 2), "RMB"},
-            {"global_publishDate", orText(lesson.publicTime(), "--")}};
+            {"global_publishDate", lesson.publicTime()}};
 }
 
 } // namespace

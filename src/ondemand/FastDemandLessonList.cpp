@@ -12,7 +12,7 @@ namespace {
 constexpr QSizeF kSize(qorin::AppWidth, 304);
 constexpr qreal kCoverX = 30;
 constexpr qreal kTextX = 388;
-constexpr qreal kTitleY = 46;
+constexpr qreal kTitleY = 52;
 constexpr qreal kTitleWidth = 640;
 constexpr qreal kTeacherWidth = 540;
 constexpr qreal kPriceY = 204;
