@@ -12,7 +12,6 @@
 #include "ondemand/DemandSheet.h"
 #include "widgets/ListErrorBox.h"
 #include "widgets/PopMessageManager.h"
-#include "widgets/TopBar.h"
 
 using LanguageManager::getString;
 
@@ -46,11 +45,8 @@ void DemandDetailBase::init() {
     drawBackground(StyleConfig::C0);
     _cover = add<DemandCover>(_item, DemandCover::Options{.tintsTitle = !_options.asGuest,
                                                           .onLoaded = {this, &DemandDetailBase::onCoverLoaded},
-                                                          .onPlay = {this, [this] { play(PlayControl::Cover); }}});
-    add<TopBar>(QString(), TopBarOptions{.onBack = {this, &DemandDetailBase::onBackBtnClick},
-                                         .alpha = 0,
-                                         .divider = false,
-                                         .backPicture = "/res/global/bt_back_white.png"});
+                                                          .onPlay = {this, [this] { play(PlayControl::Cover); }},
+                                                          .onBack = {this, &DemandDetailBase::onBackBtnClick}});
     _sheet = addAt<DemandSheet>({0, DemandCover::kHeight},
                                 DemandSheet::Options{.height = DetailBar::kTop - DemandCover::kHeight,
                                                      .dropsOldRowButton = _options.asGuest,

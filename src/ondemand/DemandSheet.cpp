@@ -13,7 +13,7 @@ using LanguageManager::getString;
 namespace {
 
 constexpr QSizeF kTabStripSize{qorin::AppWidth, 100};
-constexpr QPointF kPanelPos{0, kTabStripSize.height()};
+constexpr QPointF kPanelPos{0, kTabStripSize.height() + 5};
 constexpr QSizeF kRowButtonSize{170, 78};
 constexpr QPointF kRowButtonPos{qorin::AppWidth - 41 - kRowButtonSize.width(), 62};
 
