@@ -20,6 +20,7 @@ namespace {
 constexpr QRectF kErrorArea{0, DemandCover::kHeight, qorin::AppWidth, qorin::AppHeight - DemandCover::kHeight};
 constexpr qreal kToolsWidth = qorin::AppWidth / 2;
 constexpr auto kCollectLabelKey = "InfoViewListBoxSaveTxt";
+constexpr qreal kCollectLabelGap = 7;
 constexpr auto kCollectedPicture = "/res/global/bt_Collect_n.png";
 constexpr auto kUncollectedPicture = "/res/global/bt_Collect_s.png";
 
@@ -84,7 +85,7 @@ void DemandDetailBase::addBar() {
     const auto bar = add<DetailBar>();
     const qreal toolWidth = _options.asGuest ? kToolsWidth : kToolsWidth / 2;
     btn_collection = bar->addTool(toolWidth, kUncollectedPicture, getString(kCollectLabelKey),
-                                  {this, &DemandDetailBase::collectionBtnClick});
+                                  {this, &DemandDetailBase::collectionBtnClick}, kCollectLabelGap);
     if (!_options.asGuest)
         bar->addShare(toolWidth, {this, &DemandDetailBase::onShowShareArea});
     btn_demand = bar->setMainButton(getString("play"), {this, [this] { play(PlayControl::MainButton); }});

@@ -32,7 +32,7 @@ QString idsOf(const Value::Items &records) {
 void SavedLessonsView::init() {
     View::init();
     drawBackground();
-    addList(kListTop, {.makeRow = make<DemandHistoryListItem>, .fastRun = false});
+    addList(kListTop, {.makeRow = make<DemandHistoryListItem>, .backTopInWindow = true, .fastRun = false});
     buildBars();
     list()->on(RecycledList::LIST_CLICK, this, &SavedLessonsView::itemClick);
     list()->on(RecycledList::DEL_CLICK, this, [this](const Value &record) { deleteItems({record}); });

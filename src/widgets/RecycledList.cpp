@@ -265,8 +265,10 @@ void RecycledList::showBackTop(bool shown) {
             dispatch(BACK_TOP);
         });
     }
-    // It stands at four fifths of the screen, over whichever row lies there.
-    const qreal top = std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height());
+    // It stands at four fifths of the screen or the window, over whichever row lies there.
+    const qreal top = _options.backTopInWindow
+                          ? height() * 4 / 5
+                          : std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height());
     _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin, top);
 }
 

@@ -17,6 +17,7 @@ struct ListOptions {
     bool bareWhenEmpty = false; // the screen's ground shows behind the empty panel, not the background
     std::optional<RefreshOptions> refresh = RefreshOptions{};
     std::optional<qreal> backTopAfter = 1; // in window heights
+    bool backTopInWindow = false;          // four fifths down the window, rather than down the screen
     bool fastRun = true;
     bool tolerantTaps = false; // a tap survives a slight movement of the list
 };
