@@ -13,6 +13,7 @@ namespace {
 
 constexpr qreal kListTop = TopBar::kHeight + BaseSearchBox::kHeight;
 constexpr qreal kDeleteBarHeight = 139;
+constexpr qreal kDeleteBarTolerance = 20;
 constexpr auto kTryAgain = "网络不好,请重试!";
 
 // These operations need not send a `retCode` when all is well.
@@ -53,6 +54,7 @@ void SavedLessonsView::buildBars() {
     add<ListEditMode>(list(), EditOptions{.nothingChosen = getString("noselectItem"),
                                           .onDelete = {this, &SavedLessonsView::deleteItems},
                                           .barHeight = kDeleteBarHeight,
+                                          .barTolerance = kDeleteBarTolerance,
                                           .cancelKey = "AlertBox_cancel",
                                           .selectAllKey = "selecctAll",
                                           .untickAllKey = "uselecctAll"});

@@ -181,6 +181,12 @@ TEST_F(SavedLessons, PageThatArrivesInEditModeKeepsTheTicks) {
     EXPECT_TRUE(app.shows("已选择2项"));
     app.shot("demand-collection-editing");
 
+    const auto bar = app.positionOf("删除");
+    app.press(bar);
+    app.moveTo(bar + QPointF(0, -30));
+    app.release();
+    app.settle();
+    EXPECT_EQ(service.count(kCollectionRemove), 0) << "a press that slides away from the bar deletes nothing";
     app.tap("删除");
     EXPECT_EQ(service.lastBody(kCollectionRemove)["lessonIds"], "3003,3004");
     EXPECT_EQ(listOnShow().count(), 6);
