@@ -87,11 +87,14 @@ void SavedLessonsView::showPage(Fetch fetch, const Value::Items &records) {
         ClientDataManager::updateLesson({}, _options.marksFile);
 }
 
+// As an empty reply would, save that the marks stay: the service has not said that the list is empty.
 void SavedLessonsView::onRefused(Fetch fetch) {
     if (fetch == Fetch::Refresh)
-        return list()->refreshFailed();
-    list()->pageFailed();
-    PopMessageManager::addMessage(kTryAgain);
+        list()->refreshFailed();
+    else if (fetch == Fetch::FirstPage)
+        list()->setRecords({});
+    else
+        list()->pageFailed();
 }
 
 // Opening and leaving.

@@ -82,7 +82,9 @@ TEST_F(SavedLessons, OnlyAnEmptyUnfilteredListEmptiesTheMarks) {
     ClientDataManager::addLesson(sample::boughtDemand, keyDemand);
     service.failNext(kHistory, Fault::answer(failure("忙")));
     open("历史点播");
-    EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    EXPECT_TRUE(app.shows("你还没有点播过课程"));
+    EXPECT_FALSE(app.shows("网络不好")) << "the network did not fail";
+    EXPECT_TRUE(ClientDataManager::hasLesson(keyDemand));
     app.fill("搜索", "修辞");
     EXPECT_EQ(listOnShow().count(), 1);
     app.type("?");
