@@ -89,8 +89,10 @@ void DemandDetailView::play(PlayControl control) {
     case Buy: return payfor();
     case PlayAll: countFreePlay(control); return openReplay({.selectIndex = question.index});
     case Try:
-        return openReplay(
-            {.explainedQuestions = Value::list({question.id}), .payFunction = {this, &DemandDetailView::payfor}});
+        // The cover starts the one question's list at its head; a question's own button names its place in the paper.
+        return openReplay({.selectIndex = control == PlayControl::Row ? question.index : 0,
+                           .explainedQuestions = Value::list({question.id}),
+                           .payFunction = {this, &DemandDetailView::payfor}});
     case NothingToPlay: return addMessage(getString("noLessonData"));
     case NotExplained: return addMessage(getString("examNoProcess"));
     case TrialUsed: return addMessage(getString("PayForLessonTip"));

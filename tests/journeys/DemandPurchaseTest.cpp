@@ -80,7 +80,9 @@ TEST_F(DemandPurchase, OnlyTheRecordThatTheServiceSendsBackUsesTheTrialUp) {
     app.tap("5");
     app.tapNamed("rowPlay");
     EXPECT_FALSE(app.shows(kTrialUsed));
-    EXPECT_EQ(leaveReplay()["explainedQuestions"].size(), 1);
+    const auto replay = leaveReplay();
+    EXPECT_EQ(replay["explainedQuestions"].size(), 1);
+    EXPECT_EQ(replay["selectIndex"], 4) << "a question's own button names its place in the paper";
     EXPECT_EQ(student().plays.size(), 1);
     app.tap("1");
     app.tapNamed("rowPlay");
