@@ -165,6 +165,9 @@ TEST_F(DemandList, OpenedLessonIsGreyAndTheListStaysAsItWas) {
     EXPECT_EQ(listOnShow().position(), position);
     EXPECT_EQ(service.count(kList), requests);
     EXPECT_EQ(colorOfText(name), StyleConfig::C4);
+    EXPECT_FALSE(app.shows("点播次数:7654321")) << "a row shows a new count only when it next shows its lesson";
+    app.tapNamed("backTop");
+    app.scrollTo(name);
     EXPECT_EQ(colorOfText("点播次数:7654321"), StyleConfig::C4);
 }
 
