@@ -12,55 +12,54 @@ namespace {
 
 constexpr qreal kMargin = 50;
 constexpr qreal kInnerWidth = qorin::AppWidth - 2 * kMargin;
-constexpr qreal kLineHeight = 2;
-constexpr qreal kRowHeight = 120;
-constexpr qreal kColumnWidth = 540;
 constexpr qreal kValueGap = 16;
 constexpr qreal kUnitGap = 6;
-constexpr qreal kHeadingGap = 44;
-constexpr qreal kTextGap = 24;
-constexpr qreal kLeading = 14;
 
-Ref<Node> makeFact(const CourseDescription::Fact &fact, qreal width) {
+Ref<Node> makeFact(const CourseDescription::Fact &fact, qreal width, const DescriptionLayout &layout) {
     auto cell = make<Node>();
     cell->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
-    const auto label = cell->add<BaseText>(getString(fact.labelKey) + ":", BaseText::kFit, F4, C3);
+    const auto label = cell->add<BaseText>(getString(fact.labelKey) + ":", BaseText::kFit, F4, layout.labelColor);
     const qreal valueLeft = label->right() + kValueGap;
     const auto value = cell->addAt<BaseText>({valueLeft, 0}, fact.value, width - valueLeft, F4, C2, Align::Left,
                                              TextOptions{.ellipsis = true, .height = label->height()});
     if (!fact.unit.isEmpty()) {
         const auto unit = cell->add<BaseText>(fact.unit, BaseText::kFit, F5, C2);
-        unit->setPos(valueLeft + value->textWidth() + kUnitGap, value->bottom() - unit->height() - kLineHeight);
+        unit->setPos(valueLeft + value->textWidth() + kUnitGap, value->bottom() - unit->height() - 2);
     }
     return cell;
 }
 
-Ref<Node> makeFactRows(const std::vector<CourseDescription::Fact> &facts) {
+Ref<Node> makeFactRows(const std::vector<CourseDescription::Fact> &facts, const DescriptionLayout &layout) {
     auto rows = make<Node>();
-    const auto drawLine = [&](qreal y) { rows->graphics().fillRect({kMargin, y, kInnerWidth, kLineHeight}, C5); };
+    const auto drawLine = [&](qreal y) { rows->graphics().fillRect({kMargin, y, kInnerWidth, layout.lineHeight}, C5); };
+    const auto &columns = layout.columns;
     drawLine(0);
     for (int index = 0; const auto &fact : facts) {
         const auto [row, column] = std::div(index++, 2);
-        const auto cell = rows->addChild(makeFact(fact, column == 0 ? kColumnWidth : kInnerWidth - kColumnWidth));
-        cell->setX(kMargin + column * kColumnWidth);
-        cell->centreY(kRowHeight, row * kRowHeight);
+        const qreal width = column == 0 ? columns[1] - columns[0] : kMargin + kInnerWidth - columns[1];
+        const auto cell = rows->addChild(makeFact(fact, width, layout));
+        cell->setX(columns[size_t(column)]);
+        cell->centreY(layout.rowHeight, row * layout.rowHeight);
         if (column == 0)
-            drawLine((row + 1) * kRowHeight);
+            drawLine((row + 1) * layout.rowHeight);
     }
     return rows;
 }
 
 } // namespace
 
-CourseDescription::CourseDescription(const Content &content, qreal height) : _window(make<Scroll>()) {
+CourseDescription::CourseDescription(const Content &content, qreal height, const DescriptionLayout &layout)
+    : _window(make<Scroll>()) {
     const auto page = make<Node>();
-    page->add<TeacherStrip>(content.teacher);
-    const auto facts = page->addChild(makeFactRows(content.facts));
-    facts->setY(TeacherStrip::kHeight);
-    const auto heading = page->addAt<BaseText>({kMargin, facts->bottom() + kHeadingGap},
-                                               getString("global_instruction"), kInnerWidth, F2, C2);
-    const auto text = page->addAt<BaseText>({kMargin, heading->bottom() + kTextGap}, content.introduction, kInnerWidth,
-                                            F4, C3, Align::Left, TextOptions{.wrap = true, .leading = kLeading});
+    page->add<TeacherStrip>(content.teacher, layout.teacher);
+    const auto facts = page->addChild(makeFactRows(content.facts, layout));
+    facts->setY(layout.teacher.height);
+    const auto heading = page->addAt<BaseText>({kMargin, facts->bottom() + layout.headingGap},
+                                               getString("global_instruction"), kInnerWidth, layout.headingSize, C2);
+    const qreal textWidth = qorin::AppWidth - 2 * layout.textMargin;
+    const auto text =
+        page->addAt<BaseText>({layout.textMargin, heading->bottom() + layout.textGap}, content.introduction, textWidth,
+                              F4, layout.textColor, Align::Left, TextOptions{.wrap = true, .leading = layout.leading});
     _contentHeight = text->bottom() + kMargin;
 
     _window->setViewPort(page);

@@ -5,6 +5,23 @@
 #include "lessons/TeacherStrip.h"
 #include "widgets/Scroll.h"
 
+#include <array>
+
+// The live lesson's measures by default; the on-demand lesson draws its own.
+struct DescriptionLayout {
+    TeacherStripLayout teacher;
+    qreal rowHeight = 120;
+    qreal lineHeight = 2;
+    std::array<qreal, 2> columns{50, 590}; // where the labels of the left-hand and the right-hand facts begin
+    QRgb labelColor = StyleConfig::C3;
+    int headingSize = StyleConfig::F2;
+    qreal headingGap = 44; // from the last line to the heading's top
+    qreal textGap = 24;    // from the heading's bottom
+    qreal textMargin = 50; // on both sides
+    QRgb textColor = StyleConfig::C3;
+    qreal leading = 14;
+};
+
 class CourseDescription final : public Node {
 public:
     struct Fact {
@@ -18,7 +35,7 @@ public:
         QString introduction;
     };
 
-    CourseDescription(const Content &content, qreal height);
+    CourseDescription(const Content &content, qreal height, const DescriptionLayout &layout = {});
 
     [[nodiscard]] Scroll &window() const { return *_window; }
     void setHeight(qreal height) override;

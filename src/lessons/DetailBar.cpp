@@ -9,12 +9,11 @@
 namespace {
 
 constexpr qreal kLineHeight = 2;
-constexpr qreal kLabelGap = 5;
 
 } // namespace
 
-BarTool::BarTool(qreal width, const QString &picturePath, QString label)
-    : _area(0, 0, width, DetailBar::kHeight), _label(std::move(label)) {
+BarTool::BarTool(qreal width, const QString &picturePath, QString label, qreal labelGap)
+    : _area(0, 0, width, DetailBar::kHeight), _label(std::move(label)), _labelGap(labelGap) {
     graphics().hitRect(_area);
     setChildrenTakeInput(false);
     setLook(picturePath, StyleConfig::C4);
@@ -25,7 +24,7 @@ void BarTool::setLook(const QString &picturePath, QRgb labelColor) {
     const auto pair = add();
     const auto picture = pair->addChild(BaseBitMap::getBitMap(picturePath));
     picture->centreX(_area.width());
-    pair->addAt<BaseText>({0, picture->bottom() + kLabelGap}, _label, _area.width(), StyleConfig::F4, labelColor,
+    pair->addAt<BaseText>({0, picture->bottom() + _labelGap}, _label, _area.width(), StyleConfig::F4, labelColor,
                           Align::Center);
     pair->centreY(_area.height());
     pair->keepAspect();
@@ -47,9 +46,9 @@ void DetailBar::share(const QString &title, const QString &teacherAccount, int t
     ShareManager::showShareArea();
 }
 
-Ref<BarTool> DetailBar::addTool(qreal width, const QString &picturePath, const QString &label,
-                                const Callback<> &onTap) {
-    auto tool = addAt<BarTool>({_toolsWidth, 0}, width, picturePath, label);
+Ref<BarTool> DetailBar::addTool(qreal width, const QString &picturePath, const QString &label, const Callback<> &onTap,
+                                qreal labelGap) {
+    auto tool = addAt<BarTool>({_toolsWidth, 0}, width, picturePath, label, labelGap);
     tool->on(PointerEvent::Click, this, [onTap] { onTap(); });
     _toolsWidth += width;
     return tool;

@@ -11,13 +11,15 @@
 
 class BarTool final : public Node {
 public:
-    BarTool(qreal width, const QString &picturePath, QString label);
+    // The label stands `labelGap` below the picture.
+    BarTool(qreal width, const QString &picturePath, QString label, qreal labelGap = 5);
 
     void setLook(const QString &picturePath, QRgb labelColor);
 
 private:
     QRectF _area;
     QString _label;
+    qreal _labelGap;
 };
 
 class DetailBar final : public Node {
@@ -30,7 +32,8 @@ public:
     // Opens the share menu for a lesson or a teacher, with the teacher's picture on the card.
     static void share(const QString &title, const QString &teacherAccount, int teacherSex);
 
-    Ref<BarTool> addTool(qreal width, const QString &picturePath, const QString &label, const Callback<> &onTap);
+    Ref<BarTool> addTool(qreal width, const QString &picturePath, const QString &label, const Callback<> &onTap,
+                         qreal labelGap = 5);
     void addShare(qreal width, const Callback<> &onTap);
     // Comes after the tools, and replaces the former main button.
     Ref<BaseBtn> setMainButton(const QString &label, const Callback<> &onTap, QRgb color = StyleConfig::C1);

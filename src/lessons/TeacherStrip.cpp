@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr qreal kMargin = 50;
-constexpr qreal kTextLeft = 254;
 constexpr qreal kTextWidth = 730;
-constexpr qreal kLineGap = 16;
 constexpr qreal kGenderGap = 14;
 
 Ref<Node> makeNameLine(const TeacherSummary &teacher) {
@@ -34,34 +31,35 @@ Ref<Node> makeNameLine(const TeacherSummary &teacher) {
 
 } // namespace
 
-TeacherStrip::TeacherStrip(const TeacherSummary &teacher) {
+TeacherStrip::TeacherStrip(const TeacherSummary &teacher, TeacherStripLayout layout) : _layout(std::move(layout)) {
     setName("teacher");
     setChildrenTakeInput(false);
     draw(false);
 
-    const auto head = addAt<HeadPicture>({kMargin, 0});
+    const auto head = addAt<HeadPicture>({_layout.headLeft, 0});
     head->setAccount(teacher.account, teacher.sex);
-    head->centreY(kHeight);
+    head->centreY(_layout.height);
     addLines(teacher);
-    const auto arrow = addChild(BaseBitMap::icon("/res/global/ic_forward_n.png"));
-    arrow->setX(qorin::AppWidth - kMargin - arrow->width());
-    arrow->centreY(kHeight);
+    const auto arrow = addChild(BaseBitMap::icon(_layout.arrowPicture));
+    arrow->setScale(_layout.arrowScale);
+    arrow->setX(qorin::AppWidth - _layout.arrowMargin - arrow->width());
+    arrow->centreY(_layout.height);
 
     onPressAndRelease(*this, [this](bool pressed) { draw(pressed); });
     on(PointerEvent::Click, this, [onTap = teacher.onTap] { onTap(); });
 }
 
 void TeacherStrip::addLines(const TeacherSummary &teacher) {
-    const auto lines = addAt({kTextLeft, 0});
+    const auto lines = addAt({_layout.textLeft, 0});
     const auto name = lines->addChild(makeNameLine(teacher));
     const auto info =
-        lines->addAt<BaseText>({0, name->bottom() + kLineGap}, teacher.infoLine, BaseText::spanning(kTextWidth),
-                               StyleConfig::F4, StyleConfig::C3, Align::Left, TextOptions{.ellipsis = true});
+        lines->addAt<BaseText>({0, name->bottom() + _layout.lineGap}, teacher.infoLine, BaseText::spanning(kTextWidth),
+                               _layout.infoSize, StyleConfig::C3, Align::Left, TextOptions{.ellipsis = true});
     if (teacher.stars)
-        lines->addAt<StarBox>({0, info->bottom() + kLineGap}, *teacher.stars);
-    lines->centreY(kHeight);
+        lines->addAt<StarBox>({0, info->bottom() + _layout.lineGap}, *teacher.stars);
+    lines->centreY(_layout.height);
 }
 
 void TeacherStrip::draw(bool pressed) {
-    graphics().clear().fillRect({0, 0, qorin::AppWidth, kHeight}, StyleConfig::C7, pressed ? 1 : 0);
+    graphics().clear().fillRect({0, 0, qorin::AppWidth, _layout.height}, StyleConfig::C7, pressed ? 1 : 0);
 }

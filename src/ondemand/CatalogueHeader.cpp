@@ -11,7 +11,7 @@ using namespace StyleConfig;
 namespace {
 
 constexpr QRectF kBox(0, 0, 928, 105);
-constexpr QPointF kBoxPos(qorin::AppWidth - 33 - kBox.width(), (TopBar::kHeight - kBox.height()) / 2);
+constexpr QPointF kBoxPos(qorin::AppWidth - 33 - kBox.width(), (CatalogueHeader::kTopBarHeight - kBox.height()) / 2);
 constexpr qreal kCorner = 20;
 constexpr qreal kOutline = 2;
 constexpr QRectF kButton(0, 0, 140, kBox.height());
@@ -22,11 +22,13 @@ constexpr auto kPulseTime = 200ms;
 } // namespace
 
 CatalogueHeader::CatalogueHeader(const QString &placeholder, const Callback<> &onBack)
-    : _filter(addAt<VerticalFilterBox>({0, TopBar::kHeight}, QSizeF(qorin::AppWidth, kFilterHeight))) {
-    add<TopBar>(QString(), TopBarOptions{.onBack = {this, [this, onBack] {
+    : _filter(addAt<VerticalFilterBox>({0, kTopBarHeight}, QSizeF(qorin::AppWidth, kFilterHeight))) {
+    add<TopBar>(QString(), TopBarOptions{.onBack = {this,
+                                                    [this, onBack] {
                                                         _filter->hideSelect();
                                                         onBack();
-                                                    }}});
+                                                    }},
+                                         .size = {qorin::AppWidth, kTopBarHeight}});
     buildSearchBox(placeholder);
 }
 

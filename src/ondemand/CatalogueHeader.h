@@ -7,8 +7,9 @@
 
 class CatalogueHeader final : public Node {
 public:
+    static constexpr qreal kTopBarHeight = 148;
     static constexpr qreal kFilterHeight = 110;
-    static constexpr qreal kHeight = TopBar::kHeight + kFilterHeight;
+    static constexpr qreal kHeight = kTopBarHeight + kFilterHeight;
 
     CatalogueHeader(const QString &placeholder, const Callback<> &onBack);
 

@@ -16,10 +16,22 @@ constexpr QSizeF kPictureSize =
 constexpr QRectF kPlayArea{0, 0, kPictureSize.width() / 2, kPictureSize.height() * 2 / 3};
 constexpr QPoint kColorSample{10, 10};
 constexpr qreal kTint = 0.3;
-constexpr qreal kMargin = 50;
-constexpr qreal kCountWidth = 220;
-constexpr qreal kTitleWidth = qorin::AppWidth - 2 * kMargin - kCountWidth;
+constexpr qreal kMargin = 30;
+constexpr qreal kCountWidth = 170;
+constexpr qreal kTitleWidth = qorin::AppWidth * 4 / 5;
 constexpr qreal kTapTolerance = 50;
+constexpr QRectF kBackArea{0, 0, 200, 200};
+
+// A press, and a release that falls within the tolerance of it in both directions.
+void onSteadyRelease(Node &node, const Callback<> &onTap) {
+    const auto pressedAt = make<QPointF>();
+    node.on(PointerEvent::Press, &node, [&node, pressedAt] { *pressedAt = node.pointer(); });
+    node.on(PointerEvent::Click, &node, [&node, pressedAt, onTap] {
+        const auto travel = node.pointer() - *pressedAt;
+        if (std::abs(travel.x()) < kTapTolerance && std::abs(travel.y()) < kTapTolerance)
+            onTap();
+    });
+}
 
 } // namespace
 
@@ -30,10 +42,11 @@ DemandCover::DemandCover(const DemandRecord &lesson, Options options)
     _picture->graphics().clear(); // its grey ground would show as a seam
     _picture->once(CoverPicture::LOADED, this, &DemandCover::takeColor);
     addPlayButton();
+    addBackArea();
 
     const auto title = addAt<BaseText>({kMargin, 0}, " ", kTitleWidth, F3, C0, Align::Left);
     title->setText(firstLineOf(lesson.name(), title->format(), kTitleWidth, 1));
-    saleSumTxT = addAt<BaseText>({title->right(), 0}, "0", kCountWidth, F5, C0, Align::Right);
+    saleSumTxT = addAt<BaseText>({qorin::AppWidth - kMargin - kCountWidth, 0}, "0", kCountWidth, F5, C0, Align::Right);
     setPlayCount(lesson.playCount());
     for (const auto &label : {title, saleSumTxT})
         label->centreY(kTitleStrip.height(), kTitleStrip.top());
@@ -50,14 +63,16 @@ void DemandCover::addPlayButton() {
     playImg->addChild(BaseBitMap::icon("/res/global/bt_viedo_paly.png"))->centreIn(kPlayArea);
     playImg->centreIn(kCoverArea);
     playImg->setTouchable(false);
+    onSteadyRelease(*playImg, _options.onPlay);
+}
 
-    const auto pressedAt = make<QPointF>();
-    playImg->on(PointerEvent::Press, this, [this, pressedAt] { *pressedAt = pointer(); });
-    playImg->on(PointerEvent::Click, this, [this, pressedAt] {
-        const auto travel = pointer() - *pressedAt;
-        if (std::abs(travel.x()) < kTapTolerance && std::abs(travel.y()) < kTapTolerance)
-            _options.onPlay();
-    });
+void DemandCover::addBackArea() {
+    const auto back = add();
+    back->setName("back");
+    back->graphics().hitRect(kBackArea);
+    back->addChild(BaseBitMap::icon("/res/global/bt_back_white.png"))->centreIn(kBackArea);
+    back->setChildrenTakeInput(false);
+    onSteadyRelease(*back, _options.onBack);
 }
 
 void DemandCover::takeColor() {
@@ -70,7 +85,6 @@ void DemandCover::takeColor() {
 void DemandCover::drawGround() {
     graphics()
         .fillRect(kCoverArea, _colorInt)
-        .fillRect(kTitleStrip, C3)
         .fillRect(kTitleStrip, _options.tintsTitle ? _colorInt : 0, kTint)
         .fillRect(kTitleStrip, C2, kTint);
 }

@@ -1,5 +1,5 @@
-// The head of the on-demand detail: the subject's cover on a ground of its own colour with a play button over it, and
-// a strip with the lesson's name and play count.
+// The head of the on-demand detail: the subject's cover on a ground of its own colour with a play button over it and
+// the way back in its corner, and a strip with the lesson's name and play count.
 #pragma once
 
 #include "lessons/DemandRecord.h"
@@ -14,6 +14,7 @@ public:
         bool tintsTitle = true; // with the cover's colour; otherwise with black
         Callback<> onLoaded;    // the cover shows, and `colorInt` is known
         Callback<> onPlay;
+        Callback<> onBack;
     };
 
     DemandCover(const DemandRecord &lesson, Options options);
@@ -28,6 +29,7 @@ public:
 
 private:
     void addPlayButton();
+    void addBackArea();
     void takeColor();
     void drawGround();
 

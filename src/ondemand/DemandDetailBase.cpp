@@ -12,7 +12,6 @@
 #include "ondemand/DemandSheet.h"
 #include "widgets/ListErrorBox.h"
 #include "widgets/PopMessageManager.h"
-#include "widgets/TopBar.h"
 
 using LanguageManager::getString;
 
@@ -21,6 +20,7 @@ namespace {
 constexpr QRectF kErrorArea{0, DemandCover::kHeight, qorin::AppWidth, qorin::AppHeight - DemandCover::kHeight};
 constexpr qreal kToolsWidth = qorin::AppWidth / 2;
 constexpr auto kCollectLabelKey = "InfoViewListBoxSaveTxt";
+constexpr qreal kCollectLabelGap = 7;
 constexpr auto kCollectedPicture = "/res/global/bt_Collect_n.png";
 constexpr auto kUncollectedPicture = "/res/global/bt_Collect_s.png";
 
@@ -46,11 +46,8 @@ void DemandDetailBase::init() {
     drawBackground(StyleConfig::C0);
     _cover = add<DemandCover>(_item, DemandCover::Options{.tintsTitle = !_options.asGuest,
                                                           .onLoaded = {this, &DemandDetailBase::onCoverLoaded},
-                                                          .onPlay = {this, [this] { play(PlayControl::Cover); }}});
-    add<TopBar>(QString(), TopBarOptions{.onBack = {this, &DemandDetailBase::onBackBtnClick},
-                                         .alpha = 0,
-                                         .divider = false,
-                                         .backPicture = "/res/global/bt_back_white.png"});
+                                                          .onPlay = {this, [this] { play(PlayControl::Cover); }},
+                                                          .onBack = {this, &DemandDetailBase::onBackBtnClick}});
     _sheet = addAt<DemandSheet>({0, DemandCover::kHeight},
                                 DemandSheet::Options{.height = DetailBar::kTop - DemandCover::kHeight,
                                                      .dropsOldRowButton = _options.asGuest,
@@ -88,7 +85,7 @@ void DemandDetailBase::addBar() {
     const auto bar = add<DetailBar>();
     const qreal toolWidth = _options.asGuest ? kToolsWidth : kToolsWidth / 2;
     btn_collection = bar->addTool(toolWidth, kUncollectedPicture, getString(kCollectLabelKey),
-                                  {this, &DemandDetailBase::collectionBtnClick});
+                                  {this, &DemandDetailBase::collectionBtnClick}, kCollectLabelGap);
     if (!_options.asGuest)
         bar->addShare(toolWidth, {this, &DemandDetailBase::onShowShareArea});
     btn_demand = bar->setMainButton(getString("play"), {this, [this] { play(PlayControl::MainButton); }});

@@ -81,18 +81,18 @@ void DemandDetailView::play(PlayControl control) {
     auto state = playState();
     state.recordedId = _recordedId;
     const auto [action, question, addsRecord] = DemandPlayRules::plan(control, state);
-    if (addsRecord) {
-        _recordedId = question.id; // at once, whatever becomes of the request
+    if (addsRecord)
         updateReadExamIndex(question.id, kRecordTries);
-    }
 
     using enum PlayPlan::Action;
     switch (action) {
     case Buy: return payfor();
     case PlayAll: countFreePlay(control); return openReplay({.selectIndex = question.index});
     case Try:
-        return openReplay(
-            {.explainedQuestions = Value::list({question.id}), .payFunction = {this, &DemandDetailView::payfor}});
+        // The cover starts the one question's list at its head; a question's own button names its place in the paper.
+        return openReplay({.selectIndex = control == PlayControl::Row ? question.index : 0,
+                           .explainedQuestions = Value::list({question.id}),
+                           .payFunction = {this, &DemandDetailView::payfor}});
     case NothingToPlay: return addMessage(getString("noLessonData"));
     case NotExplained: return addMessage(getString("examNoProcess"));
     case TrialUsed: return addMessage(getString("PayForLessonTip"));
@@ -125,7 +125,18 @@ void DemandDetailView::updateReadExamIndex(int questionId, int tries) {
                                  {"lastTime", Comm::timeToStr(Clock::wallMs(), Comm::TimeForm::Server)}}),
          .msgNo = ApiConfig::GET_DEMAND_LESSON,
          .waitTime = kWaitTime,
+         .onReply = {this, &DemandDetailView::onRecordAdded},
          .funReplaceAlert = {this, [this, questionId, tries] { updateReadExamIndex(questionId, tries - 1); }}});
+}
+
+// The trial is the service's to hold: only the record that it sends back uses it up.
+void DemandDetailView::onRecordAdded(const Value &reply) {
+    const auto record = reply["result"];
+    if (!record.isRecord())
+        return;
+    lessonModel().addFreeExam(record);
+    if (!_recordedId)
+        _recordedId = record["questionId"].toInt();
 }
 
 // Buying: the payment comes first, and the registration after it.

@@ -24,6 +24,7 @@ private:
     void countFreePlay(PlayControl control);
     void countPlay();
     void updateReadExamIndex(int questionId, int tries);
+    void onRecordAdded(const Value &reply);
 
     void payfor();
     void onRegistered(const Value &lessonId);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kPageSize = 20;
 constexpr int kHottestFirst = 1;
+constexpr qreal kEmptyPictureAt = 2.0 / 5;
 
 VerticalFilterBox::Preset presetFor(const QString &action) {
     const QStringList stageEntries{"primaryschool", "middleschool", "highschool"};
@@ -45,7 +46,8 @@ void DemandListView::entered() {
 void DemandListView::newQuery() {
     auto &filter = _header->filter();
     filter.hideSelect();
-    list()->setEmpty({.text = getString(filter.values().gradeIds ? "DemandListNoDataTxt1" : "DemandListNoDataTxt")});
+    list()->setEmpty({.text = getString(filter.values().gradeIds ? "DemandListNoDataTxt1" : "DemandListNoDataTxt"),
+                      .pictureAt = kEmptyPictureAt});
     restart();
 }
 

@@ -13,8 +13,6 @@ public:
 
     void init() override;
     void entered() override;
-    // The detail may have counted a play.
-    void revealed() override { list()->redraw(); }
 
 protected:
     DemandListView(QString modName, QString detailName, Value param)

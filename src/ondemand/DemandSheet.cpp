@@ -2,6 +2,7 @@
 
 #include "core/base/CommText.h"
 #include "core/base/GradeData.h"
+#include "core/base/HeadData.h"
 #include "core/base/LanguageManager.h"
 #include "core/base/SubjectData.h"
 #include "core/base/qorin.h"
@@ -13,9 +14,31 @@ using LanguageManager::getString;
 namespace {
 
 constexpr QSizeF kTabStripSize{qorin::AppWidth, 100};
-constexpr QPointF kPanelPos{0, kTabStripSize.height()};
+constexpr QPointF kPanelPos{0, kTabStripSize.height() + 5};
 constexpr QSizeF kRowButtonSize{170, 78};
 constexpr QPointF kRowButtonPos{qorin::AppWidth - 41 - kRowButtonSize.width(), 62};
+
+// The description as the on-demand detail draws it.
+const DescriptionLayout kDescriptionLayout{
+    .teacher = {.height = 244,
+                .headLeft = 30,
+                .textLeft = 30 + HeadData::kSide + 30,
+                .lineGap = 20,
+                .infoSize = StyleConfig::F3,
+                .arrowPicture = "/res/global/bt_arrow_right.png",
+                .arrowScale = 2,
+                .arrowMargin = 42},
+    .rowHeight = 125,
+    .lineHeight = 1,
+    .columns = {53, 680},
+    .labelColor = StyleConfig::C4,
+    .headingSize = StyleConfig::F3,
+    .headingGap = 55,
+    .textGap = 54,
+    .textMargin = 55,
+    .textColor = StyleConfig::C2,
+    .leading = 36,
+};
 
 QString orText(const QString &text, const QString &fallback) {
     return text.isEmpty() ? fallback : text;
@@ -26,7 +49,7 @@ TeacherSummary teacherOf(const DemandDetailRecord &lesson, const Callback<> &onT
                            QString::number(lesson.yearsOfTeaching()) + getString("TeacherListTeacherYearTxt")};
     return {.account = lesson.teacherAccount(),
             .sex = lesson.teacherSex(),
-            .nameLine = name.join("  ").trimmed(),
+            .nameLine = name.join(' '),
             .infoLine = lesson.schoolName().trimmed(),
             .stars = lesson.teacherStars(),
             .onTap = onTap};
@@ -39,7 +62,7 @@ std::vector<CourseDescription::Fact> factsOf(const DemandDetailRecord &lesson) {
             {"global_book", "--"},
             {"global_classTime", QString::number(lesson.minutes()) + getString("CommMin")},
             {"global_price", "￥" + QString::number(lesson.price(), 'f', 2), "RMB"},
-            {"global_publishDate", orText(lesson.publicTime(), "--")}};
+            {"global_publishDate", lesson.publicTime()}};
 }
 
 } // namespace
@@ -79,7 +102,7 @@ void DemandSheet::initDescPanel(const DemandDetailRecord &lesson) {
     const CourseDescription::Content content{.teacher = teacherOf(lesson, _options.onTeacher),
                                              .facts = factsOf(lesson),
                                              .introduction = orText(lesson.introduction(), "该课程暂无介绍。")};
-    _description = addAt<CourseDescription>(kPanelPos, content, _options.height - kPanelPos.y());
+    _description = addAt<CourseDescription>(kPanelPos, content, _options.height - kPanelPos.y(), kDescriptionLayout);
 }
 
 void DemandSheet::addRowButton(Node &page, const ExamQuestion &question) {

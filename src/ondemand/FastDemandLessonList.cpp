@@ -12,10 +12,9 @@ namespace {
 constexpr QSizeF kSize(qorin::AppWidth, 304);
 constexpr qreal kCoverX = 30;
 constexpr qreal kTextX = 388;
-constexpr qreal kTitleY = 46;
+constexpr qreal kTitleY = 52;
 constexpr qreal kTitleWidth = 640;
 constexpr qreal kTeacherWidth = 540;
-constexpr qreal kPriceY = 204;
 constexpr qreal kPlaysGap = 33;
 constexpr TextOptions kOneLine{.ellipsis = true};
 constexpr auto kCoverKey = "bmd";
@@ -31,7 +30,9 @@ FastDemandLessonList::FastDemandLessonList(Separator separator, Covers covers)
     if (_covers == Covers::AtRest)
         _cover->on(CoverPicture::LOADED, this, [this] { _data.set(kCoverKey, Value::object(_cover->image())); });
 
-    const auto priceLine = Comm::scaleToSmallSize(addAt({kTextX, kPriceY}), Qt::AlignLeft | Qt::AlignVCenter);
+    // As far under the teacher as the teacher is under the title.
+    const qreal priceY = _teacher->bottom() + _teacher->y() - _title->bottom();
+    const auto priceLine = Comm::scaleToSmallSize(addAt({kTextX, priceY}), Qt::AlignLeft | Qt::AlignVCenter);
     _price = priceLine->add<BaseText>(" ", BaseText::kFit, F4);
     _plays = priceLine->add<BaseText>(" ", BaseText::kFit, F5);
     _plays->setY(_price->bottom() - _plays->height() - 2);

@@ -10,6 +10,7 @@ void PagedListView::destory() {
 void PagedListView::addList(qreal top, ListOptions options) {
     options.size = {qorin::AppWidth, qorin::AppHeight - top};
     options.background = StyleConfig::C0;
+    options.bareWhenEmpty = true;
     options.backTopAfter = 0.5;
     _list = addAt<RecycledList>({0, top}, std::move(options));
     _list->on(RecycledList::NEXT_PAGE, this, [this] { send(Fetch::NextPage); });

@@ -13,6 +13,7 @@ namespace {
 
 constexpr qreal kListTop = TopBar::kHeight + BaseSearchBox::kHeight;
 constexpr qreal kDeleteBarHeight = 139;
+constexpr qreal kDeleteBarTolerance = 20;
 constexpr auto kTryAgain = "网络不好,请重试!";
 
 // These operations need not send a `retCode` when all is well.
@@ -32,7 +33,7 @@ QString idsOf(const Value::Items &records) {
 void SavedLessonsView::init() {
     View::init();
     drawBackground();
-    addList(kListTop, {.makeRow = make<DemandHistoryListItem>, .fastRun = false});
+    addList(kListTop, {.makeRow = make<DemandHistoryListItem>, .backTopInWindow = true, .fastRun = false});
     buildBars();
     list()->on(RecycledList::LIST_CLICK, this, &SavedLessonsView::itemClick);
     list()->on(RecycledList::DEL_CLICK, this, [this](const Value &record) { deleteItems({record}); });
@@ -53,6 +54,7 @@ void SavedLessonsView::buildBars() {
     add<ListEditMode>(list(), EditOptions{.nothingChosen = getString("noselectItem"),
                                           .onDelete = {this, &SavedLessonsView::deleteItems},
                                           .barHeight = kDeleteBarHeight,
+                                          .barTolerance = kDeleteBarTolerance,
                                           .cancelKey = "AlertBox_cancel",
                                           .selectAllKey = "selecctAll",
                                           .untickAllKey = "uselecctAll"});
@@ -85,11 +87,14 @@ void SavedLessonsView::showPage(Fetch fetch, const Value::Items &records) {
         ClientDataManager::updateLesson({}, _options.marksFile);
 }
 
+// As an empty reply would, save that the marks stay: the service has not said that the list is empty.
 void SavedLessonsView::onRefused(Fetch fetch) {
     if (fetch == Fetch::Refresh)
-        return list()->refreshFailed();
-    list()->pageFailed();
-    PopMessageManager::addMessage(kTryAgain);
+        list()->refreshFailed();
+    else if (fetch == Fetch::FirstPage)
+        list()->setRecords({});
+    else
+        list()->pageFailed();
 }
 
 // Opening and leaving.

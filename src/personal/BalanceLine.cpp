@@ -12,21 +12,21 @@ using namespace StyleConfig;
 namespace {
 
 constexpr qreal kSmallTextY = 14; // puts both sizes on one baseline
-constexpr qreal kCurrencyGap = 8;
+constexpr qreal kCurrencyGap = 5;
 constexpr qreal kArrowMargin = 40;
-constexpr qreal kTouchAbove = 100;
-constexpr qreal kTouchHeight = 180;
+constexpr qreal kTouchAbove = 100; // the label
+constexpr qreal kTouchTaller = 120;
 
 } // namespace
 
 BalanceLine::BalanceLine(qreal width) {
-    graphics().hitRect({0, -kTouchAbove, width, kTouchHeight});
     setChildrenTakeInput(false);
 
     const auto words = add();
     words->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
     const auto label =
         words->addAt<BaseText>({0, kSmallTextY}, LanguageManager::getString("balance"), BaseText::kFit, F4, C0);
+    graphics().hitRect({0, label->y() - kTouchAbove, width, label->height() + kTouchTaller});
     _amount = words->addAt<BaseText>({label->right(), 0}, "", BaseText::kFit, F1, C0);
     _currency = words->addAt<BaseText>({0, kSmallTextY}, "RMB", BaseText::kFit, F4, C0);
     showBalance("获取中");

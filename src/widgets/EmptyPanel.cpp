@@ -23,5 +23,8 @@ EmptyPanel::EmptyPanel(QSizeF size, const EmptyOptions &options) {
         button->centreX(size.width());
         button->on(PointerEvent::Click, this, [onButton = options.onButton] { onButton(); });
     }
-    group->setY(options.top.value_or((size.height() - group->height()) / 2));
+    if (options.pictureAt)
+        group->setY(*options.pictureAt * (size.height() - picture->height()));
+    else
+        group->setY(options.top.value_or((size.height() - group->height()) / 2));
 }

@@ -6,7 +6,9 @@
 struct EmptyOptions {
     QString text;
     std::optional<qreal> top; // of the picture; without it everything is centred in the panel
-    QString buttonText;       // empty: no button
+    // Or the picture's top as a share of the room that the panel leaves above and below the picture.
+    std::optional<qreal> pictureAt;
+    QString buttonText; // empty: no button
     Callback<> onButton;
     qreal buttonGap = 80; // below the text
     QSizeF buttonSize{400, 107};

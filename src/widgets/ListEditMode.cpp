@@ -20,10 +20,34 @@ ListEditMode::ListEditMode(Ref<RecycledList> list, EditOptions options)
     : _list(std::move(list)), _options(std::move(options)) {
     setVisible(false);
     buildTopBar();
-    addAt<BaseBtn>({0, qorin::AppHeight - _options.barHeight}, QSizeF(qorin::AppWidth, _options.barHeight),
-                   getString("global_del"), _options.barStyle)
-        ->on(PointerEvent::Click, this, &ListEditMode::deleteTicked);
+    buildDeleteBar();
     _list->on(RecycledList::SELECT_CHANGE, this, &ListEditMode::followList);
+}
+
+void ListEditMode::buildDeleteBar() {
+    const auto bar =
+        addAt<BaseBtn>({0, qorin::AppHeight - _options.barHeight}, QSizeF(qorin::AppWidth, _options.barHeight),
+                       getString("global_del"), _options.barStyle);
+    if (!_options.barTolerance)
+        return bar->on(PointerEvent::Click, this, &ListEditMode::deleteTicked);
+
+    struct Press {
+        QPointF at;
+        bool cancelled = false;
+    };
+    const auto press = make<Press>();
+    bar->on(PointerEvent::Press, this, [bar = bar.get(), press] { *press = {bar->pointer()}; });
+    bar->on(PointerEvent::Move, this, [this, bar = bar.get(), press] {
+        const auto travel = bar->pointer() - press->at;
+        if (!press->cancelled && std::max(std::abs(travel.x()), std::abs(travel.y())) > *_options.barTolerance) {
+            press->cancelled = true;
+            bar->setActive(); // drawn as it is at rest
+        }
+    });
+    bar->on(PointerEvent::Click, this, [this, press] {
+        if (!press->cancelled)
+            deleteTicked();
+    });
 }
 
 void ListEditMode::buildTopBar() {

@@ -14,6 +14,8 @@ struct EditOptions {
     qreal barHeight = 150;
     BaseBtn::Style barStyle{
         .color = StyleConfig::C6, .pressedColor = StyleConfig::C7, .textColor = StyleConfig::C11, .corner = 0};
+    // A press on the delete bar that moves farther than this, either way, deletes nothing.
+    std::optional<qreal> barTolerance;
     bool canUntickAll = true;  // select-all turns into its opposite when every row is ticked
     bool allowsRefresh = true; // a refresh leaves the mode
     // The texts' keys: screens name them differently, for the same words.
@@ -28,6 +30,7 @@ public:
 
 private:
     void buildTopBar();
+    void buildDeleteBar();
     void followList();
     void toggleAll();
     void deleteTicked();

@@ -103,6 +103,7 @@ void RecycledList::removeRecords(const Value::Items &records) {
 void RecycledList::clear() {
     setRecords({});
     _loaded = false;
+    layOut();
     showEmptyPanel();
 }
 
@@ -138,7 +139,8 @@ void RecycledList::layOut() {
     // One unit more than the window, so that a short list can be pulled too.
     _bodyHeight = std::max(_tops.back(), height() + 1);
     const QRectF extent(0, 0, width(), _bodyHeight);
-    _body->graphics().clear().fillRect(extent, _options.background.value_or(0), _options.background ? 1 : 0);
+    const bool bare = !_options.background || (_options.bareWhenEmpty && _loaded && _records.empty());
+    _body->graphics().clear().fillRect(extent, _options.background.value_or(0), bare ? 0 : 1);
     _body->setClipRect(extent); // what sticks out of a row must not count as content
     _scroll->update();
 }
@@ -263,8 +265,10 @@ void RecycledList::showBackTop(bool shown) {
             dispatch(BACK_TOP);
         });
     }
-    // It stands at four fifths of the screen, over whichever row lies there.
-    const qreal top = std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height());
+    // It stands at four fifths of the screen or the window, over whichever row lies there.
+    const qreal top = _options.backTopInWindow
+                          ? height() * 4 / 5
+                          : std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height());
     _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin, top);
 }
 

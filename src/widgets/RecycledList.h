@@ -14,8 +14,10 @@ struct ListOptions {
     qreal gap = 0;                                      // below each row
     std::function<qreal(const Value &record)> heightOf; // only where rows differ in height
     std::optional<QRgb> background;
+    bool bareWhenEmpty = false; // the screen's ground shows behind the empty panel, not the background
     std::optional<RefreshOptions> refresh = RefreshOptions{};
     std::optional<qreal> backTopAfter = 1; // in window heights
+    bool backTopInWindow = false;          // four fifths down the window, rather than down the screen
     bool fastRun = true;
     bool tolerantTaps = false; // a tap survives a slight movement of the list
 };

@@ -181,6 +181,22 @@ TEST_F(DemandDetail, TheIosStatusStripTakesTheCoversColour) {
     EXPECT_EQ(strip(), StyleConfig::C6);
 }
 
+TEST_F(DemandDetail, TheCornerGoesBackOnlyForAReleaseNearItsPress) {
+    app.logIn(sample::student);
+    open(sample::freeDemand);
+    app.press({100, 100});
+    app.moveTo({100, 190});
+    app.release();
+    app.settle();
+    EXPECT_EQ(app.screen(), "DemandDetailView");
+
+    app.press({170, 180}); // below a top bar's height, still in the corner
+    app.moveTo({190, 140});
+    app.release();
+    app.settle();
+    EXPECT_EQ(app.screens(), QStringList{"LessonView"});
+}
+
 TEST_F(DemandDetail, ItsTeacherLeadsBackToThePageThatOpenedIt) {
     app.logIn(sample::student);
     app.tap("老师");

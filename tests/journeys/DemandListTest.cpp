@@ -125,6 +125,9 @@ TEST_F(DemandList, AnEmptyListAsksForTheFirstPageAgainAtADragUpward) {
     service.failNext(kList, Fault::answer(success()));
     app.tapNamed("new");
     EXPECT_TRUE(app.shows("没有找到相关的点播课程"));
+    // The picture, 340 high, stands two fifths down the room that the window leaves it; the text 25 under it.
+    constexpr qreal kWindow = qorin::AppHeight - 258;
+    EXPECT_NEAR(app.positionOf("没有找到相关的点播课程").y(), 258 + (kWindow - 340) * 2 / 5 + 340 + 25 + 30, 15);
     app.drag({540, 1300}, {540, 1100});
     EXPECT_THAT(startIndices(service, kList), ElementsAre(0, 0));
     EXPECT_TRUE(app.shows(nameAt(0)));
@@ -162,6 +165,9 @@ TEST_F(DemandList, OpenedLessonIsGreyAndTheListStaysAsItWas) {
     EXPECT_EQ(listOnShow().position(), position);
     EXPECT_EQ(service.count(kList), requests);
     EXPECT_EQ(colorOfText(name), StyleConfig::C4);
+    EXPECT_FALSE(app.shows("点播次数:7654321")) << "a row shows a new count only when it next shows its lesson";
+    app.tapNamed("backTop");
+    app.scrollTo(name);
     EXPECT_EQ(colorOfText("点播次数:7654321"), StyleConfig::C4);
 }
 

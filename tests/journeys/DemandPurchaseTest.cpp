@@ -68,14 +68,23 @@ TEST_F(DemandPurchase, OneQuestionIsTriedAndTheOfferAtItsEndBuysTheRest) {
     EXPECT_EQ(service.count(kCount), 1);
 }
 
-TEST_F(DemandPurchase, TheTrialIsUsedUpEvenWhenItsRecordIsLost) {
+TEST_F(DemandPurchase, OnlyTheRecordThatTheServiceSendsBackUsesTheTrialUp) {
     openPaidLesson();
-    service.failNext(kAddRecord, Fault::drop(), 9);
+    service.failNext(kAddRecord, Fault::drop(), 3);
     app.tapNamed("play");
     leaveReplay();
     EXPECT_EQ(service.count(kAddRecord), 3);
+    EXPECT_TRUE(student().plays.empty());
+
     app.tap("目录");
     app.tap("5");
+    app.tapNamed("rowPlay");
+    EXPECT_FALSE(app.shows(kTrialUsed));
+    const auto replay = leaveReplay();
+    EXPECT_EQ(replay["explainedQuestions"].size(), 1);
+    EXPECT_EQ(replay["selectIndex"], 4) << "a question's own button names its place in the paper";
+    EXPECT_EQ(student().plays.size(), 1);
+    app.tap("1");
     app.tapNamed("rowPlay");
     EXPECT_TRUE(app.shows(kTrialUsed));
 }

@@ -82,7 +82,9 @@ TEST_F(SavedLessons, OnlyAnEmptyUnfilteredListEmptiesTheMarks) {
     ClientDataManager::addLesson(sample::boughtDemand, keyDemand);
     service.failNext(kHistory, Fault::answer(failure("忙")));
     open("历史点播");
-    EXPECT_TRUE(app.shows("网络不好,请重试!"));
+    EXPECT_TRUE(app.shows("你还没有点播过课程"));
+    EXPECT_FALSE(app.shows("网络不好")) << "the network did not fail";
+    EXPECT_TRUE(ClientDataManager::hasLesson(keyDemand));
     app.fill("搜索", "修辞");
     EXPECT_EQ(listOnShow().count(), 1);
     app.type("?");
@@ -181,6 +183,12 @@ TEST_F(SavedLessons, PageThatArrivesInEditModeKeepsTheTicks) {
     EXPECT_TRUE(app.shows("已选择2项"));
     app.shot("demand-collection-editing");
 
+    const auto bar = app.positionOf("删除");
+    app.press(bar);
+    app.moveTo(bar + QPointF(0, -30));
+    app.release();
+    app.settle();
+    EXPECT_EQ(service.count(kCollectionRemove), 0) << "a press that slides away from the bar deletes nothing";
     app.tap("删除");
     EXPECT_EQ(service.lastBody(kCollectionRemove)["lessonIds"], "3003,3004");
     EXPECT_EQ(listOnShow().count(), 6);
