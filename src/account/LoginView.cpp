@@ -129,7 +129,8 @@ void LoginView::onLoginBack(const Attempt &attempt, const LoginReply &reply) {
     case LoginReply::Verdict::NotAStudent:
         reply.applyServiceAddresses();
         PopMessageManager::addMessage(getString("loginViewLoginErrorRoleType"));
-        if (attempt.isAutomatic)
+        // A form on show waits as it is; a hidden road has no form to wait on and starts the guest instead.
+        if (attempt.isAutomatic && !NavManager::NeedLogin)
             startAsGuest();
         break;
     case LoginReply::Verdict::Unreadable:

@@ -60,6 +60,7 @@ void SetPasswordView::changePassword() {
 
 void SetPasswordView::onChangeBack(const Value &reply) {
     if (reply["retCode"] == kRefused) {
+        // A refusal without words is told by nothing: an empty box would tell the student nothing either.
         if (const auto message = reply["message"].toText(); !message.isEmpty())
             PopMessageManager::addMessage(message);
         setEditable(true);

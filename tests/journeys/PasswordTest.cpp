@@ -150,3 +150,14 @@ TEST_F(SecurityMenu, AfterAPasswordChangeTheNextStudentFindsNothingOfTheFirst) {
     EXPECT_THAT(MyOrderedLessonData::getOrderedLessonIds(), testing::IsEmpty());
     EXPECT_EQ(PayCenter::NowCoin, 0);
 }
+
+TEST_F(SecurityMenu, APasswordRefusalWithoutWordsShowsNoEmptyToastAndFreesTheFields) {
+    open(sample::student);
+    service.failNext("2018", Fault::answer(Value::record({{"retCode", "ERROR"}})));
+    changePassword("study12", "fresh2027", "fresh2027");
+    EXPECT_EQ(app.screen(), "SetPasswordView");
+    EXPECT_EQ(qorin::PopSp->childCount(), 0);
+    app.type("3"); // the old password's box has the focus again
+    app.tap("确认修改");
+    EXPECT_THAT(app.screens(), ElementsAre("LoginView"));
+}

@@ -133,3 +133,20 @@ TEST_F(Registration, ARefusedAutomaticLoginEndsOnTheGuestLessons) {
     EXPECT_THAT(app.screens(), ElementsAre("NoLoginLessonView"));
     EXPECT_THAT(NoLoginData::noLoginViewName, testing::IsEmpty());
 }
+
+TEST_F(Registration, AnAutomaticLoginThatFindsNoStudentLeavesTheFormWaiting) {
+    openFromMeTab();
+    fillIn();
+    registerWithTheRightCode();
+    const auto teacher = Value::record({{"accountId", 9},
+                                        {"accountInfo", R"({"roleType":2,"account":"lanlan2027"})"},
+                                        {"message", R"({"token":"t"})"}});
+    service.failNext(kLogin, Fault::answer(teacher));
+    service.clearLog();
+    app.tap("确定");
+    EXPECT_TRUE(app.shows("只有学生账号才能登录。"));
+    EXPECT_EQ(app.screen(), "LoginView");
+    EXPECT_TRUE(app.shows("登 录"));
+    EXPECT_EQ(service.count(kLogin), 1);
+    EXPECT_EQ(service.count("/updateModels"), 0); // no guest start
+}

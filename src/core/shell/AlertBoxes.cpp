@@ -68,7 +68,7 @@ AlertYesOrNoBox::AlertYesOrNoBox(const QString &text, const QString &okKey, cons
 
 VersionUpdateBox::VersionUpdateBox(const QString &changeLog, bool isOptional)
     : AlertBox(640, "gotoUpdateAppBtn", isOptional ? "AlertBox_cancel" : "") {
-    add<BaseText>(getString("versionUpdateBoxTitle"), kWidth, F1, C2, Align::Center)->centreY(kTitleHeight, 10);
+    add<BaseText>(getString("versionUpdateBoxTitle"), kWidth, F1, C2, Align::Center)->centreY(kTitleHeight);
 
     const auto content = make<Node>();
     content->add<BaseText>(changeLog, kChangeLogArea.width() - 1, F3, C2, Align::Left,
