@@ -35,7 +35,7 @@ constexpr std::array kBlocks{Block{"最新", "new"}, Block{"最热", "hot"}};
 constexpr int kLessonsPerBlock = 6;
 constexpr int kColumns = 3;
 constexpr QSizeF kCellPitch(348, 481);
-constexpr qreal kTitleHeight = 116;
+constexpr qreal kTitleHeight = 181; // all that a block without lessons takes
 constexpr QRectF kTitleMark(kMargin, 39, 8, 38);
 constexpr qreal kTitleGap = 16;
 constexpr qreal kArrowGap = 10;
@@ -178,10 +178,12 @@ void DemandPage::showBlocks(const Value::Items &blocks) {
         if (blocks[index]["retCode"] != HttpManager::SUCCESS_CODE)
             continue;
         const auto block = makeBlock(kBlocks[index].title, kBlocks[index].name, blocks[index]["list"].items());
-        block->setY(y + kSectionGap);
+        block->setY(y);
         y = _grids->addChild(block)->bottom();
     }
-    _grids->addChild(makeMoreStrip())->setY(y);
+    const auto more = _grids->addChild(makeMoreStrip());
+    more->setY(y);
+    _grids->graphics().clear().fillRect({0, 0, kWidth, std::max(more->bottom(), qreal(qorin::AppHeight))}, C0);
     _refresh->finish();
     fitBody();
 }

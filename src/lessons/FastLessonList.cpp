@@ -15,10 +15,12 @@ constexpr qreal kLineHeight = 56;
 constexpr qreal kNameY = 36;
 constexpr qreal kTeacherY = (kSize.height() - kLineHeight) / 2 + 2;
 constexpr qreal kFactsY = 160;
-constexpr qreal kTeacherX = 204; // within its line, as is the next
-constexpr qreal kTimeX = 204;
+constexpr qreal kStarsGap = 24; // between the stars and the teacher's name
 constexpr qreal kTeacherWidth = 380;
-constexpr qreal kIconGap = 10;
+constexpr qreal kIconGap = 5;
+constexpr qreal kSeatsGap = 18;    // between the seats and the clock
+constexpr qreal kTimeIconGap = 15; // between the clock and the start
+constexpr qreal kFactWidth = 300;
 
 constexpr qreal kBadgeRight = kSize.width() - 32;
 constexpr QRectF kBadge(0, 0, 160, 64);
@@ -37,11 +39,10 @@ Ref<BaseText> addLabel(Node &line, qreal x, qreal width, int size, const TextOpt
     return label;
 }
 
-Ref<BaseText> addFact(Node &line, qreal x, qreal width, const QString &iconPath) {
-    const auto icon = line.addChild(BaseBitMap::getBitMap(iconPath));
-    icon->setX(x);
+Ref<Node> addIcon(Node &line, const QString &path) {
+    auto icon = line.addChild(BaseBitMap::getBitMap(path));
     icon->centreY(kLineHeight);
-    return addLabel(line, icon->right() + kIconGap, width - icon->width() - kIconGap, F5);
+    return icon;
 }
 
 } // namespace
@@ -55,11 +56,12 @@ FastLessonList::FastLessonList(Separator separator)
     const auto teacherLine = addLine(*this, kTeacherY);
     _stars = teacherLine->add<StarBox>();
     _stars->centreY(kLineHeight);
-    _teacher = addLabel(*teacherLine, kTeacherX, kTeacherWidth, F4);
+    _teacher = addLabel(*teacherLine, 0, kTeacherWidth, F4);
 
     const auto facts = addLine(*this, kFactsY);
-    _seats = addFact(*facts, 0, kTimeX, "/res/global/ic_man_s.png");
-    _time = addFact(*facts, kTimeX, kTeacherWidth, "/res/global/ic_time_s.png");
+    _seats = addLabel(*facts, addIcon(*facts, "/res/global/ic_man_s.png")->right() + kIconGap, kFactWidth, F5);
+    _timeIcon = addIcon(*facts, "/res/global/ic_time_s.png");
+    _time = addLabel(*facts, 0, kFactWidth, F5);
 
     _badge = Comm::scaleToSmallSize(add(), Qt::AlignRight | Qt::AlignVCenter);
     _badge->setPos(kBadgeRight - kBadge.width(), (kSize.height() - kBadge.height()) / 2 + 2);
@@ -74,8 +76,11 @@ void FastLessonList::showList() {
     _name->setColor(lesson.isRead() ? C4 : C2);
     _stars->changeStarNum(lesson.stars());
     _teacher->setText(lesson.teacherLabel());
+    _teacher->setX(_stars->width() + kStarsGap);
     _seats->setText(lesson.seatText());
+    _timeIcon->setX(_seats->x() + _seats->textWidth() + kSeatsGap);
     _time->setText(Comm::timeToStr(lesson.startTime(), Comm::TimeForm::DayTime));
+    _time->setX(_timeIcon->right() + kTimeIconGap);
     showStatus(status());
 }
 

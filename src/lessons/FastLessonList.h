@@ -33,6 +33,7 @@ private:
     Ref<StarBox> _stars;
     Ref<BaseText> _teacher;
     Ref<BaseText> _seats;
+    Ref<Node> _timeIcon;
     Ref<BaseText> _time;
     Ref<Node> _badge;
     Ref<BaseText> _status;

@@ -14,15 +14,15 @@ using LanguageManager::getString;
 
 namespace {
 
-constexpr QRectF kStrip{0, TopBar::kHeight, qorin::AppWidth, 180};
-constexpr QRectF kInput{40, TopBar::kHeight + 30, 1000, 105};
+// Right under the bar; the box sets its text 40 units in.
+constexpr QRectF kInput{0, TopBar::kHeight, qorin::AppWidth, 105};
 
 } // namespace
 
 void SetRealNameView::init() {
     View::init();
     drawBackground();
-    graphics().fillRect(kStrip, StyleConfig::C0);
+    graphics().fillRect(kInput, StyleConfig::C0);
     add<TopBar>(getString("SetRealNameViewTitleTxt"), TopBarOptions{.onBack = {this, &SetRealNameView::close}})
         ->addText(getString("SetRealNameViewSaveTxt"), {this, &SetRealNameView::onSaveClick});
     _input = addAt<BaseInput>(kInput.topLeft(), InputOptions{.size = kInput.size(),

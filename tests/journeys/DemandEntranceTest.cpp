@@ -91,6 +91,16 @@ TEST_F(DemandEntrance, GuestHasNoPartnerBarAndGetsTheGuestScreens) {
     visit("NoLoginDemandDetailView");
 }
 
+TEST_F(DemandEntrance, BlockWithoutLessonsTakesOnlyItsTitleBand) {
+    app.logIn(sample::student);
+    service.failNext({kList, "orderKey", 0},
+                     Fault::answer(Value::record({{"retCode", "SUCCESS"}, {"list", Value::list()}})));
+    openPage();
+    app.shot("lessons-demand-empty-block");
+    EXPECT_TRUE(app.shows("最新"));
+    EXPECT_NEAR(app.positionOf("最热").y() - app.positionOf("最新").y(), 181, 1);
+}
+
 TEST_F(DemandEntrance, TapSurvivesATrembleButNotADragThatComesBack) {
     app.startAsGuest();
     openPage();
