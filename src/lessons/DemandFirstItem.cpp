@@ -15,6 +15,8 @@ constexpr int kNameLines = 2;
 constexpr qreal kTwoNameLines = 100;
 constexpr qreal kPriceY = kNameY + 116;
 constexpr qreal kLabelPadding = 20; // beside the text of the price and of the count
+constexpr qreal kFiguresGap = 12;
+constexpr int kSmallestCount = F6 - 4;
 constexpr qreal kTapTolerance = 20;
 
 Ref<BaseText> makeName(const QString &name) {
@@ -32,6 +34,16 @@ Ref<BaseText> makeFigure(const QString &text, int size, QRgb color, Align align)
     return label;
 }
 
+// A count too long for the room beside the price is set smaller, rather than run into the price or lose its number.
+// Both labels keep their shape, so the room is measured as they are drawn.
+Ref<BaseText> makeCount(const QString &text, qreal room) {
+    auto label = makeFigure(text, F5, C4, Align::Right);
+    if (const qreal needed = label->textWidth(); needed > room)
+        label = makeFigure(text, std::max(kSmallestCount, int(F5 * room / needed)), C4, Align::Right);
+    label->setWidth(std::min(label->boxSize().width(), room));
+    return label;
+}
+
 } // namespace
 
 DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeScroll) {
@@ -43,7 +55,8 @@ DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeS
     addChild(makeName(lesson.name()))->setY(kNameY);
     const auto price = addChild(makeFigure(lesson.priceText(), F3, C1, Align::Left));
     price->setY(kPriceY);
-    const auto count = addChild(makeFigure(QString("点播次数：%1").arg(lesson.playCount()), F5, C4, Align::Right));
+    const auto count = addChild(makeCount(QString("点播次数：%1").arg(lesson.playCount()),
+                                          BaseText::spanning(kSize.width() - kFiguresGap) - price->textWidth()));
     count->setX(kSize.width() - count->width());
     count->centreY(price->height(), kPriceY);
     // The price and the count lie below the ground, and are the cell's all the same.
