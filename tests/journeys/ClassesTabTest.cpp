@@ -65,13 +65,17 @@ TEST_F(ClassesTab, StartTimeTurnsIntoACountdownAndThenIntoTheWayIn) {
     EXPECT_TRUE(app.waitFor("进入课堂"));
 }
 
-TEST_F(ClassesTab, LastSecondIsWaitedOutAndAutoEntryNeedsNoTap) {
+TEST_F(ClassesTab, LastSecondIsAskedAgainAtOnceAndAutoEntryNeedsNoTap) {
     InClass::prepareLecture(service);
     app.logIn(sample::student);
     startIn(1.0 / 60);
+    service.failNext("1200", Fault::none(), 2);
+    service.failNext("1200", Fault::delay(2s)); // answered once the lesson has begun
     app.swapTo("ClassView", Value::record({{"autoInter", true}}));
+    EXPECT_EQ(service.count("1200"), 3);
+    EXPECT_FALSE(app.shows(lesson.name));
+    EXPECT_FALSE(app.shows(sample::bookedLesson.name));
     EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
-    EXPECT_LE(service.count("1200"), 8);
 }
 
 TEST_F(ClassesTab, WithoutLessonsItLeadsToTheTimetable) {
