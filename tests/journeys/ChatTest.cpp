@@ -204,11 +204,19 @@ TEST_F(Chat, MuteWhileWritingEndsTheWritingAndKeepsTheText) {
 
 TEST_F(Chat, PanelSlidesAwayAndComesBackWithTheHistoryClosed) {
     InClass::enter(app);
+    const QPointF besideTheHand{40, 1000};
+    app.tapAt(besideTheHand); // reaches the board, which calls the top bar
+    EXPECT_TRUE(app.showsNamed("members"));
+    app.tapAt(besideTheHand);
+    EXPECT_FALSE(app.showsNamed("members"));
+
     app.tapNamed("openHistory");
     app.tapNamed("chatArrow");
     EXPECT_FALSE(app.showsNamed("raiseHand"));
     app.tapNamed("chatArrow");
     EXPECT_FALSE(app.showsNamed("closeHistory"));
+    app.tapAt(besideTheHand); // the panel's whole strip takes it since the slide
+    EXPECT_FALSE(app.showsNamed("members"));
     app.tapNamed("message");
     app.tapNamed("pictures");
     app.shot("chat-picture-panel");
