@@ -249,6 +249,28 @@ TEST_F(Chat, OnlyWhatWasSentJoinsTheChat) {
     EXPECT_EQ(IMMessageData::GetData().size(), 2);
 }
 
+TEST_F(Chat, PictureIsAskedForEachTimeItsRowComesIntoView) {
+    InClass::enter(app);
+    service.failNext(kPictureFolder, Fault::hang(), 2);
+    receivePicture(standin::storeChatPicture(service, standin::answerSheetPicture()));
+    for (int message = 0; message < 4; ++message)
+        hear(QString("第%1题我会了").arg(message));
+    app.tapNamed("openHistory");
+    EXPECT_EQ(service.count(kPictureFolder), 0) << "It opens at the newest message.";
+
+    // Into view, out again and back, in one movement that never comes to rest.
+    app.press({1300, 720});
+    for (const qreal y : {1030, 720, 1030}) {
+        app.moveTo({1300, y}, 300ms);
+        app.settle();
+    }
+    EXPECT_EQ(service.count(kPictureFolder), 2);
+    app.release();
+    service.release();
+    app.settle();
+    EXPECT_TRUE(app.showsNamed("chatPicture"));
+}
+
 TEST_F(Chat, PicturePathCannotAimARequest) {
     InClass::enter(app);
     app.tapNamed("openHistory");
