@@ -118,6 +118,7 @@ TEST_F(ClassesTab, FailuresAreRetriedAndOddRecordsDoNoHarm) {
     service.failNext("1200", Fault::answer(standin::successData({{"pduData", Value::list({"残缺的记录"})}})));
     app.swapTo("ClassView");
     EXPECT_TRUE(app.shows("残缺的记录"));
+    EXPECT_FALSE(app.shows("1月1日")) << "A booking without a start time gets no row.";
 
     service.clearLog();
     service.failNext("2200", Fault::answer(Value::record()));
