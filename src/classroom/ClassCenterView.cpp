@@ -108,6 +108,8 @@ void ClassCenterView::join(const std::optional<ClassRecord> &record) {
     _loader->start();
 }
 
+// A lecture goes on without questions, as when the paper did not come but its packages were stored; an answering
+// screen without them would leave the student nothing to do but hand in an empty paper.
 void ClassCenterView::takeSeat() {
     const auto record = *ClassData::Data;
     const bool mustAnswer = record.kind() == ClassRecord::Kind::Exam && !record.isSubmitted();

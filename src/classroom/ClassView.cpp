@@ -11,13 +11,11 @@
 #include "core/shell/ViewManager.h"
 #include "exams/LiveClass.h"
 #include "platform/display/Stage.h"
-#include "platform/events/Timer.h"
 #include "widgets/RecycledList.h"
 
 namespace {
 
 constexpr auto kReplyWait = 10s;
-constexpr auto kLastSecondPause = 600ms;
 constexpr QRectF kListArea{0, NextLessonPanel::kHeight, qorin::AppWidth,
                            qorin::AppHeight - NextLessonPanel::kHeight - NavMenu::kHeight};
 
@@ -70,13 +68,10 @@ void ClassView::getClassData() {
 void ClassView::onClassStatus(const std::optional<ClassRecord> &record) {
     _statusRequests.cancelCallbacks(); // of overlapping requests the first reply counts
     TimeManager::Start();
-    const bool wasLastSecond = std::exchange(_isLastSecond, record && record->secondsToStart() == 1);
     if (!record)
         return showNoLesson();
     showLesson(*record);
-    if (_isLastSecond && wasLastSecond) // the service's second lasts a while: asking at once would flood it
-        Timer::after(kLastSecondPause, &_statusRequests, [this] { getClassData(); });
-    else if (_isLastSecond)
+    if (NextLessonPanel::isLastSecond(*record))
         getClassData();
     else if (record->secondsToStart() <= 0 && param()["autoInter"])
         enterClass();
@@ -104,6 +99,8 @@ void ClassView::showLesson(const ClassRecord &record) {
     setPanel(make<NextLessonPanel>(record));
     _panel->on(NextLessonPanel::ENTER, this, &ClassView::enterClass);
     _panel->on(NextLessonPanel::OUTDATED, this, &ClassView::getClassData);
+    if (NextLessonPanel::isLastSecond(record)) // the panel stays empty, and the list as it was, until the next status
+        return;
 
     const auto days = ClassSchedule::byDay(_appointList, MyOrderedLessonData::getOrderedLessonIds(),
                                            record.secondsToStart() <= 0, Clock::wallMs());

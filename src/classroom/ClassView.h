@@ -37,6 +37,5 @@ private:
     Ref<Node> _panel;
     Ref<RecycledList> _list;
     Owner _statusRequests;
-    bool _isLastSecond = false; // by the latest status
     bool _topStatus = false;
 };

@@ -168,6 +168,7 @@ void ListenView::onTimeLeft(int seconds) {
 
 void ListenView::goBack() {
     _chat->withdrawHand();
+    NavManager::ShowNav(); // until the entry has faded in, and hides it again
     ViewManager::SwapView(ClassCenterView::ModName, Value::record({{"type", int(ClassCenterView::Road::ToResult)}}));
 }
 

@@ -40,9 +40,9 @@ QString digitPath(QChar digit) {
 
 NextLessonPanel::NextLessonPanel(const ClassRecord &record) {
     addChild(BaseBitMap::getBitMap("/res/global/bg_class.jpg"));
-    const int seconds = int(record.secondsToStart());
-    if (seconds == 1) // too late to count
+    if (isLastSecond(record))
         return;
+    const int seconds = int(record.secondsToStart());
     const qreal nameBottom = addName(record.name());
     if (seconds <= 0)
         addEntrance(nameBottom + 90);

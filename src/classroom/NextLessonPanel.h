@@ -14,6 +14,10 @@ public:
 
     explicit NextLessonPanel(const ClassRecord &record);
 
+    // Too late to count down and too early to enter: the panel shows its picture alone, and the status must be asked
+    // for again.
+    [[nodiscard]] static bool isLastSecond(const ClassRecord &record) { return int(record.secondsToStart()) == 1; }
+
 private:
     // These give where what they have added ends.
     qreal addName(const QString &name);

@@ -151,6 +151,9 @@ void ExamLoader::onGetExamData(Host host, const Value &reply) {
         queryExamData(Host::WebApi);
     else if (paper)
         takePaper(std::move(paper));
+    else if (_options.purpose == Purpose::ClassEntry && package().isStored())
+        takePaper(
+            make<ExamPaper>()); // the class goes on with the packages that are stored, and a paper without questions
     else
         endWithoutPaper(reply["message"].toText());
 }

@@ -193,6 +193,18 @@ TEST_F(PaperLoading, WithoutAPaperTheStudentIsToldAndTheLoadEnds) {
     EXPECT_FALSE(ExamData::Data);
 }
 
+TEST_F(PaperLoading, ClassEntryGoesOnWithoutAPaperWhenItHasStoredThePackage) {
+    const auto lesson = QString::number(sample::freeLesson.id);
+    for (const auto *suffix : {"", "_1"})
+        Storage::write("examRes/" + lesson + suffix + ".zip", Zip::write({{"0001.svg", "<svg/>"}}));
+    load({.purpose = ClassEntry, .paperId = "no-such-paper"});
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->questions.empty());
+    EXPECT_EQ(loaded, ExamData::Data);
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(app.shows("没有找到这份试卷"));
+}
+
 TEST_F(PaperLoading, ClassEntryTurnsToTheWebApiHostAfterEachAlert) {
     service.failNext("/get_paper_info", Fault::drop());
     service.failNext("/get_paper_flash", Fault::empty());

@@ -204,11 +204,19 @@ TEST_F(Chat, MuteWhileWritingEndsTheWritingAndKeepsTheText) {
 
 TEST_F(Chat, PanelSlidesAwayAndComesBackWithTheHistoryClosed) {
     InClass::enter(app);
+    const QPointF besideTheHand{40, 1000};
+    app.tapAt(besideTheHand); // reaches the board, which calls the top bar
+    EXPECT_TRUE(app.showsNamed("members"));
+    app.tapAt(besideTheHand);
+    EXPECT_FALSE(app.showsNamed("members"));
+
     app.tapNamed("openHistory");
     app.tapNamed("chatArrow");
     EXPECT_FALSE(app.showsNamed("raiseHand"));
     app.tapNamed("chatArrow");
     EXPECT_FALSE(app.showsNamed("closeHistory"));
+    app.tapAt(besideTheHand); // the panel's whole strip takes it since the slide
+    EXPECT_FALSE(app.showsNamed("members"));
     app.tapNamed("message");
     app.tapNamed("pictures");
     app.shot("chat-picture-panel");
@@ -239,6 +247,28 @@ TEST_F(Chat, OnlyWhatWasSentJoinsTheChat) {
     app.key(Qt::Key_Return);
     EXPECT_TRUE(AlertManager::isShowing());
     EXPECT_EQ(IMMessageData::GetData().size(), 2);
+}
+
+TEST_F(Chat, PictureIsAskedForEachTimeItsRowComesIntoView) {
+    InClass::enter(app);
+    service.failNext(kPictureFolder, Fault::hang(), 2);
+    receivePicture(standin::storeChatPicture(service, standin::answerSheetPicture()));
+    for (int message = 0; message < 4; ++message)
+        hear(QString("第%1题我会了").arg(message));
+    app.tapNamed("openHistory");
+    EXPECT_EQ(service.count(kPictureFolder), 0) << "It opens at the newest message.";
+
+    // Into view, out again and back, in one movement that never comes to rest.
+    app.press({1300, 720});
+    for (const qreal y : {1030, 720, 1030}) {
+        app.moveTo({1300, y}, 300ms);
+        app.settle();
+    }
+    EXPECT_EQ(service.count(kPictureFolder), 2);
+    app.release();
+    service.release();
+    app.settle();
+    EXPECT_TRUE(app.showsNamed("chatPicture"));
 }
 
 TEST_F(Chat, PicturePathCannotAimARequest) {

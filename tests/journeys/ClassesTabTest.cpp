@@ -65,13 +65,17 @@ TEST_F(ClassesTab, StartTimeTurnsIntoACountdownAndThenIntoTheWayIn) {
     EXPECT_TRUE(app.waitFor("进入课堂"));
 }
 
-TEST_F(ClassesTab, LastSecondIsWaitedOutAndAutoEntryNeedsNoTap) {
+TEST_F(ClassesTab, LastSecondIsAskedAgainAtOnceAndAutoEntryNeedsNoTap) {
     InClass::prepareLecture(service);
     app.logIn(sample::student);
     startIn(1.0 / 60);
+    service.failNext("1200", Fault::none(), 2);
+    service.failNext("1200", Fault::delay(2s)); // answered once the lesson has begun
     app.swapTo("ClassView", Value::record({{"autoInter", true}}));
+    EXPECT_EQ(service.count("1200"), 3);
+    EXPECT_FALSE(app.shows(lesson.name));
+    EXPECT_FALSE(app.shows(sample::bookedLesson.name));
     EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
-    EXPECT_LE(service.count("1200"), 8);
 }
 
 TEST_F(ClassesTab, WithoutLessonsItLeadsToTheTimetable) {
@@ -114,6 +118,7 @@ TEST_F(ClassesTab, FailuresAreRetriedAndOddRecordsDoNoHarm) {
     service.failNext("1200", Fault::answer(standin::successData({{"pduData", Value::list({"残缺的记录"})}})));
     app.swapTo("ClassView");
     EXPECT_TRUE(app.shows("残缺的记录"));
+    EXPECT_FALSE(app.shows("1月1日")) << "A booking without a start time gets no row.";
 
     service.clearLog();
     service.failNext("2200", Fault::answer(Value::record()));

@@ -5,6 +5,7 @@
 #include "core/shell/NavManager.h"
 #include "exams/ClassData.h"
 #include "exams/ExamData.h"
+#include "exams/LiveClass.h"
 #include "platform/device/Storage.h"
 #include "standin/classroom/Handwriting.h"
 #include "standin/classroom/LessonScript.h"
@@ -141,6 +142,24 @@ TEST_F(LiveLesson, EntryThatCannotGoOnReturnsToTheClassesTab) {
     room.lesson().paperId = paperId;
     room.lesson().kind = Lesson::Kind(7);
     tryEntering("暂不支持这种课程");
+    expectClassesTab();
+}
+
+TEST_F(LiveLesson, StoredPackagesCarryALectureWithoutItsPaperButNotAnAnswering) {
+    InClass::enter(app); // which stores the packages
+    LiveClass::openClassesTab();
+    app.settle();
+    room.lesson().paperId = "no-such-paper";
+    app.tap("进入课堂");
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
+    EXPECT_TRUE(ExamData::getQuestionList().empty());
+
+    LiveClass::openClassesTab();
+    app.settle();
+    room.lesson().kind = Lesson::Kind::Exam;
+    app.tap("进入课堂");
+    EXPECT_TRUE(app.waitFor("加载习题出错!"));
+    app.advance(3s);
     expectClassesTab();
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr QRectF kWindow{32, 0, 1134, 360};
 constexpr QRectF kTrack{1168, 30, 5, 280};
-constexpr qreal kShortestBar = 24;
 constexpr qreal kEnd = std::numeric_limits<qreal>::max();
 
 } // namespace
@@ -46,7 +45,7 @@ void ChatHistory::drawPositionBar() {
     _positionBar->graphics().clear();
     if (_list->count() == 0)
         return;
-    const qreal length = std::max(kShortestBar, kTrack.height() * kTrack.height() / contentHeight());
+    const qreal length = kTrack.height() * kTrack.height() / contentHeight();
     const qreal way = std::clamp(_list->position() / (contentHeight() - kWindow.height()), 0.0, 1.0);
     _positionBar->graphics().fillRect(
         {kTrack.left(), kTrack.top() + way * (kTrack.height() - length), kTrack.width(), length}, StyleConfig::C5);

@@ -95,7 +95,7 @@ void IMMessageList::showPicture() {
     const auto image = record().picture();
     _box->graphics().fillRect(area, StyleConfig::C6);
     if (image.isNull())
-        return;
+        return askForPicture();
     const auto picture = _box->add<Picture>(image);
     picture->setScale(std::min(area.width() / image.width(), area.height() / image.height()));
     picture->centreY(area.height(), area.top());
@@ -104,8 +104,12 @@ void IMMessageList::showPicture() {
 
 void IMMessageList::loadPictures() {
     _head->fetch();
+}
+
+// Each time the row comes into view without its picture, also in the middle of a scroll.
+void IMMessageList::askForPicture() {
     const auto message = record();
-    if (!message.isPicture() || !message.picture().isNull() || std::exchange(_hasAsked, true))
+    if (std::exchange(_hasAsked, true))
         return;
     ChatService::fetchPicture(message.contents(), {this, [this, index = message.index()](const QImage &picture) {
                                                        IMMessageData::AddBitmapdata(picture, index);

@@ -24,6 +24,7 @@ private:
     [[nodiscard]] ChatRecord record() const { return ChatRecord(_data); }
     void showFace(const QString &path);
     void showPicture();
+    void askForPicture();
 
     Ref<HeadPicture> _head;
     Ref<ChatLabel> _text;

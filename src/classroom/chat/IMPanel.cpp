@@ -15,7 +15,8 @@
 namespace {
 
 constexpr qreal kTop = 690;
-constexpr qreal kHiddenX = 1920;
+constexpr QRectF kArea{0, 0, 1920, 1080 - kTop};
+constexpr qreal kHiddenX = kArea.width();
 constexpr auto kSlide = 300ms;
 
 constexpr qreal kRowY = 232;
@@ -32,8 +33,8 @@ constexpr qreal kKeyboardGap = 80;
 constexpr qreal kFacePickerY = -50;
 constexpr qreal kPicturePanelY = 50;
 constexpr qreal kPicturePanelHeight = 198;
-constexpr QPointF kCameraPosition{240, 42};
-constexpr QPointF kLibraryPosition{640, 42};
+constexpr QPointF kCameraPosition{240, 50};
+constexpr QPointF kLibraryPosition{640, 50};
 constexpr QSizeF kSourceButtonSize{318, 98};
 constexpr int kJpegQuality = 40;
 constexpr auto kIosTurnDelay = 2s;
@@ -206,7 +207,10 @@ void IMPanel::closeHistory() {
 
 // Sliding.
 
+// Until the panel first slides, the board beneath takes the touches between its parts; from then on the whole strip
+// takes them.
 void IMPanel::hide() {
+    graphics().clear().hitRect(kArea);
     closeDrawer();
     closeHistory();
     setTouchable(false);
@@ -217,6 +221,7 @@ void IMPanel::hide() {
 }
 
 void IMPanel::show() {
+    graphics().clear().hitRect(kArea);
     setVisible(true);
     setTouchable(true);
     Tween::to(this, kSlide).x(0).alpha(1).then(this, [this] { dispatch(MOVE_COMPLETE); });
