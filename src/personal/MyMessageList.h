@@ -19,8 +19,10 @@ public:
 private:
     void showList() override;
     void activated() override;
+    void slid(qreal openness) override;
     void addArrow();
 
+    Ref<Node> _parts; // all but the delete area
     Ref<BaseText> _title;
     Ref<BaseText> _date;
     Ref<BaseText> _content;

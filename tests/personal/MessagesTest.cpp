@@ -1,6 +1,10 @@
+#include "core/base/Comm.h"
+#include "personal/MessageRecord.h"
 #include "personal/MyMessageData.h"
 #include "personal/MyMessageList.h"
 #include "platform/data/Json.h"
+#include "support/AppTest.h"
+#include "widgets/RecycledList.h"
 
 #include <gmock/gmock.h>
 
@@ -23,4 +27,21 @@ TEST(Messages, ASummaryIsOneLineOfWholeCharacters) {
     const auto faces = MyMessageList::summaryOf("a" + QString("😀").repeated(300));
     EXPECT_TRUE(faces.endsWith("😀"));
     EXPECT_LT(faces.size(), 100);
+}
+
+class MessageRow : public AppTest {};
+
+TEST_F(MessageRow, ItsPartsGoAShorterWayThanTheDeleteArea) {
+    const auto list = place<RecycledList>({}, ListOptions{.size = {1080, 1920},
+                                                          .makeRow = make<MyMessageList>,
+                                                          .heightOf = MyMessageList::heightOf,
+                                                          .scrollsPerPress = true});
+    const auto message = Value::record({{"id", 1}, {"title", "充值到账"}, {"sendTimeL", 1'700'000'000}});
+    list->setRecords({message});
+    const auto date = Comm::timeToStr(MessageRecord(message).sendTime(), Comm::TimeForm::ShortDate);
+    const QPointF closed = app.positionOf(date);
+    app.drag({900, closed.y()}, {600, closed.y()}, 150ms);
+    app.settle();
+    EXPECT_NEAR(app.positionOf(date).x() - closed.x(), -220, 2);
+    EXPECT_NEAR(app.positionOf("删除").x(), 840 + 120, 2);
 }
