@@ -17,6 +17,7 @@ constexpr qreal kCheckColumn = 170; // where a tap ticks a row that only ticks o
 constexpr qreal kCheckMargin = 45;
 constexpr qreal kDeleteWidth = 240;
 constexpr qreal kSlopPixels = 20;
+constexpr qreal kAreaSlop = 20; // units: how far a press on the delete area may slip and still delete
 constexpr qreal kFlickPixels = 100;
 
 } // namespace
@@ -94,7 +95,7 @@ void DeletableRow::onAreaPress(const PointerEvent &event) {
 
 void DeletableRow::onAreaMove(const PointerEvent &event) {
     const QPointF travel = event.position - *_areaPress;
-    if (std::abs(travel.x()) > kSlopPixels || std::abs(travel.y()) > kSlopPixels)
+    if (std::abs(travel.x() / qorin::ScaleX) > kAreaSlop || std::abs(travel.y() / qorin::ScaleY) > kAreaSlop)
         stopFollowingArea();
 }
 

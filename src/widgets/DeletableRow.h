@@ -28,7 +28,7 @@ struct DeletableOptions {
     bool wholeRowTicks = true;      // off: only a tap on the check mark ticks the row
     bool sidewaysCancelsTap = true; // off: a press that opens or closes nothing stays a tap, however far it went
     // Off: a delete needs the press and the release on the area. On: the release anywhere deletes, unless the finger
-    // has moved 20 pixels away from where it pressed the area.
+    // has moved 20 units away from where it pressed the area.
     bool deletesOnRelease = false;
     // On a list that scrolls per press: a press on the open delete area lets the list scroll at once.
     bool areaPressScrolls = false;

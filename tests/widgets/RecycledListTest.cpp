@@ -326,10 +326,10 @@ TEST_F(Lists, AListThatScrollsPerPressMovesOnlyForAPressBesideTheRowsOrARowsVert
 
 TEST_F(Lists, ADeleteAreaThatTakesTheReleaseForgivesASlightMove) {
     show(30, {}, {.swipe = SwipeStyle::Follow, .deletesOnRelease = true});
-    const auto pressArea = [this](qreal pixels) {
+    const auto pressArea = [this](qreal units) {
         const QPointF area = app.positionOf("删除");
         app.press(area);
-        app.moveTo(area + QPointF(0, pixels / qorin::ScaleY));
+        app.moveTo(area + QPointF(0, units));
         app.release();
         app.settle();
     };
