@@ -1,6 +1,7 @@
 // A row of the messages list: title, date, new mark and a summary of one line, which a tap expands to the whole text.
 #pragma once
 
+#include "personal/MessageRecord.h"
 #include "widgets/DeletableRow.h"
 
 class BaseText;
@@ -19,6 +20,7 @@ public:
 private:
     void showList() override;
     void activated() override;
+    void tappedWhileEditing() override { MessageRecord(_data).setRead(); }
     void slid(qreal openness) override;
     void addArrow();
 

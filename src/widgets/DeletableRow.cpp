@@ -80,9 +80,11 @@ void DeletableRow::tapped() {
     if (!isEditing()) {
         if (!_open && _body->x() == 0)
             activated();
-    } else if (_options.wholeRowTicks || pointer().x() >= _mw - kCheckColumn) {
-        list().setSelected({_data}, !list().isSelected(_data));
+        return;
     }
+    tappedWhileEditing();
+    if (_options.wholeRowTicks || pointer().x() >= _mw - kCheckColumn)
+        list().setSelected({_data}, !list().isSelected(_data));
 }
 
 // The delete area, for rows that delete at the release wherever it falls.

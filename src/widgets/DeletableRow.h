@@ -45,6 +45,8 @@ protected:
 
     // A tap outside the edit mode, with the delete area closed; dispatches `LIST_CLICK` on the list.
     virtual void activated() { ListRow::tapped(); }
+    // A tap in the edit mode, whether or not it ticks the row.
+    virtual void tappedWhileEditing() {}
     // The body has slid aside by `openness` of the delete area's width: 0 closed, 1 open. Parts that are drawn moving
     // a shorter way than the delete area move back by the difference here.
     virtual void slid(qreal /*openness*/) {}

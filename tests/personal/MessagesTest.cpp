@@ -45,3 +45,18 @@ TEST_F(MessageRow, ItsPartsGoAShorterWayThanTheDeleteArea) {
     EXPECT_NEAR(app.positionOf(date).x() - closed.x(), -220, 2);
     EXPECT_NEAR(app.positionOf("删除").x(), 840 + 120, 2);
 }
+
+TEST_F(MessageRow, InTheEditModeATapOnTheRowOnlyMarksItReadAndTheBoxTicksIt) {
+    const auto list = place<RecycledList>(
+        {}, ListOptions{.size = {1080, 1920}, .makeRow = make<MyMessageList>, .heightOf = MyMessageList::heightOf});
+    const auto message = Value::record({{"id", 1}, {"title", "充值到账"}, {"content", "您的金币已到账"}});
+    list->setRecords({message});
+    list->setEditing(true);
+    const qreal y = app.positionOf("充值到账").y();
+    app.tapAt({400, y});
+    EXPECT_EQ(message["read"].toInt(), 1);
+    EXPECT_FALSE(list->isSelected(message));
+    EXPECT_FALSE(MessageRecord(message).isExpanded());
+    app.tapAt({1030, y + 55});
+    EXPECT_TRUE(list->isSelected(message));
+}
