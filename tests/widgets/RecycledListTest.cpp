@@ -317,6 +317,12 @@ TEST_F(Lists, AListThatScrollsPerPressMovesOnlyForAPressBesideTheRowsOrARowsVert
     EXPECT_GT(list->position(), scrolled);
     EXPECT_FALSE(list->scroll()._canScrollToY);
 
+    // The rows tell scrolling from swiping in the edit mode too.
+    list->setEditing(true);
+    const qreal editing = list->position();
+    app.drag({540, yOf(8)}, {540, yOf(8) - 400});
+    EXPECT_GT(list->position(), editing);
+
     show(3, {.scrollsPerPress = true});
     app.tap(title(0));
     app.drag({540, 1500}, {540, 1500 + 500}); // below the last row
