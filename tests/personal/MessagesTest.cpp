@@ -23,7 +23,7 @@ TEST(Messages, ASummaryIsOneLineOfWholeCharacters) {
     EXPECT_EQ(MyMessageList::summaryOf(""), "");
     EXPECT_EQ(MyMessageList::summaryOf("充值到账"), "充值到账");
     EXPECT_EQ(MyMessageList::summaryOf("第一行\n第二行"), "第一行");
-    EXPECT_EQ(MyMessageList::summaryOf(QString("课").repeated(5000)), QString("课").repeated(19)); // 911 units at F2
+    EXPECT_EQ(MyMessageList::summaryOf(QString("课").repeated(5000)), QString("课").repeated(19)); // 909 units at F2
     const auto faces = MyMessageList::summaryOf("a" + QString("😀").repeated(300));
     EXPECT_TRUE(faces.endsWith("😀"));
     EXPECT_LT(faces.size(), 100);
