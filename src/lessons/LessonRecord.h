@@ -66,7 +66,6 @@ public:
     [[nodiscard]] QString teacherMemberId() const { return _record["member_id"].toText(); }
     // 0 is male.
     [[nodiscard]] int teacherSex() const { return _record["sex"].toInt(); }
-    [[nodiscard]] double yearsOfTeaching() const { return number("yearsOfTeaching"); }
     // An index into `AppConfig::PHASE_NAME_ARR`.
     [[nodiscard]] int teacherPhase() const { return _record["phaseId"].toInt(); }
     [[nodiscard]] int teacherSubjectId() const { return _record["teacherSubjectId"].toInt(); }

@@ -32,10 +32,16 @@ FastDemandLessonList::FastDemandLessonList(Separator separator, Covers covers)
 
     // As far under the teacher as the teacher is under the title.
     const qreal priceY = _teacher->bottom() + _teacher->y() - _title->bottom();
-    const auto priceLine = Comm::scaleToSmallSize(addAt({kTextX, priceY}), Qt::AlignLeft | Qt::AlignVCenter);
-    _price = priceLine->add<BaseText>(" ", BaseText::kFit, F4);
-    _plays = priceLine->add<BaseText>(" ", BaseText::kFit, F5);
+    _priceLine = Comm::scaleToSmallSize(addAt({kTextX, priceY}), Qt::AlignLeft | Qt::AlignVCenter);
+    _price = _priceLine->add<BaseText>(" ", BaseText::kFit, F4);
+    _plays = _priceLine->add<BaseText>(" ", BaseText::kFit, F5);
     _plays->setY(_price->bottom() - _plays->height() - 2);
+}
+
+void FastDemandLessonList::stackLines(qreal titleY, qreal teacherGap, qreal priceGap) {
+    _title->setY(titleY);
+    _teacher->setY(_title->bottom() + teacherGap);
+    _priceLine->setY(_teacher->bottom() + priceGap);
 }
 
 void FastDemandLessonList::showList() {

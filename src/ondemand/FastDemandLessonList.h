@@ -21,12 +21,15 @@ protected:
     void loadPictures() override;
     [[nodiscard]] BaseText &title() const { return *_title; }
     [[nodiscard]] BaseText &plays() const { return *_plays; }
+    // Stacks the title at `titleY`, then the teacher line and the price, each the given gap under the line above.
+    void stackLines(qreal titleY, qreal teacherGap, qreal priceGap);
 
 private:
     Covers _covers;
     Ref<CoverPicture> _cover;
     Ref<BaseText> _title;
     Ref<BaseText> _teacher;
+    Ref<Node> _priceLine;
     Ref<BaseText> _price;
     Ref<BaseText> _plays;
 };

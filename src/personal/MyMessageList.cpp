@@ -2,7 +2,6 @@
 
 #include "core/base/BaseBitMap.h"
 #include "core/base/CommText.h"
-#include "core/base/qorin.h"
 #include "personal/MessageRecord.h"
 #include "widgets/BaseText.h"
 #include "widgets/RecycledList.h"
@@ -15,15 +14,18 @@ using namespace StyleConfig;
 
 namespace {
 
+constexpr qreal kWidth = 1078;
 constexpr qreal kHeight = 240;
+constexpr qreal kDeleteWidth = 240;
+constexpr qreal kPartsSlide = 220; // as the delete area comes out
 constexpr QPointF kTitlePos{44, 65};
 constexpr qreal kTitleWidth = 620;
 constexpr qreal kNewSignGap = 20;
 constexpr qreal kArrowColumn = 125;
 constexpr qreal kDateWidth = 200;
-constexpr qreal kDateRight = qorin::AppWidth - kArrowColumn - 30;
+constexpr qreal kDateRight = kWidth - kArrowColumn - 30;
 constexpr qreal kContentGap = 32; // below the title
-constexpr qreal kContentWidth = qorin::AppWidth - 169;
+constexpr qreal kContentWidth = kWidth - 169;
 constexpr qreal kBottomMargin = 95;
 constexpr TextFormat kContentFormat{.size = F2, .color = C2};
 constexpr auto kDots = "...";
@@ -42,18 +44,21 @@ TextLayout layOut(const QString &text) {
 } // namespace
 
 MyMessageList::MyMessageList()
-    : DeletableRow({qorin::AppWidth, kHeight},
-                   {.deleteKey = "MyMessageViewListDelTxt", .pressCloses = PressCloses::All, .wholeRowTicks = false}) {
-    const auto heading = body().addAt(kTitlePos);
+    : DeletableRow({kWidth, kHeight}, {.deleteKey = "MyMessageViewListDelTxt",
+                                       .pressCloses = PressCloses::All,
+                                       .wholeRowTicks = false,
+                                       .areaPressScrolls = true}),
+      _parts(body().add()) {
+    const auto heading = _parts->addAt(kTitlePos);
     heading->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
     _title = heading->add<BaseText>(" ", kTitleWidth, F5, C3, Align::Left, TextOptions{.ellipsis = true});
     _newSign = heading->addChild(BaseBitMap::getBitMap("/res/global/ic_Tips.png"));
     _newSign->setName("newMark");
     _newSign->centreY(_title->height());
-    _date = body().addAt<BaseText>({kDateRight - kDateWidth, kTitlePos.y()}, " ", kDateWidth, F5, C3, Align::Right);
+    _date = _parts->addAt<BaseText>({kDateRight - kDateWidth, kTitlePos.y()}, " ", kDateWidth, F5, C3, Align::Right);
     _content =
-        body().addAt<BaseText>({kTitlePos.x(), kTitlePos.y() + _title->height() + kContentGap}, "", kContentWidth,
-                               kContentFormat.size, kContentFormat.color, Align::Left, TextOptions{.wrap = true});
+        _parts->addAt<BaseText>({kTitlePos.x(), kTitlePos.y() + _title->height() + kContentGap}, "", kContentWidth,
+                                kContentFormat.size, kContentFormat.color, Align::Left, TextOptions{.wrap = true});
     _content->keepAspect(Qt::AlignLeft | Qt::AlignTop);
     addArrow();
 }
@@ -62,9 +67,13 @@ void MyMessageList::addArrow() {
     QPainterPath chevron({-20, -10});
     chevron.lineTo(0, 10);
     chevron.lineTo(20, -10);
-    _arrow = body().addAt({_mw - kArrowColumn / 2, kHeight / 2});
+    _arrow = _parts->addAt({_mw - kArrowColumn / 2, kHeight / 2});
     _arrow->graphics().strokePath(chevron, {C9, 3});
     _arrow->keepAspect();
+}
+
+void MyMessageList::slid(qreal openness) {
+    _parts->setX(openness * (kDeleteWidth - kPartsSlide));
 }
 
 qreal MyMessageList::heightOf(const Value &record) {

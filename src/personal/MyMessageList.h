@@ -1,6 +1,7 @@
 // A row of the messages list: title, date, new mark and a summary of one line, which a tap expands to the whole text.
 #pragma once
 
+#include "personal/MessageRecord.h"
 #include "widgets/DeletableRow.h"
 
 class BaseText;
@@ -19,8 +20,11 @@ public:
 private:
     void showList() override;
     void activated() override;
+    void tappedWhileEditing() override { MessageRecord(_data).setRead(); }
+    void slid(qreal openness) override;
     void addArrow();
 
+    Ref<Node> _parts; // all but the delete area
     Ref<BaseText> _title;
     Ref<BaseText> _date;
     Ref<BaseText> _content;

@@ -92,7 +92,8 @@ void MyMessageView::addList() {
                                 ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
                                             .makeRow = make<MyMessageList>,
                                             .heightOf = MyMessageList::heightOf,
-                                            .fastRun = false});
+                                            .fastRun = false,
+                                            .scrollsPerPress = true});
     _list->setEmpty({.text = getString("MyMessageViewNoMessageTxt")});
     _list->on(RecycledList::REFRESH, this, &MyMessageView::refreshList);
     _list->on(MyMessageList::HEIGHT_CHANGE, this, &MyMessageView::onHeightChange);

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr qreal kTapUnits = 10;
+constexpr qreal kTitleY = 52;
+constexpr qreal kTeacherGap = 35;
+constexpr qreal kPriceGap = 33;
 
 } // namespace
 
@@ -16,6 +19,7 @@ DemandLesson::DemandLesson(std::shared_ptr<Memo> shown)
                   .scrollUnits = kTapUnits,
                   .countsFinger = true,
                   .fromPress = true});
+    stackLines(kTitleY, kTeacherGap, kPriceGap);
 }
 
 void DemandLesson::open(const DemandRecord &lesson, const QString &detailName) {

@@ -44,9 +44,11 @@ void LikeTeacherView::entered() {
 }
 
 void LikeTeacherView::buildList() {
-    _list = addAt<RecycledList>(
-        {0, TopBar::kHeight},
-        ListOptions{.size = kListSize, .makeRow = make<LikeTeacherList>, .gap = kTeacherRowGap, .fastRun = false});
+    _list = addAt<RecycledList>({0, TopBar::kHeight}, ListOptions{.size = kListSize,
+                                                                  .makeRow = make<LikeTeacherList>,
+                                                                  .gap = kTeacherRowGap,
+                                                                  .fastRun = false,
+                                                                  .scrollsPerPress = true});
     _list->on(RecycledList::LIST_CLICK, this, &LikeTeacherView::openTeacher);
     _list->on(RecycledList::DEL_CLICK, this,
               [this](const Value &teacher) { unfollow(TeacherRecord(teacher).accountId()); });

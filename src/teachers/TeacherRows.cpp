@@ -14,6 +14,13 @@ constexpr qreal kTextX = 264;
 constexpr qreal kStarsY = 190;
 constexpr qreal kHeadSide = 200;
 constexpr QPointF kHeadPos((kTextX - kHeadSide) / 2, (kRowSize.height() - kHeadSide) / 2);
+// A followed teacher's row is a little narrower than the screen and stands one unit in from its left edge.
+constexpr QSizeF kFollowedSize(1078, kRowSize.height());
+constexpr qreal kFollowedX = 1;
+// How far the parts of a followed teacher's row go as its delete area comes out, against the area's 240.
+constexpr qreal kOpenHeadX = -200;
+constexpr qreal kOpenTextX = 64;
+constexpr qreal kDeleteWidth = 240;
 
 } // namespace
 
@@ -42,6 +49,12 @@ void TeacherCard::show(const TeacherRecord &teacher) {
         _line->setColor(C10, 0, int(years.size()));
 }
 
+void TeacherCard::shift(qreal head, qreal texts) {
+    _head->setX(kHeadPos.x() + head);
+    for (const auto &text : {Ref<Node>(_name), Ref<Node>(_line), Ref<Node>(_rating)})
+        text->setX(kTextX + texts);
+}
+
 FastTeacherList::FastTeacherList()
     : ListRow(kRowSize, Separator::None),
       _card(add<TeacherCard>(TeacherCard::Style{
@@ -49,7 +62,7 @@ FastTeacherList::FastTeacherList()
 
 LikeTeacherList::LikeTeacherList()
     : DeletableRow(
-        kRowSize,
+        kFollowedSize,
         {.separator = Separator::None, .deleteKey = "LikeTeacherListDelTxt", .pressCloses = PressCloses::All}),
       _card(body().add<TeacherCard>(TeacherCard::Style{
           .nameSize = F3, .nameY = 35, .nameWidth = 814, .lineSize = F4, .lineWidth = 814, .lineColor = C3})) {
@@ -60,6 +73,13 @@ LikeTeacherList::LikeTeacherList()
     frame->graphics().hitRect(QRectF(0, 0, kHeadSide, kHeadSide).adjusted(-radius, -radius, radius, radius));
     _newMark->setPos(kHeadSide - radius, -radius);
     _newMark->setName("newMark");
+    setX(kFollowedX);
+}
+
+// The mark goes the whole way with the delete area; the head and the texts fall behind.
+void LikeTeacherList::slid(qreal openness) {
+    _card->shift(openness * (kOpenHeadX - kHeadPos.x() + kDeleteWidth),
+                 openness * (kOpenTextX - kTextX + kDeleteWidth));
 }
 
 void LikeTeacherList::showList() {

@@ -23,6 +23,8 @@ public:
 
     void show(const TeacherRecord &teacher);
     [[nodiscard]] HeadPicture &head() const { return *_head; }
+    // Moves the head and the texts right of where they are drawn, by their own amounts.
+    void shift(qreal head, qreal texts);
 
 private:
     QRgb _lineColor;
@@ -52,6 +54,7 @@ public:
 private:
     void showList() override;
     void loadPictures() override { _card->head().fetch(); }
+    void slid(qreal openness) override;
 
     Ref<TeacherCard> _card;
     Ref<Node> _newMark;

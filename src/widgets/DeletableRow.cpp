@@ -2,6 +2,7 @@
 
 #include "core/base/BaseBitMap.h"
 #include "core/base/LanguageManager.h"
+#include "core/base/qorin.h"
 #include "platform/display/Stage.h"
 #include "widgets/RecycledList.h"
 
@@ -16,6 +17,7 @@ constexpr qreal kCheckColumn = 170; // where a tap ticks a row that only ticks o
 constexpr qreal kCheckMargin = 45;
 constexpr qreal kDeleteWidth = 240;
 constexpr qreal kSlopPixels = 20;
+constexpr qreal kAreaSlop = 20; // units: how far a press on the delete area may slip and still delete
 constexpr qreal kFlickPixels = 100;
 
 } // namespace
@@ -36,7 +38,8 @@ DeletableRow::DeletableRow(QSizeF size, DeletableOptions options)
 }
 
 void DeletableRow::buildDeleteArea() {
-    _deleteArea = _body->addAt({_mw, 0});
+    // Just beyond the screen's right edge, also for a row a little narrower than the screen.
+    _deleteArea = _body->addAt({std::max(_mw, qreal(qorin::AppWidth)), 0});
     _deleteArea->graphics().fillRect({0, 0, kDeleteWidth, _mh}, StyleConfig::C11);
     _deleteArea
         ->add<BaseText>(LanguageManager::getString(_options.deleteKey), kDeleteWidth, StyleConfig::F3, StyleConfig::C0,
@@ -67,7 +70,7 @@ void DeletableRow::prepare(bool isNewRecord) {
         stopFollowing();
         stopFollowingArea();
         Tween::kill(_body);
-        _body->setX(restingX());
+        moveBody(restingX());
     } else if (wasOpen != _open) {
         slideIntoPlace();
     }
@@ -77,9 +80,11 @@ void DeletableRow::tapped() {
     if (!isEditing()) {
         if (!_open && _body->x() == 0)
             activated();
-    } else if (_options.wholeRowTicks || pointer().x() >= _mw - kCheckColumn) {
-        list().setSelected({_data}, !list().isSelected(_data));
+        return;
     }
+    tappedWhileEditing();
+    if (_options.wholeRowTicks || pointer().x() >= _mw - kCheckColumn)
+        list().setSelected({_data}, !list().isSelected(_data));
 }
 
 // The delete area, for rows that delete at the release wherever it falls.
@@ -92,7 +97,7 @@ void DeletableRow::onAreaPress(const PointerEvent &event) {
 
 void DeletableRow::onAreaMove(const PointerEvent &event) {
     const QPointF travel = event.position - *_areaPress;
-    if (std::abs(travel.x()) > kSlopPixels || std::abs(travel.y()) > kSlopPixels)
+    if (std::abs(travel.x() / qorin::ScaleX) > kAreaSlop || std::abs(travel.y() / qorin::ScaleY) > kAreaSlop)
         stopFollowingArea();
 }
 
@@ -112,18 +117,19 @@ void DeletableRow::stopFollowingArea() {
 // The swipe.
 
 void DeletableRow::onPress(const PointerEvent &event) {
-    if (event.target() == _deleteArea.get())
+    if (event.target() == _deleteArea.get()) {
+        if (_options.areaPressScrolls)
+            list().scroll()._canScrollToY = true;
         return cancelPress();
+    }
     if (_options.pressCloses == PressCloses::All || (_options.pressCloses == PressCloses::Others && !_open))
         list().closeDelArea();
-    if (isEditing())
+    // A flicked row still tells scrolling from a swipe in the edit mode, though its swipes open nothing there.
+    if (isEditing() && _options.swipe == SwipeStyle::Follow)
         return;
     _pressPoint = event.position;
     _grip = pointer().x() - restingX();
     _direction = Direction::Undecided;
-    // Held from the press, so that a finger that trembles on its way down to a tap moves no list.
-    if (_options.swipe == SwipeStyle::Flick)
-        list().scroll()._canScrollToY = false;
     // Ahead of the base's verdict, which may open another screen.
     stage().on(PointerEvent::Release, this, &DeletableRow::onRelease, {.priority = 1});
     stage().on(PointerEvent::Move, this, &DeletableRow::onMove);
@@ -153,7 +159,7 @@ void DeletableRow::flick(QPointF travel) {
         return;
     _direction = Direction::Sideways;
     const bool opens = travel.x() < 0;
-    if (opens == _open)
+    if (opens == _open || (opens && isEditing()))
         return; // a swipe that changes nothing leaves the verdict as it was
     cancelPress();
     setOpen(opens);
@@ -176,15 +182,13 @@ void DeletableRow::follow(QPointF travel) {
     }
     if (_direction == Direction::Sideways) {
         Tween::kill(_body);
-        _body->setX(std::clamp(pointer().x() - _grip, -kDeleteWidth, 0.0));
+        moveBody(std::clamp(pointer().x() - _grip, -kDeleteWidth, 0.0));
     }
 }
 
 void DeletableRow::onRelease() {
     const auto direction = _direction;
     stopFollowing();
-    if (direction == Direction::Undecided)
-        list().stop(); // a trembling tap must not leave the rows deaf for the length of a glide
     if (direction == Direction::Sideways && _options.swipe == SwipeStyle::Follow) {
         setOpen(_body->x() <= -kDeleteWidth / 2);
         slideIntoPlace();
@@ -194,8 +198,7 @@ void DeletableRow::onRelease() {
 void DeletableRow::stopFollowing() {
     if (!std::exchange(_pressPoint, {}))
         return;
-    // Scrolling comes back at the release, so that a press beside the rows can move the list too.
-    list().scroll()._canScrollToY = true;
+    list().scroll()._canScrollToY = !list().scrollsPerPress();
     stage().off(PointerEvent::Move, this, &DeletableRow::onMove);
     stage().off(PointerEvent::Release, this, &DeletableRow::onRelease);
 }
@@ -208,7 +211,19 @@ void DeletableRow::setOpen(bool open) {
 }
 
 void DeletableRow::slideIntoPlace() {
-    Tween::to(_body, _options.swipe == SwipeStyle::Follow ? 300ms : 500ms).x(restingX());
+    Tween::to(_body, _options.swipe == SwipeStyle::Follow ? 300ms : 500ms)
+        .x(restingX())
+        .onProgress(this, &DeletableRow::reportSlide)
+        .then(this, &DeletableRow::reportSlide);
+}
+
+void DeletableRow::moveBody(qreal x) {
+    _body->setX(x);
+    reportSlide();
+}
+
+void DeletableRow::reportSlide() {
+    slid(-_body->x() / kDeleteWidth);
 }
 
 qreal DeletableRow::restingX() const {

@@ -28,8 +28,10 @@ struct DeletableOptions {
     bool wholeRowTicks = true;      // off: only a tap on the check mark ticks the row
     bool sidewaysCancelsTap = true; // off: a press that opens or closes nothing stays a tap, however far it went
     // Off: a delete needs the press and the release on the area. On: the release anywhere deletes, unless the finger
-    // has moved 20 pixels away from where it pressed the area.
+    // has moved 20 units away from where it pressed the area.
     bool deletesOnRelease = false;
+    // On a list that scrolls per press: a press on the open delete area lets the list scroll at once.
+    bool areaPressScrolls = false;
 };
 
 class DeletableRow : public ListRow {
@@ -43,6 +45,11 @@ protected:
 
     // A tap outside the edit mode, with the delete area closed; dispatches `LIST_CLICK` on the list.
     virtual void activated() { ListRow::tapped(); }
+    // A tap in the edit mode, whether or not it ticks the row.
+    virtual void tappedWhileEditing() {}
+    // The body has slid aside by `openness` of the delete area's width: 0 closed, 1 open. Parts that are drawn moving
+    // a shorter way than the delete area move back by the difference here.
+    virtual void slid(qreal /*openness*/) {}
 
 private:
     enum class Direction { Undecided, Sideways, Vertical };
@@ -64,6 +71,8 @@ private:
     void stopFollowing();
     void setOpen(bool open);
     void slideIntoPlace();
+    void moveBody(qreal x);
+    void reportSlide();
     [[nodiscard]] qreal restingX() const;
 
     DeletableOptions _options;

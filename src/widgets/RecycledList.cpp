@@ -37,6 +37,11 @@ RecycledList::RecycledList(ListOptions options) : _options(std::move(options)), 
     }
     addChild(_scroll);
     _scroll->on(Scroll::EFFECT_START, this, &RecycledList::onPress);
+    if (_options.scrollsPerPress) {
+        _scroll->_canScrollToY = false;
+        _scroll->viewPort()->on(PointerEvent::Press, this, &RecycledList::onContentPress);
+        stage().on(PointerEvent::Release, this, [this] { _scroll->_canScrollToY = false; });
+    }
     _scroll->on(Scroll::EFFECT_SCROLL, this, &RecycledList::onScroll);
     _scroll->on(Scroll::EFFECT_END, this, &RecycledList::onRest);
 
@@ -215,6 +220,14 @@ void RecycledList::onPress() {
     _touched = true;
     // A press that only stops a glide is followed by no `EFFECT_END`.
     stage().once(PointerEvent::Release, this, &RecycledList::loadPictures);
+}
+
+// A press on a row leaves the decision to the row.
+void RecycledList::onContentPress(const PointerEvent &event) {
+    const auto *target = dynamic_cast<const Node *>(event.target());
+    const bool onRow = std::ranges::any_of(_rows, [target](const Ref<ListRow> &row) { return row->contains(target); });
+    if (!onRow)
+        _scroll->_canScrollToY = true;
 }
 
 void RecycledList::onScroll() {

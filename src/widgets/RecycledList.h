@@ -20,6 +20,9 @@ struct ListOptions {
     bool backTopInWindow = false;          // four fifths down the window, rather than down the screen
     bool fastRun = true;
     bool tolerantTaps = false; // a tap survives a slight movement of the list
+    // The list is dragged only where a press allows it: at once beside the rows, and after a row's own test on them.
+    // Every release forbids it again.
+    bool scrollsPerPress = false;
 };
 
 class RecycledList final : public Node {
@@ -73,6 +76,7 @@ public:
     // Whether the list is pressed or gliding.
     [[nodiscard]] bool isMoving() const;
     [[nodiscard]] Scroll &scroll() const { return *_scroll; }
+    [[nodiscard]] bool scrollsPerPress() const { return _options.scrollsPerPress; }
     void setRefreshEnabled(bool enabled);
 
     // Editing, for lists of `DeletableRow`s. `ListEditMode` puts the bars around it.
@@ -98,6 +102,7 @@ private:
     void bindRows(bool again);
 
     void onPress();
+    void onContentPress(const PointerEvent &event);
     void onScroll();
     void onRest();
     void loadPictures();

@@ -9,6 +9,7 @@ namespace {
 constexpr auto kSampleInterval = 200ms;
 constexpr auto kFlickTime = 200ms;
 constexpr auto kReturnTime = 500ms;
+constexpr auto kGlideTime = 300ms;
 constexpr auto kRecoverTime = 300ms;
 constexpr qreal kLostMargin = 10;
 
@@ -223,21 +224,23 @@ QPointF Scroll::velocity() const {
 }
 
 Scroll::Glide Scroll::glideAfterDrag() const {
-    Glide glide{.axes = Qt::Vertical, .duration = _delayTime, .velocity = velocity()};
+    // Only a sideways glide and a long list's flick take their time from `delayTime`.
+    Glide glide{.axes = Qt::Vertical, .duration = kGlideTime, .velocity = velocity()};
     const bool isFlick = Clock::now() - _gesture.pressTime < kFlickTime && _gesture.older.position.y() != 0
                          && verticalScrollPosition() >= 0;
     if (_state == State::Horizontal) {
         glide.axes = Qt::Horizontal;
+        glide.duration = _delayTime;
     } else if (!_fastRun) {
         glide.axes.setFlag(Qt::Horizontal, _state == State::Auto);
     } else if (isFlick && _state == State::Vertical) {
         // The length of the flick alone sets its speed.
-        glide.duration *= 7;
+        glide.duration = 7 * _delayTime;
         glide.velocity = 7 * (_viewPort->pos() - _gesture.older.position);
         glide.resistance = 100;
         glide.ease = Ease::ExpoOut;
     } else if (isFlick) {
-        glide.duration *= 5;
+        glide.duration = 5 * _delayTime;
         glide.velocity *= 5;
         glide.resistance = 10;
     }

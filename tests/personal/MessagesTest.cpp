@@ -1,6 +1,10 @@
+#include "core/base/Comm.h"
+#include "personal/MessageRecord.h"
 #include "personal/MyMessageData.h"
 #include "personal/MyMessageList.h"
 #include "platform/data/Json.h"
+#include "support/AppTest.h"
+#include "widgets/RecycledList.h"
 
 #include <gmock/gmock.h>
 
@@ -19,8 +23,40 @@ TEST(Messages, ASummaryIsOneLineOfWholeCharacters) {
     EXPECT_EQ(MyMessageList::summaryOf(""), "");
     EXPECT_EQ(MyMessageList::summaryOf("充值到账"), "充值到账");
     EXPECT_EQ(MyMessageList::summaryOf("第一行\n第二行"), "第一行");
-    EXPECT_EQ(MyMessageList::summaryOf(QString("课").repeated(5000)), QString("课").repeated(19)); // 911 units at F2
+    EXPECT_EQ(MyMessageList::summaryOf(QString("课").repeated(5000)), QString("课").repeated(19)); // 909 units at F2
     const auto faces = MyMessageList::summaryOf("a" + QString("😀").repeated(300));
     EXPECT_TRUE(faces.endsWith("😀"));
     EXPECT_LT(faces.size(), 100);
+}
+
+class MessageRow : public AppTest {};
+
+TEST_F(MessageRow, ItsPartsGoAShorterWayThanTheDeleteArea) {
+    const auto list = place<RecycledList>({}, ListOptions{.size = {1080, 1920},
+                                                          .makeRow = make<MyMessageList>,
+                                                          .heightOf = MyMessageList::heightOf,
+                                                          .scrollsPerPress = true});
+    const auto message = Value::record({{"id", 1}, {"title", "充值到账"}, {"sendTimeL", 1'700'000'000}});
+    list->setRecords({message});
+    const auto date = Comm::timeToStr(MessageRecord(message).sendTime(), Comm::TimeForm::ShortDate);
+    const QPointF closed = app.positionOf(date);
+    app.drag({900, closed.y()}, {600, closed.y()}, 150ms);
+    app.settle();
+    EXPECT_NEAR(app.positionOf(date).x() - closed.x(), -220, 2);
+    EXPECT_NEAR(app.positionOf("删除").x(), 840 + 120, 2);
+}
+
+TEST_F(MessageRow, InTheEditModeATapOnTheRowOnlyMarksItReadAndTheBoxTicksIt) {
+    const auto list = place<RecycledList>(
+        {}, ListOptions{.size = {1080, 1920}, .makeRow = make<MyMessageList>, .heightOf = MyMessageList::heightOf});
+    const auto message = Value::record({{"id", 1}, {"title", "充值到账"}, {"content", "您的金币已到账"}});
+    list->setRecords({message});
+    list->setEditing(true);
+    const qreal y = app.positionOf("充值到账").y();
+    app.tapAt({400, y});
+    EXPECT_EQ(message["read"].toInt(), 1);
+    EXPECT_FALSE(list->isSelected(message));
+    EXPECT_FALSE(MessageRecord(message).isExpanded());
+    app.tapAt({1030, y + 55});
+    EXPECT_TRUE(list->isSelected(message));
 }

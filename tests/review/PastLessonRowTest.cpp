@@ -56,11 +56,20 @@ TEST_F(PastLessonRow, ASwipeThatChangesNothingStaysATapAndAnotherRowsPressLeaves
     app.drag({400, second}, {900, second});
     EXPECT_FALSE(list->isDelAreaOpen(list->records()[1]));
 
-    // A finger that trembles on its way down moves no list, and the tap stays a tap.
+    // The list is held only from a move that keeps within 20 pixels of the press height: the first one still moves it,
+    // and a press during which the list moved is no tap.
     app.press({300, first});
-    app.moveTo({300, first + 4}, 0ms);
+    app.moveTo({300, first + 10}, 0ms);
+    const qreal held = list->position();
+    EXPECT_LT(held, 0);
+    app.moveTo({300, first + 16}, 0ms);
+    EXPECT_EQ(list->position(), held);
+    app.moveTo({300, first + 300});
+    EXPECT_LT(list->position(), held);
     app.release();
-    EXPECT_EQ(opened.size(), 3);
+    app.settle();
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_TRUE(list->scroll()._canScrollToY);
 
     // In the edit look a swipe opens nothing, and its release still ticks the row.
     list->setEditing(true);

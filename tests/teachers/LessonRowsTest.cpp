@@ -75,4 +75,16 @@ TEST_F(LessonRows, OnDemandRowWantsASteadyTapAndKeepsItsFirstPlayCount) {
     EXPECT_TRUE(app.shows("点播次数:8"));
 }
 
+TEST_F(LessonRows, OnDemandRowStacksItsLinesAsDrawn) {
+    showRow<DemandLesson>(Value::record(
+        {{"lessonName", "通分"}, {"member_id", "T01"}, {"teacherName", "王老师"}, {"price", 0}, {"saleSum", 7}}));
+    const qreal title = app.positionOf("通分").y();
+    const qreal teacher = app.positionOf("T01  王老师").y();
+    const qreal price = app.positionOf("免费").y();
+    // Centres of labels 52, 45 and 45 high, 35 and 33 apart, the first 52 from the row's top.
+    EXPECT_NEAR(title, 52 + 26, 1);
+    EXPECT_NEAR(teacher - title, 26 + 35 + 22.5, 1);
+    EXPECT_NEAR(price - teacher, 22.5 + 33 + 22.5, 1);
+}
+
 } // namespace

@@ -303,12 +303,39 @@ TEST_F(Lists, AfterARowsPressTheListStillScrollsFromBesideTheRows) {
     }
 }
 
+TEST_F(Lists, AListThatScrollsPerPressMovesOnlyForAPressBesideTheRowsOrARowsVerticalDrag) {
+    show(30, {.scrollsPerPress = true}, {.areaPressScrolls = true});
+    EXPECT_FALSE(list->scroll()._canScrollToY);
+    app.drag({540, yOf(2)}, {540, yOf(2) - 400}); // a row lets the list go once the finger is 20 pixels off
+    const qreal scrolled = list->position();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_FALSE(list->scroll()._canScrollToY);
+
+    swipe(3, -300);
+    const QPointF area = app.positionOf("删除");
+    app.drag(area, area - QPointF(0, 300)); // the open delete area lets it go at once
+    EXPECT_GT(list->position(), scrolled);
+    EXPECT_FALSE(list->scroll()._canScrollToY);
+
+    // The rows tell scrolling from swiping in the edit mode too.
+    list->setEditing(true);
+    const qreal editing = list->position();
+    app.drag({540, yOf(8)}, {540, yOf(8) - 400});
+    EXPECT_GT(list->position(), editing);
+
+    show(3, {.scrollsPerPress = true});
+    app.tap(title(0));
+    app.drag({540, 1500}, {540, 1500 + 500}); // below the last row
+    EXPECT_THAT(takeLog(), ElementsAre("open 0", "refresh"));
+    EXPECT_FALSE(list->scroll()._canScrollToY);
+}
+
 TEST_F(Lists, ADeleteAreaThatTakesTheReleaseForgivesASlightMove) {
     show(30, {}, {.swipe = SwipeStyle::Follow, .deletesOnRelease = true});
-    const auto pressArea = [this](qreal pixels) {
+    const auto pressArea = [this](qreal units) {
         const QPointF area = app.positionOf("删除");
         app.press(area);
-        app.moveTo(area + QPointF(0, pixels / qorin::ScaleY));
+        app.moveTo(area + QPointF(0, units));
         app.release();
         app.settle();
     };

@@ -76,6 +76,29 @@ TEST_F(Scrolling, AFlickRunsLongOnlyOnAFastListThatIsAwayFromItsTop) {
     EXPECT_FALSE(glidesLong(false, 500, 150ms));
 }
 
+TEST_F(Scrolling, DelayTimeLengthensTheFlicksAndNotAPlainGlide) {
+    build({1000, 9000});
+    scroll->setDelayTime(500ms);
+    scroll->setDelayTime(0ms);
+    const auto glidesFor = [&](bool fast, Duration pressed) {
+        scroll->_fastRun = fast;
+        scroll->killTweens();
+        jumpTo(500);
+        app.press(kMiddle);
+        app.moveTo(kMiddle - QPointF(0, 120), pressed);
+        app.release();
+        Duration glide{};
+        while (Tween::isRunning(scroll->viewPort().get()) && glide < 5s) {
+            Clock::advance(Tween::kFrame);
+            glide += Tween::kFrame;
+        }
+        return glide;
+    };
+    EXPECT_NEAR(glidesFor(true, 150ms) / 1ms, 3500, 40);
+    EXPECT_NEAR(glidesFor(true, 250ms) / 1ms, 300, 40);
+    EXPECT_NEAR(glidesFor(false, 150ms) / 1ms, 300, 40);
+}
+
 TEST_F(Scrolling, APagerTurnsAtTheSlightestDragAndKeepsToItsPages) {
     build({3 * 1000 - 1, 800});
     scroll->pageScrollingEnabled = true;
