@@ -14,10 +14,21 @@ extern "C" const char *__asan_default_options() {
     return "new_delete_type_mismatch=0";
 }
 
+// The leak check's walk through threads' dynamic TLS reads stale entries of this C library's table, and can crash the
+// check itself at exit, whatever the program did. Thread-local blocks are therefore not searched for pointers, and
+// the few blocks that only thread data holds on to would then read as leaks: GLib's and PulseAudio's, and the dynamic
+// loader's (a library's dependencies and names, the text of the last loading error).
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the same
+extern "C" const char *__lsan_default_options() {
+    return "use_tls=0";
+}
+
 // Qt's HTTP thread, too, can leave a connection behind when a request is given up while it is still open.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the same
 extern "C" const char *__lsan_default_suppressions() {
-    return "leak:libQt6WebEngineCore.so\nleak:libQt6Network.so\nleak:libfontconfig.so\nleak:libudev.so\n";
+    return "leak:libQt6WebEngineCore.so\nleak:libQt6Network.so\nleak:libfontconfig.so\nleak:libudev.so\n"
+           "leak:libglib-2.0.so\nleak:libpulse.so\nleak:_dl_map_object_deps\nleak:add_name_to_object\n"
+           "leak:_dlerror_run\nleak:vasprintf.c\n";
 }
 
 int runInSandbox(int argc, char **argv, const std::function<int()> &body) {
