@@ -60,7 +60,7 @@ CourseDescription::CourseDescription(const Content &content, qreal height, const
     const auto text =
         page->addAt<BaseText>({layout.textMargin, heading->bottom() + layout.textGap}, content.introduction, textWidth,
                               F4, layout.textColor, Align::Left, TextOptions{.wrap = true, .leading = layout.leading});
-    _contentHeight = text->bottom() + kMargin;
+    _contentHeight = text->bottom() + layout.endGap;
 
     _window->setViewPort(page);
     _window->setWidth(qorin::AppWidth);

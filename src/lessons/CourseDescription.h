@@ -20,6 +20,7 @@ struct DescriptionLayout {
     qreal textMargin = 50; // on both sides
     QRgb textColor = StyleConfig::C3;
     qreal leading = 14;
+    qreal endGap = 0; // below the introduction
 };
 
 class CourseDescription final : public Node {

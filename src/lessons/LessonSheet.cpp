@@ -45,17 +45,6 @@ Ref<Node> makeInfoRow(const LessonRecord &lesson) {
     return row;
 }
 
-// Gives the header's height.
-qreal addHeader(Node &panel, const LessonRecord &lesson) {
-    const auto title = panel.addChild(makeTitle(lesson.name()));
-    title->setPos(kMargin, kTitleTop);
-    const auto info = panel.addChild(makeInfoRow(lesson));
-    info->setPos(kMargin, title->bottom() + kHeaderGap);
-    const auto price = panel.addAt<BaseText>({kMargin, info->bottom() + kHeaderGap / 2},
-                                             "￥" + QString::number(lesson.price(), 'f', 2), kInnerWidth, F3, C1);
-    return std::ceil(price->bottom() + kHeaderGap);
-}
-
 TeacherSummary teacherOf(const LessonRecord &lesson, const Callback<> &onTap) {
     const QStringList facts{AppConfig::PHASE_NAME_ARR.value(lesson.teacherPhase()),
                             SubjectData::getNameById(lesson.teacherSubjectId()), lesson.schoolName()};
@@ -82,7 +71,7 @@ std::vector<CourseDescription::Fact> factsOf(const LessonRecord &lesson) {
 
 LessonSheet::LessonSheet(const LessonRecord &lesson, const QuestionList &questions, qreal height,
                          const Callback<> &onTeacher)
-    : _height(height), _panel(add()), _headerHeight(addHeader(*_panel, lesson)) {
+    : _height(height), _panel(add()), _headerHeight(addHeader(lesson)) {
     setClipRect({0, 0, qorin::AppWidth, height});
     const auto tabs = _panel->addAt<BaseBtnGroup>({0, _headerHeight}, kTabStripSize, true);
     tabs->setBtn({"简介", "目录"});
@@ -92,6 +81,17 @@ LessonSheet::LessonSheet(const LessonRecord &lesson, const QuestionList &questio
     if (!questions.empty())
         addCatalogue(questions);
     showTab(0);
+}
+
+// The header; gives its height.
+qreal LessonSheet::addHeader(const LessonRecord &lesson) {
+    _title = _panel->addChild(makeTitle(lesson.name()));
+    _title->setPos(kMargin, kTitleTop);
+    _info = _panel->addChild(makeInfoRow(lesson));
+    _info->setPos(kMargin, _title->bottom() + kHeaderGap);
+    const auto price = _panel->addAt<BaseText>({kMargin, _info->bottom() + kHeaderGap / 2},
+                                               "￥" + QString::number(lesson.price(), 'f', 2), kInnerWidth, F3, C1);
+    return std::ceil(price->bottom() + kHeaderGap);
 }
 
 // The tabs.
@@ -164,13 +164,21 @@ void LessonSheet::handDragToDescription() {
         window.clipMask()->simulatePress();
 }
 
-// The tabs grow before the header leaves and shrink after it has returned, so that no gap opens under them.
+// The tabs grow before the header leaves and shrink after it has returned, so that no gap opens under them. The title
+// and the info row leave at once and come back last; only the price slides under the title bar.
 void LessonSheet::toggleHeader(const Callback<> &then) {
     _isCollapsed = !_isCollapsed;
-    if (_isCollapsed)
+    if (_isCollapsed) {
+        _title->setVisible(false);
+        _info->setVisible(false);
         fitTabs();
+    }
     Tween::to(_panel, kFoldTime).y(_isCollapsed ? -_headerHeight : 0).then(this, [this, then] {
         fitTabs();
         then();
+        if (!_isCollapsed) {
+            _title->setVisible(true);
+            _info->setVisible(true);
+        }
     });
 }

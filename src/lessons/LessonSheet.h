@@ -11,6 +11,7 @@ public:
     LessonSheet(const LessonRecord &lesson, const QuestionList &questions, qreal height, const Callback<> &onTeacher);
 
 private:
+    [[nodiscard]] qreal addHeader(const LessonRecord &lesson);
     void addDescription(const LessonRecord &lesson, const Callback<> &onTeacher);
     void addCatalogue(const QuestionList &questions);
     void showTab(int index);
@@ -26,6 +27,8 @@ private:
 
     qreal _height;
     Ref<Node> _panel;
+    Ref<Node> _title;
+    Ref<Node> _info;
     qreal _headerHeight;
     Ref<CourseDescription> _description;
     Ref<QuestionPager> _pager; // null without questions

@@ -38,6 +38,7 @@ const DescriptionLayout kDescriptionLayout{
     .textMargin = 55,
     .textColor = StyleConfig::C2,
     .leading = 36,
+    .endGap = 50,
 };
 
 QString orText(const QString &text, const QString &fallback) {

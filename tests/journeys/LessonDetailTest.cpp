@@ -87,6 +87,16 @@ TEST_F(LessonDetail, DragsFoldTheHeaderAwayAndGoOnScrolling) {
     app.tap("简介");
     app.drag({540, 900}, {540, 1000});
     EXPECT_TRUE(app.shows("￥0.00"));
+    EXPECT_TRUE(app.shows("3月16日"));
+
+    // The title and the info row leave as the fold begins, before the price has slid under the title bar.
+    app.press({540, 1000});
+    app.moveTo({540, 980}, 20ms);
+    EXPECT_FALSE(app.shows("3月16日"));
+    EXPECT_FALSE(app.shows(title));
+    EXPECT_TRUE(app.shows("￥0.00"));
+    app.release();
+    app.settle();
 }
 
 TEST_F(LessonDetail, OnATabletLongTextsSpanTheWidth) {
