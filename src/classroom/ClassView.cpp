@@ -91,8 +91,7 @@ void ClassView::showNoLesson() {
     setPanel(invitation("ClassViewNoLessonTxt", "ClassViewAddLessonBtnTxt",
                         {this, [] { NavManager::menu().tap(Tab::Lessons); }}));
     _list->setVisible(false);
-    _topStatus = false;
-    colorStrip();
+    _topStatus = false; // the strip keeps its colour; only the way back onto the tab no longer restores it
 }
 
 void ClassView::showLesson(const ClassRecord &record) {

@@ -148,6 +148,13 @@ TEST_F(ClassesTab, StatusStripTakesThePanelsColourOnIos) {
     app.useDevice(Device::Profile::Ios, {768, 1024});
     InClass::openTab(app);
     EXPECT_EQ(qorin::bgColor(), StripRules::kLessonPanelColor);
+
+    service.failNext("1200", Fault::answer(standin::successData({{"pduData", Value::list({})}})));
+    stage().dispatch(Stage::Activate);
+    app.settle();
+    ASSERT_TRUE(app.shows("你还没有预约课程"));
+    EXPECT_EQ(qorin::bgColor(), StripRules::kLessonPanelColor);
+    EXPECT_FALSE(ViewManager::top()->stripHints().topStatus);
 }
 
 } // namespace
