@@ -6,6 +6,7 @@
 #include "classroom/chat/IMMessageList.h"
 #include "core/base/CommDisplay.h"
 #include "core/base/LanguageManager.h"
+#include "core/base/qorin.h"
 #include "exams/ClassData.h"
 #include "platform/display/Stage.h"
 #include "platform/media/Images.h"
@@ -40,6 +41,12 @@ constexpr int kJpegQuality = 40;
 constexpr auto kIosTurnDelay = 2s;
 
 } // namespace
+
+std::optional<qreal> IMPanel::fieldTopAboveKeyboard(const QRectF &keyboard, qreal stageHeight, qreal landscapeHeight) {
+    if (keyboard.isEmpty() || stageHeight != landscapeHeight)
+        return std::nullopt;
+    return stageHeight - keyboard.height() - kKeyboardGap;
+}
 
 IMPanel::IMPanel() {
     setY(kTop);
@@ -123,9 +130,12 @@ void IMPanel::onEditingChange() {
 }
 
 void IMPanel::riseAboveKeyboard() {
-    const auto keyboard = stage().softKeyboardRect();
-    if (Comm::isIos() && _inputBar->isEditing() && !keyboard.isEmpty())
-        setY(parent()->globalToLocal({0, keyboard.top() - kKeyboardGap}).y() - kFieldY);
+    if (!Comm::isIos() || !_inputBar->isEditing())
+        return;
+    const auto fieldTop =
+        fieldTopAboveKeyboard(stage().softKeyboardRect(), stage().size().height(), qorin::GlobalWidth);
+    if (fieldTop)
+        setY(parent()->globalToLocal({0, *fieldTop}).y() - kFieldY);
 }
 
 void IMPanel::send(const Value &message, MessageType type) {

@@ -16,6 +16,12 @@ public:
     static constexpr auto MOVE_COMPLETE = "move_complete";
     enum MessageType { kText = 1, kPicture };
 
+    // Where the editing field's top goes, in stage pixels, while the soft keyboard is up on iOS: just above the
+    // keyboard when the stage stands as the landscape screen, whose height is `landscapeHeight`; none, and nothing
+    // moves, when the stage has another height or no soft keyboard shows.
+    [[nodiscard]] static std::optional<qreal> fieldTopAboveKeyboard(const QRectF &keyboard, qreal stageHeight,
+                                                                    qreal landscapeHeight);
+
     // It takes its place in the landscape screen by itself.
     IMPanel();
 
