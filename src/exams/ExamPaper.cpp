@@ -23,8 +23,8 @@ ExamQuestion webQuestion(const Value &record) {
                           .question_type = ExamQuestion::Type(record["question_type"].toInt()),
                           .question_score = scoreOf(record["question_score"])};
     for (const auto &option : record["answers"].items()) {
-        question.answers.push_back(
-            {option["answer_id"].toText(), option["answer_context"].toText(), option["right_flag"].toInt() == 1});
+        const int flag = option["right_flag"].toInt();
+        question.answers.push_back({option["answer_id"].toText(), option["answer_context"].toText(), flag == 1, flag});
     }
     return question;
 }

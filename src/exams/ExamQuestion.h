@@ -13,6 +13,7 @@ struct AnswerOption {
     QString answer_id;      // the option's letter
     QString answer_context; // its text; for a blank, the right text
     bool right_flag = false;
+    int flagValue = 0; // `right_flag` as the service sent it: a multiple choice in the review takes any but 0 as right
 };
 
 struct ExamQuestion {

@@ -26,7 +26,9 @@ constexpr qreal kHeadColumn = 266;
 constexpr QPointF kNamePos{250, 130};
 constexpr QPointF kBalancePos{250, 208};
 constexpr int kColumns = 3;
-constexpr QSizeF kTileStep{360, InfoListBox::kHeight + 2};
+constexpr qreal kTileWidths[kColumns] = {359, 360, 359};
+constexpr qreal kDividerWidth = 1; // between neighbouring tiles
+constexpr qreal kTileRowStep = InfoListBox::kHeight + 2;
 constexpr qreal kRowsTop = 990;
 constexpr int kUnreadCountType = 1;
 
@@ -47,6 +49,13 @@ constexpr TileEntry kTiles[] = {
     {"collectionLesson", "InfoViewListBoxSaveTxt", "/res/global/ic_shoucang.png", "CollectionLessonView", true},
     {"MyMessage", "InfoViewListBoxMessageTxt", "/res/global/ic_xiaoxi.png", "MyMessageView"},
 };
+
+qreal tileLeft(int column) {
+    qreal left = 0;
+    for (int before = 0; before < column; ++before)
+        left += kTileWidths[before] + kDividerWidth;
+    return left;
+}
 
 void fetchBalance(bool must) {
     PayCenter::getCoin({.must = must, .onFailure = PayCenter::OnFailure::SetUnknown});
@@ -94,14 +103,14 @@ void InfoView::addHeader() {
 
 void InfoView::addTiles() {
     const auto grid = addAt({0, kHeaderHeight});
-    grid->graphics().fillRect({0, 0, qorin::AppWidth, 2 * kTileStep.height()}, C0);
+    grid->graphics().fillRect({0, 0, qorin::AppWidth, 2 * kTileRowStep}, C0);
     for (int i = 0; i < TileCount; ++i) {
         const auto &entry = kTiles[i];
-        const int row = i / kColumns;
-        const QRectF cell({i % kColumns * kTileStep.width(), row * kTileStep.height()}, kTileStep);
+        const int column = i % kColumns;
+        const QRectF cell(tileLeft(column), i / kColumns * kTileRowStep, kTileWidths[column], kTileRowStep);
         grid->graphics().fillRect({cell.left(), cell.bottom() - 1, cell.width(), 1}, C7);
-        if (i % kColumns > 0)
-            grid->graphics().fillRect({cell.left(), cell.top(), 1, cell.height()}, C7);
+        if (column > 0)
+            grid->graphics().fillRect({cell.left() - kDividerWidth, cell.top(), kDividerWidth, cell.height()}, C7);
         const auto &tile = _tiles.at(i) = grid->addAt<InfoListBox>(
             cell.topLeft(), entry.picture, LanguageManager::getString(entry.labelKey), cell.width());
         tile->setName(entry.name);

@@ -47,7 +47,8 @@ MyMessageList::MyMessageList()
     : DeletableRow({kWidth, kHeight}, {.deleteKey = "MyMessageViewListDelTxt",
                                        .pressCloses = PressCloses::All,
                                        .wholeRowTicks = false,
-                                       .areaPressScrolls = true}),
+                                       .areaPressScrolls = true,
+                                       .editingShutsAtOnce = true}),
       _parts(body().add()) {
     const auto heading = _parts->addAt(kTitlePos);
     heading->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);

@@ -35,6 +35,16 @@ Mark singleChoice(const QStringList &right, const QString &answer) {
         .right = found >= 0, .answerShow = answer, .rightAnswer = right.mid(0, found < 0 ? -1 : found + 1).join("")};
 }
 
+// Here, unlike elsewhere, every option whose flag is not 0 is one of the right ones.
+QStringList rightOfMultiple(const ExamQuestion &question) {
+    QStringList right;
+    for (const auto &option : question.answers) {
+        if (option.flagValue != 0)
+            right << option.answer_id;
+    }
+    return right;
+}
+
 Mark multipleChoice(const QStringList &right, const QString &answer) {
     return {.right = haveSameItems(answer.split(','), right), .answerShow = answer, .rightAnswer = right.join(',')};
 }
@@ -117,7 +127,7 @@ Mark ReviewMarking::mark(const ExamQuestion &question, const QString &answer) {
     const bool isAnswered = !answer.isEmpty();
     switch (question.question_type) {
     case Single: return withoutFinalBreaks(settled(singleChoice(right, answer), isAnswered));
-    case Multiple: return withoutFinalBreaks(settled(multipleChoice(right, answer), isAnswered));
+    case Multiple: return withoutFinalBreaks(settled(multipleChoice(rightOfMultiple(question), answer), isAnswered));
     case FillIn:
         return settled(fillIn(cleanedBlanks(question), answer),
                        !QString(answer).remove(ExamQuestion::kBlankSeparator).isEmpty());

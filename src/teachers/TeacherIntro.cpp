@@ -21,7 +21,7 @@ constexpr qreal kBandHeight = 30;
 constexpr qreal kTagsHeadingGap = 40;  // below the band
 constexpr qreal kIntroHeadingGap = 50; // below the band
 constexpr qreal kContentGap = 56;
-constexpr qreal kSectionEnd = 40;
+constexpr qreal kTagsEnd = 40; // above the next band
 constexpr qreal kLeading = 28;
 constexpr qreal kWidestTag = 940;
 
@@ -38,6 +38,7 @@ TeacherIntro::TeacherIntro(const TeacherRecord &teacher, const QString &memberId
         addParagraph("老师没有添加标签.");
     else
         addTags(tags);
+    _end += kTagsEnd;
     addHeading("global_teacherInstruction", kIntroHeadingGap);
     addParagraph(teacher.introduction());
 }
@@ -88,12 +89,11 @@ void TeacherIntro::addTags(const QStringList &tags) {
         group->graphics().strokeRoundRect(outline, outline.height(), {C9});
         group->childAt(index++)->centreIn(outline);
     }
-    _end += outlines.back().bottom() + kSectionEnd;
+    _end += outlines.back().bottom();
 }
 
 void TeacherIntro::addParagraph(const QString &text) {
-    _end = kSectionEnd
-           + addAt<BaseText>({kMargin, _end}, text, kWidth, F4, C3, Align::Left,
-                             TextOptions{.wrap = true, .leading = kLeading})
-                 ->bottom();
+    _end = addAt<BaseText>({kMargin, _end}, text, kWidth, F4, C3, Align::Left,
+                           TextOptions{.wrap = true, .leading = kLeading})
+               ->bottom();
 }

@@ -71,6 +71,10 @@ void DeletableRow::prepare(bool isNewRecord) {
         stopFollowingArea();
         Tween::kill(_body);
         moveBody(restingX());
+    } else if (isEditing() && _options.editingShutsAtOnce) {
+        // No delete area opens in the edit mode, so there a row rests closed.
+        Tween::kill(_body);
+        moveBody(restingX());
     } else if (wasOpen != _open) {
         slideIntoPlace();
     }

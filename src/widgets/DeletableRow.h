@@ -32,6 +32,8 @@ struct DeletableOptions {
     bool deletesOnRelease = false;
     // On a list that scrolls per press: a press on the open delete area lets the list scroll at once.
     bool areaPressScrolls = false;
+    // On: the edit mode puts an open delete area away at once; off: it slides shut.
+    bool editingShutsAtOnce = false;
 };
 
 class DeletableRow : public ListRow {

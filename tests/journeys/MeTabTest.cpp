@@ -1,6 +1,7 @@
 #include "account/PayCenter.h"
 #include "core/base/ClientDataManager.h"
 #include "core/base/HeadData.h"
+#include "core/base/StyleConfig.h"
 #include "core/session/NoLoginData.h"
 #include "core/shell/ViewManager.h"
 #include "platform/data/Json.h"
@@ -79,6 +80,17 @@ TEST_F(MeTabJourney, EachEntryOpensItsScreenAndBackRestoresTheTabBar) {
     visit("个人资料", "SetInfoView");
     visit("关于", "AboutApp");
     visit("意见反馈", "FeedBackView");
+}
+
+TEST_F(MeTabJourney, TheTilesAreParted359And720UnitsIn) {
+    app.useDevice(Device::Profile::Android, {1080, 1920}); // a unit to a pixel
+    app.logIn(sample::student);
+    tapThroughMeTab(app);
+    for (const qreal divider : {359, 720}) {
+        const QPointF onIt{divider, 430}; // in the first row, 30 under the header
+        EXPECT_EQ(app.colorAt(onIt) & RGB_MASK, StyleConfig::C7) << divider;
+        EXPECT_NE(app.colorAt(onIt + QPointF(1, 0)) & RGB_MASK, StyleConfig::C7) << divider;
+    }
 }
 
 TEST_F(MeTabJourney, BadgesFollowTheMarksAndOutlastAFailedCount) {

@@ -31,7 +31,7 @@ TEST(Messages, ASummaryIsOneLineOfWholeCharacters) {
 
 class MessageRow : public AppTest {};
 
-TEST_F(MessageRow, ItsPartsGoAShorterWayThanTheDeleteArea) {
+TEST_F(MessageRow, ItsPartsGoAShorterWayThanTheDeleteAreaThatTheEditModePutsAwayAtOnce) {
     const auto list = place<RecycledList>({}, ListOptions{.size = {1080, 1920},
                                                           .makeRow = make<MyMessageList>,
                                                           .heightOf = MyMessageList::heightOf,
@@ -44,6 +44,10 @@ TEST_F(MessageRow, ItsPartsGoAShorterWayThanTheDeleteArea) {
     app.settle();
     EXPECT_NEAR(app.positionOf(date).x() - closed.x(), -220, 2);
     EXPECT_NEAR(app.positionOf("删除").x(), 840 + 120, 2);
+
+    list->setEditing(true); // puts it away without sliding
+    EXPECT_FALSE(app.shows("删除"));
+    EXPECT_EQ(app.positionOf(date), closed);
 }
 
 TEST_F(MessageRow, InTheEditModeATapOnTheRowOnlyMarksItReadAndTheBoxTicksIt) {

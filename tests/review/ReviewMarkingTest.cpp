@@ -1,5 +1,6 @@
 #include "review/ReviewMarking.h"
 
+#include "platform/data/Json.h"
 #include "support/Loop.h"
 
 #include <gmock/gmock.h>
@@ -20,8 +21,12 @@ struct Case {
 ExamQuestion choice(ExamQuestion::Type type, const QString &right) {
     ExamQuestion question{.question_type = type};
     for (const auto *letter : {"A", "B", "C", "D"})
-        question.answers.push_back({letter, "", right.contains(letter)});
+        question.answers.push_back({letter, "", right.contains(letter), right.contains(letter) ? 1 : 0});
     return question;
+}
+
+Value json(const char *text) {
+    return Json::parse(QString(text)).value();
 }
 
 ExamQuestion legacy(int type, std::optional<QString> correct) {
@@ -43,6 +48,10 @@ void check(const std::vector<Case> &cases, ReviewMarking::Mark (*mark)(const Exa
 TEST(ReviewMarking, AQuestionIsRightOnlyAsAWhole) {
     const ExamQuestion blanks{.question_type = FillIn, .answers = {{"", "a&nbsp;1"}, {"", "b"}}};
     const ExamQuestion marked{.question_type = FillIn, .answers = {{"", "<p>5</p>"}, {"", "3<br/>4</br>&nbsp;"}}};
+    // As the paper reads it from the service, where a multiple choice may flag a right option with 2.
+    const auto flagged = *ExamPaper::fromWebForm(json(R"({"questions": [{"question_type": 2, "answers": [
+        {"answer_id": "A", "right_flag": 0}, {"answer_id": "B", "right_flag": 2}, {"answer_id": "C", "right_flag": 1}]}]})"))
+                              ->questions.front();
     const ExamQuestion isTrue{.question_type = TrueFalse, .answers = {{"A", "对", true}, {"B", "错"}}};
     check({{choice(Single, "C"), "C", Right, "C|C"},
            {choice(Single, "C"), "", Unanswered, "|C"},
@@ -53,6 +62,8 @@ TEST(ReviewMarking, AQuestionIsRightOnlyAsAWhole) {
            {choice(Multiple, "BD"), "B", Wrong, "B|B,D"},
            {choice(Multiple, "BD"), "B,D,E", Wrong, "B,D,E|B,D"},
            {choice(Multiple, "BD"), "B,D\r\n", Wrong, "B,D|B,D"},
+           {flagged, "C,B", Right, "C,B|B,C"},
+           {flagged, "C", Wrong, "C|B,C"},
            {blanks, "a 1#@#b#@#c", Right, "a 1/b|a 1/b"},
            {blanks, "b#@#a 1", Wrong, "b/a 1|a 1/b"},
            {blanks, "a 1#@#b\n", Wrong, "a 1/b|a 1/b"},
