@@ -72,7 +72,7 @@ FastLessonList::FastLessonList(Separator separator)
 void FastLessonList::showList() {
     const LessonRecord lesson(_data);
     _head->setAccount(lesson.teacherAccount(), lesson.teacherSex());
-    _name->setText(shortName(lesson));
+    _name->setText(lesson.shortName(_name->format(), _name->boxSize().width(), kNameDropped));
     _name->setColor(lesson.isRead() ? C4 : C2);
     _stars->changeStarNum(lesson.stars());
     _teacher->setText(lesson.teacherLabel());
@@ -82,14 +82,6 @@ void FastLessonList::showList() {
     _time->setText(Comm::timeToStr(lesson.startTime(), Comm::TimeForm::DayTime));
     _time->setX(_timeIcon->right() + kTimeIconGap);
     showStatus(status());
-}
-
-QString FastLessonList::shortName(const LessonRecord &lesson) const {
-    if (auto cut = lesson.shortName())
-        return *std::move(cut);
-    auto cut = firstLineOf(lesson.name(), _name->format(), _name->boxSize().width(), kNameDropped);
-    lesson.setShortName(cut);
-    return cut;
 }
 
 void FastLessonList::setDetailColor(QRgb color) {

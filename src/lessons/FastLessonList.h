@@ -24,8 +24,6 @@ protected:
 
 private:
     void loadPictures() override;
-    // The name cut to the row's line, worked out once for the record.
-    [[nodiscard]] QString shortName(const LessonRecord &lesson) const;
     void showStatus(const Timetable::Status &status);
 
     Ref<HeadPicture> _head;

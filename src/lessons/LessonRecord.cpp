@@ -2,6 +2,7 @@
 
 #include "core/base/LanguageManager.h"
 #include "platform/events/Clock.h"
+#include "widgets/BaseText.h"
 
 #include <cmath>
 
@@ -22,9 +23,9 @@ QString LessonRecord::teacherLabel() const {
     return name.isEmpty() ? LanguageManager::getString("TeacherListNewTeacherTxt") : name;
 }
 
-std::optional<QString> LessonRecord::shortName() const {
+QString LessonRecord::shortName(const TextFormat &format, qreal width, int dropped) const {
     if (!_record.has("short"))
-        return std::nullopt;
+        _record.set("short", firstLineOf(name(), format, width, dropped));
     return _record["short"].toText();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/data/Value.h"
+#include "platform/display/TextField.h"
 
 class LessonRecord {
 public:
@@ -78,9 +79,8 @@ public:
     // Whether the student has opened the lesson from a list.
     [[nodiscard]] bool isRead() const { return _record["read"].toInt() == 1; }
     void setRead() const { _record.set("read", 1); }
-    // The name as a timetable row cuts it to its line, once for as long as the record is kept.
-    [[nodiscard]] std::optional<QString> shortName() const;
-    void setShortName(const QString &name) const { _record.set("short", name); }
+    // The name as a row cuts it to its line (`firstLineOf`), worked out once for as long as the record is kept.
+    [[nodiscard]] QString shortName(const TextFormat &format, qreal width, int dropped) const;
     // The top of the lesson's row in the timetable's content.
     void setY(qreal y) const { _record.set("y", y); }
 

@@ -23,7 +23,7 @@ constexpr qreal kStartWidth = 300;
 constexpr qreal kPriceWidth = 180;
 constexpr qreal kPriceRight = 51;
 constexpr int kPriceSize = 28;
-constexpr auto kShortKey = "short";
+constexpr int kTitleDropped = 2; // characters that make room for "..."
 
 } // namespace
 
@@ -54,17 +54,11 @@ void FastReviewLessonList::buildStartLine() {
     line->setY(kClockBottom - clock->bottom());
 }
 
-QString FastReviewLessonList::shortName(const Value &lesson, const BaseText &label) {
-    if (!lesson.has(kShortKey))
-        lesson.set(kShortKey, firstLineOf(LessonRecord(lesson).name(), label.format(), label.width(), 2));
-    return lesson[kShortKey].toText();
-}
-
 void FastReviewLessonList::showList() {
     const LessonRecord lesson(_data);
     const auto start = lesson.startTime() != 0 ? Comm::timeToStr(lesson.startTime(), Comm::TimeForm::DayTime) : "--";
     _head->setAccount(lesson.teacherAccount(), lesson.teacherSex());
-    _title->setText(shortName(_data, *_title));
+    _title->setText(lesson.shortName(_title->format(), _title->width(), kTitleDropped));
     _title->setColor(lesson.isRead() ? C4 : C2);
     _teacher->setText(lesson.teacherLabel());
     _start->setText(start + ' ' + LanguageManager::getString("ReviewLessonScroe") + lesson.score());

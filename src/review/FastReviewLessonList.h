@@ -11,10 +11,6 @@ class FastReviewLessonList final : public DeletableRow {
 public:
     FastReviewLessonList();
 
-    // The name as the row shows it: whole when it fits one line, else its first line less two characters and "...".
-    // Worked out once per record and kept on it.
-    [[nodiscard]] static QString shortName(const Value &lesson, const BaseText &label);
-
 private:
     void showList() override;
     void loadPictures() override;
