@@ -176,8 +176,10 @@ void ExamLoader::takePaper(Ref<ExamPaper> paper) {
         proceed();
 }
 
+// A refusal without words is told in none, as the other refusals are.
 void ExamLoader::endWithoutPaper(const QString &message) {
-    PopMessageManager::addMessage(message.isEmpty() ? "加载习题出错!" : message);
+    if (!message.isEmpty())
+        PopMessageManager::addMessage(message);
     ExamData::setData(nullptr);
     _options.onFailed();
 }
