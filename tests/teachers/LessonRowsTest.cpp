@@ -48,6 +48,13 @@ TEST_F(LessonRows, LiveRowCutsItsNameAndKeepsItsFirstStatus) {
     EXPECT_TRUE(app.shows("上课中"));
 }
 
+TEST_F(LessonRows, LiveRowNamesANewTeacherOnlyWhereTheNameIsMissing) {
+    const auto lesson = liveLesson();
+    lesson.set("teacherName", "");
+    showRow<LessonList>(lesson);
+    EXPECT_FALSE(app.shows("新老师")) << "an empty name is shown as it came";
+}
+
 TEST_F(LessonRows, LiveRowForgivesALooseTap) {
     showRow<LessonList>(liveLesson());
     EXPECT_TRUE(isTap({60, 80}));
