@@ -14,6 +14,8 @@
 #include "widgets/SearchBar.h"
 #include "widgets/TopBar.h"
 
+#include <cmath>
+
 using LanguageManager::getString;
 
 namespace {
@@ -63,7 +65,8 @@ void LikeTeacherView::rebuild() {
     dropStaleMarks(teachers);
     _list->setEmpty({.text = getString(teachers.empty() ? "LikeTeacherViewNoLikeTeacherTxt"
                                                         : "LikeTeacherViewNoNeedLikeTeacherTxt")});
-    _list->setRecords(TeacherRules::filter(teachers, {.name = SearchBar::searchTxt}), LikeTeacherData::getPos());
+    const qreal left = LikeTeacherData::getPos();
+    _list->setRecords(TeacherRules::filter(teachers, {.name = SearchBar::searchTxt}), std::isnan(left) ? 0 : left);
     LikeTeacherData::setPos(_list->position());
 }
 
