@@ -33,7 +33,8 @@ void AppointLessonView::init() {
         list()->redraw();
     });
     list()->scroll().on(Scroll::EFFECT_SCROLL, this, &AppointLessonView::onScroll);
-    list()->scroll().on(Scroll::EFFECT_END, this, &AppointLessonView::onRest);
+    // At a rest the refresh goes out before the next page, so that the page, too, starts from the first record.
+    list()->scroll().on(Scroll::EFFECT_END, this, &AppointLessonView::onRest, {.priority = 1});
 
     _pullIcon = addAt<RefIcon>({qorin::AppWidth / 2, TopBar::kHeight});
     _pullIcon->setVisible(false);

@@ -17,7 +17,9 @@ public:
 
 private:
     // Each request waits for its reply, locks input and, when it fails, is not sent again until the student asks.
-    [[nodiscard]] Paging paging() const override { return {.waitTime = {}, .retries = false, .quietRefresh = false}; }
+    [[nodiscard]] Paging paging() const override {
+        return {.waitTime = {}, .retries = false, .quietRefresh = false, .firstReplyCounts = true};
+    }
     [[nodiscard]] HttpManager::Request pageRequest(int startIndex) const override;
     [[nodiscard]] std::optional<Value::Items> recordsOf(const Value &reply) const override;
     void showPage(Fetch fetch, const Value::Items &records) override;
