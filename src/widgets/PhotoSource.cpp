@@ -15,13 +15,14 @@ const char *toastKey(Photos::Source source, Photos::Outcome outcome) {
 
 } // namespace
 
-void PhotoSource::request(Photos::Source source, const Callback<const QImage &> &onPicture,
-                          const Callback<> &onNothing) {
+void PhotoSource::request(Photos::Source source, const Callback<const QImage &> &onPicture, const Callback<> &onNothing,
+                          Wake wake) {
     if (!onPicture)
         return;
     const auto onResult = [=](const Photos::Result &result) {
         if (result.outcome == Photos::Outcome::Chosen) {
-            Device::setKeepAwake(true); // the camera or the library may have let it lapse
+            if (wake == Wake::Again)
+                Device::setKeepAwake(true);
             onPicture(result.picture);
         } else {
             PopMessageManager::addMessage(LanguageManager::getString(toastKey(source, result.outcome)));
