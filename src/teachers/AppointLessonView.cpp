@@ -23,10 +23,11 @@ void AppointLessonView::init() {
     drawBackground(StyleConfig::C0);
     add<TopBar>(getString("TeacherLessonViewTitleTxt"), TopBarOptions{.onBack = {this, &AppointLessonView::close}});
 
-    addList(TopBar::kHeight, {.makeRow = [shown = _playLines] { return make<DemandLesson>(shown); },
-                              .refresh = std::nullopt,
-                              .fastRun = false,
-                              .tolerantTaps = true});
+    addList(TopBar::kHeight,
+            {.makeRow = [shown = _playLines] { return make<DemandLesson>(shown, DemandLesson::Travel::OfList); },
+             .refresh = std::nullopt,
+             .fastRun = false,
+             .tolerantTaps = true});
     list()->setEmpty({.text = getString("LessonDemandNoDataTxt")});
     list()->on(RecycledList::LIST_CLICK, this, [this](const Value &lesson) {
         DemandLesson::open(DemandRecord(lesson), "DemandDetailView");

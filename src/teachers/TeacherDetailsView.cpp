@@ -122,7 +122,8 @@ void TeacherDetailsViewBase::showLiveLesson() {
 }
 
 void TeacherDetailsViewBase::showDemandLesson() {
-    _demandList = addLessonList([shown = _playLines] { return make<DemandLesson>(shown); }, "没有课程上架哦!");
+    _demandList = addLessonList(
+        [shown = _playLines] { return make<DemandLesson>(shown, DemandLesson::Travel::OfFinger); }, "没有课程上架哦!");
     _demandList->on(RecycledList::LIST_CLICK, this, &TeacherDetailsViewBase::itemClick);
     _demandList->setRecords(_teacher.demandLessons());
 }
