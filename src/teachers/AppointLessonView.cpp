@@ -28,7 +28,7 @@ void AppointLessonView::init() {
              .refresh = std::nullopt,
              .fastRun = false,
              .tolerantTaps = true});
-    list()->setEmpty({.text = getString("LessonDemandNoDataTxt")});
+    list()->setEmpty({.text = getString("LessonDemandNoDataTxt"), .pictureAt = 0.5}); // the picture alone centred
     list()->on(RecycledList::LIST_CLICK, this, [this](const Value &lesson) {
         DemandLesson::open(DemandRecord(lesson), "DemandDetailView");
         list()->redraw();
