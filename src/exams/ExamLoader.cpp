@@ -176,7 +176,6 @@ void ExamLoader::takePaper(Ref<ExamPaper> paper) {
         proceed();
 }
 
-// A refusal without words is told in none, as the other refusals are.
 void ExamLoader::endWithoutPaper(const QString &message) {
     if (!message.isEmpty())
         PopMessageManager::addMessage(message);

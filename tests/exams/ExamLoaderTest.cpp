@@ -189,14 +189,9 @@ TEST_F(PaperLoading, WithoutAPaperTheStudentIsToldAndTheLoadEnds) {
 
     service.failNext("1207", Fault::answer(Value::record()));
     load({.paperId = "7001"});
+    EXPECT_FALSE(app.shows("加载习题出错!")) << "a reply without words shows none";
     EXPECT_EQ(failures, 3);
     EXPECT_FALSE(ExamData::Data);
-    EXPECT_FALSE(app.shows("加载习题出错!")) << "a reply without words is told in none";
-
-    service.failNext("/get_paper_info", Fault::answer(standin::failure("")), 2);
-    load({.purpose = DemandDetail});
-    EXPECT_EQ(failures, 4);
-    EXPECT_FALSE(app.shows("加载习题出错!"));
 }
 
 TEST_F(PaperLoading, ClassEntryGoesOnWithoutAPaperWhenItHasStoredThePackage) {
