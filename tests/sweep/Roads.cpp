@@ -386,7 +386,6 @@ std::vector<Road> demandAndTeachersRoads() {
                 },
             .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
             .successes = {"收藏成功!"},
-            .spared = {{"/collection/add", {"EmptyRecord"}}},
         },
         {
             .name = "TeacherPage",
