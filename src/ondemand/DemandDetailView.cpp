@@ -176,9 +176,9 @@ void DemandDetailView::collectionBtnClick() {
          .funReplaceAlert = {this, askToTryAgain}});
 }
 
-// Only a refusal that says so changes nothing: a reply without a code is the service's consent.
+// Only a reply that says "SUCCESS" collects or uncollects; any other, a reply without a code too, leaves all as it was.
 void DemandDetailView::onCollectionResult(bool collected, const Value &reply) {
-    if (const auto code = reply["retCode"]; !code.isNil() && code != HttpManager::SUCCESS_CODE)
+    if (reply["retCode"] != HttpManager::SUCCESS_CODE)
         return;
     addMessage(collected ? "收藏成功!" : "取消收藏!");
     setCollected(collected);

@@ -158,7 +158,13 @@ TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
     EXPECT_TRUE(app.shows("网络不好,请重试!"));
     letToastsFade();
     app.tap("收藏");
-    EXPECT_TRUE(app.shows("收藏成功!")) << "a reply without a code is no refusal";
+    EXPECT_FALSE(app.shows("收藏成功!")) << "a reply without a code is no success";
+    EXPECT_FALSE(app.shows("网络不好,请重试!"));
+    EXPECT_FALSE(isMarked());
+    app.tap("收藏");
+    EXPECT_EQ(service.count("/rest/collection/add"), 3) << "still not collected, so it adds again";
+    EXPECT_EQ(service.count("/rest/collection/remove"), 3);
+    EXPECT_TRUE(app.shows("收藏成功!"));
     app.shot("demand-detail-collected");
     EXPECT_TRUE(student().hasCollected(sample::collectedDemand));
     EXPECT_TRUE(isMarked());
