@@ -62,15 +62,17 @@ TEST_F(DemandDetail, ARowPlayCountsButDoesNotRegister) {
     EXPECT_EQ(service.count(kRegister), 0);
 }
 
-TEST_F(DemandDetail, AFreeRegistrationIsRepeatedSilentlyUntilAReply) {
+TEST_F(DemandDetail, AFreeRegistrationIsRepeatedSilentlyUntilAReplyEvenAfterItsDetail) {
     app.logIn(sample::student);
     open(sample::freeDemand);
     service.failNext(kRegister, Fault::drop(), 9);
     app.tapNamed("main");
     leaveReplay();
+    app.tapNamed("back");
     app.advance(2min);
     EXPECT_EQ(service.count(kRegister), 10);
     EXPECT_FALSE(app.shows(kNetworkAlert));
+    EXPECT_TRUE(service.school().student(sample::student)->hasBought(sample::freeDemand));
     EXPECT_EQ(service.count(kCount), 1);
     EXPECT_TRUE(ClientDataManager::lessonAppoint(sample::freeDemand, ClientDataManager::keyDemand));
 }
@@ -185,7 +187,13 @@ TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
     EXPECT_TRUE(app.shows("网络不好,请重试!"));
     letToastsFade();
     app.tap("收藏");
-    EXPECT_TRUE(app.shows("收藏成功!")) << "a reply without a code is no refusal";
+    EXPECT_FALSE(app.shows("收藏成功!")) << "a reply without a code is no success";
+    EXPECT_FALSE(app.shows("网络不好,请重试!"));
+    EXPECT_FALSE(isMarked());
+    app.tap("收藏");
+    EXPECT_EQ(service.count("/rest/collection/add"), 3) << "still not collected, so it adds again";
+    EXPECT_EQ(service.count("/rest/collection/remove"), 3);
+    EXPECT_TRUE(app.shows("收藏成功!"));
     app.shot("demand-detail-collected");
     EXPECT_TRUE(student().hasCollected(sample::collectedDemand));
     EXPECT_TRUE(isMarked());

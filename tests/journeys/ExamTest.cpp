@@ -234,12 +234,16 @@ TEST_F(Exam, DeadlineWaitsForARunningSubmissionAndFollowsItsFailure) {
     enterClass();
     service.failNext("1203", Fault::hang());
     submit();
+    EXPECT_TRUE(LockScreenManager::isLocked());
     app.advance(15s);
-    stage().dispatch(Stage::Activate); // the reply to its request must not let input through
+    stage().dispatch(Stage::Activate); // the reply to its request lets input through
     app.settle();
-    app.tapAt({60, 75});
-    EXPECT_EQ(app.screen(), "SureSubmitAnswerView");
-    EXPECT_EQ(service.count("1203"), 1);
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "AnswerView");
+    submit();
+    app.tapNamed("back");
+    EXPECT_EQ(service.count("1203"), 1) << "the answers are not sent again while they wait";
 
     lesson().examMinutes = 90; // so the service finds it too early
     service.release();
