@@ -10,7 +10,6 @@ constexpr QSize kUploadBox{1920, 1080};
 constexpr int kUploadQuality = 40;
 constexpr int kSquareSide = 500;
 constexpr QRect kThumbnailBand{0, 150, kSquareSide, 250};
-constexpr qreal kThumbnailCorner = 24;
 
 bool isLandscape(const QImage &photo) {
     return photo.width() > photo.height();
@@ -38,7 +37,6 @@ Ref<Node> AnswerPhoto::thumbnail(const QImage &photo) {
     const auto node = make<Node>();
     node->setName("thumbnail");
     node->add<Picture>((isLandscape(photo) ? scaleRight(square) : square).copy(kThumbnailBand));
-    node->setMask(roundRectPath(node->localBounds(), kThumbnailCorner));
     return Comm::scaleToSmallSize(node);
 }
 

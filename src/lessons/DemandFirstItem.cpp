@@ -9,7 +9,6 @@ using namespace StyleConfig;
 
 namespace {
 
-constexpr qreal kCoverCorner = 24;
 constexpr qreal kNameY = 245;
 constexpr int kNameLines = 2;
 constexpr qreal kTwoNameLines = 100;
@@ -49,7 +48,6 @@ Ref<BaseText> makeCount(const QString &text, qreal room) {
 DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeScroll) {
     graphics().fillRect({{}, kSize}, C0);
     const auto cover = add<CoverPicture>();
-    cover->setMask(roundRectPath({{}, CoverPicture::kShippedSize}, kCoverCorner));
     cover->setSubject(lesson.subjectId());
 
     addChild(makeName(lesson.name()))->setY(kNameY);

@@ -36,8 +36,6 @@ constexpr int kLessonsPerBlock = 6;
 constexpr int kColumns = 3;
 constexpr QSizeF kCellPitch(348, 481);
 constexpr qreal kTitleHeight = 181; // all that a block without lessons takes
-constexpr QRectF kTitleMark(kMargin, 39, 8, 38);
-constexpr qreal kTitleGap = 16;
 constexpr qreal kArrowGap = 10;
 constexpr qreal kMoreHeight = 140;
 
@@ -139,8 +137,7 @@ Ref<Node> DemandPage::makeStageEntries() {
 
 Ref<Node> DemandPage::makeBlock(const QString &title, const QString &name, const Value::Items &lessons) {
     auto block = make<Node>();
-    const auto label = block->addAt<BaseText>({kTitleMark.right() + kTitleGap, 0}, title, kWidth / 2, F3, C3,
-                                              Align::Left, TextOptions{.bold = true});
+    const auto label = block->addAt<BaseText>({kMargin, 0}, title, kWidth / 2, F3, C3);
     label->centreY(kTitleHeight);
     opensList(*block->addChild(makeMoreLink()), name);
 
@@ -152,7 +149,7 @@ Ref<Node> DemandPage::makeBlock(const QString &title, const QString &name, const
         const auto cell = block->addAt<DemandFirstItem>(place, DemandRecord(lesson), *_scroll);
         cell->on(DemandFirstItem::EVENT_DISTOUTH, this, [this](const Value &record) { dispatch(OPEN_LESSON, record); });
     }
-    block->graphics().fillRect({0, 0, kWidth, bottom}, C0).fillRoundRect(kTitleMark, kTitleMark.width(), C1);
+    block->graphics().fillRect({0, 0, kWidth, bottom}, C0);
     return block;
 }
 

@@ -25,8 +25,6 @@ constexpr qreal kFactWidth = 300;
 constexpr qreal kBadgeRight = kSize.width() - 32;
 constexpr QRectF kBadge(0, 0, 160, 64);
 constexpr int kNameDropped = 2; // characters that make room for "..."
-constexpr QRgb kOfferTint = 0xE8F2FF;
-constexpr QRgb kStateTint = 0xFFF1E0;
 
 // The parts of a line stay together under the counter-scaling.
 Ref<Node> addLine(Node &row, qreal y) {
@@ -96,5 +94,4 @@ void FastLessonList::loadPictures() {
 void FastLessonList::showStatus(const Timetable::Status &status) {
     _status->setText(status.text);
     _status->setColor(status.isOffer ? C1 : C10);
-    _badge->graphics().clear().fillRoundRect(kBadge, kBadge.height(), status.isOffer ? kOfferTint : kStateTint);
 }

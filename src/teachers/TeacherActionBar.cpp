@@ -17,7 +17,6 @@ constexpr qreal kIconGap = 5;
 
 TeacherActionBar::TeacherActionBar(Callback<> onFollow, Callback<> onShare) {
     graphics().fillRect({0, 0, qorin::AppWidth, kHeight}, StyleConfig::C6);
-    graphics().fillRect({0, 0, qorin::AppWidth, 2}, StyleConfig::C5);
     _followIcon = addButton(0, "关注", kNotFollowed, std::move(onFollow));
     addButton(kButton.width(), "分享", "/res/global/ic_class_share.png", std::move(onShare));
 }
