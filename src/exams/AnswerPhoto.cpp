@@ -37,7 +37,7 @@ Ref<Node> AnswerPhoto::thumbnail(const QImage &photo) {
     const auto node = make<Node>();
     node->setName("thumbnail");
     node->add<Picture>((isLandscape(photo) ? scaleRight(square) : square).copy(kThumbnailBand));
-    return Comm::scaleToSmallSize(node);
+    return Comm::keepAspect(node);
 }
 
 Ref<Node> AnswerPhoto::fitted(const QImage &photo, const QRectF &area, Turn turn) {
@@ -46,7 +46,7 @@ Ref<Node> AnswerPhoto::fitted(const QImage &photo, const QRectF &area, Turn turn
     const auto picture =
         make<Picture>(isTurned ? scaleRight(scaledInto(photo, box.transposed())) : scaledInto(photo, box));
     picture->centreIn(area);
-    return Comm::scaleToSmallSize(picture);
+    return Comm::keepAspect(picture);
 }
 
 void AnswerPhoto::showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground, Turn turn) {

@@ -40,7 +40,7 @@ constexpr qreal kArrowGap = 10;
 constexpr qreal kMoreHeight = 140;
 
 Ref<Node> makeStageTile(const QString &name) {
-    auto tile = Comm::scaleToSmallSize(make<Node>());
+    auto tile = Comm::keepAspect(make<Node>());
     const auto picture = tile->addChild(BaseBitMap::getBitMap("/res/global/bt_viedo_" + name + ".png"));
     picture->centreX(kEntrySize.width());
     tile->addAt<BaseText>({0, picture->bottom() + kEntryLabelGap}, LanguageManager::getString(name), kEntrySize.width(),
@@ -50,7 +50,7 @@ Ref<Node> makeStageTile(const QString &name) {
 }
 
 Ref<Node> makeMoreLink() {
-    auto link = Comm::scaleToSmallSize(make<Node>(), Qt::AlignRight | Qt::AlignVCenter);
+    auto link = Comm::keepAspect(make<Node>(), Qt::AlignRight | Qt::AlignVCenter);
     const auto label = link->add<BaseText>("更多", BaseText::kFit, F4, C4);
     const auto arrow = link->addChild(BaseBitMap::getBitMap("/res/global/bt_arrow_right.png"));
     arrow->setX(label->right() + kArrowGap);

@@ -32,7 +32,7 @@ Ref<Picture> TeacherActionBar::addButton(qreal x, const QString &text, const QSt
     button->setChildrenTakeInput(false);
     button->on(PointerEvent::Click, this, [onTap = std::move(onTap)] { onTap(); });
 
-    const auto face = Comm::scaleToSmallSize(button->add());
+    const auto face = Comm::keepAspect(button->add());
     auto icon = face->addChild(BaseBitMap::getBitMap(iconPath));
     icon->centreX(kButton.width());
     face->addAt<BaseText>({0, icon->bottom() + kIconGap}, text, kButton.width(), StyleConfig::F4, StyleConfig::C4,
