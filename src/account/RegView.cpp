@@ -67,7 +67,7 @@ void RegView::addBoxes() {
 
 void RegView::addAgreement() {
     const auto row =
-        Comm::scaleToSmallSize(addAt({AccountBoxes::kCheckBoxLeft, kAgreementTop}), Qt::AlignLeft | Qt::AlignVCenter);
+        Comm::keepAspect(addAt({AccountBoxes::kCheckBoxLeft, kAgreementTop}), Qt::AlignLeft | Qt::AlignVCenter);
     _agreement = row->add<ChoseBox>();
     _agreement->setName("agreement");
     _agreement->setStatus(true);

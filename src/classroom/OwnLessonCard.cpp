@@ -20,7 +20,7 @@ constexpr qreal kStatusX = OwnLessonCard::kSize.width() - kStatusWidth - 45;
 constexpr TextOptions kOneLine{.ellipsis = true};
 
 Ref<BaseText> addStartLine(Node &card) {
-    const auto line = Comm::scaleToSmallSize(card.addAt({kTextX, kStartY}), Qt::AlignLeft | Qt::AlignVCenter);
+    const auto line = Comm::keepAspect(card.addAt({kTextX, kStartY}), Qt::AlignLeft | Qt::AlignVCenter);
     const auto clock = line->addChild(BaseBitMap::getBitMap("/res/global/ic_time_s.png"));
     auto label = line->addAt<BaseText>({clock->right() + kClockGap, 0}, "", kLineWidth, F4, C4, Align::Left, kOneLine);
     clock->centreY(label->height());

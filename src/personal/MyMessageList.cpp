@@ -31,14 +31,8 @@ constexpr TextFormat kContentFormat{.size = F2, .color = C2};
 constexpr auto kDots = "...";
 constexpr int kLongestLine = 400; // more UTF-16 units than any line has room for
 
-// The width that the content label lays its lines out in: on a screen stretched more across than down, a wrapping label
-// lays out wider and draws narrower, so that it still fills its box.
-qreal contentWidth() {
-    return BaseText::spanning(kContentWidth);
-}
-
 TextLayout layOut(const QString &text) {
-    return {{.text = text}, kContentFormat, contentWidth(), true};
+    return {{.text = text}, kContentFormat, kContentWidth, true};
 }
 
 } // namespace
@@ -60,7 +54,6 @@ MyMessageList::MyMessageList()
     _content =
         _parts->addAt<BaseText>({kTitlePos.x(), kTitlePos.y() + _title->height() + kContentGap}, "", kContentWidth,
                                 kContentFormat.size, kContentFormat.color, Align::Left, TextOptions{.wrap = true});
-    _content->keepAspect(Qt::AlignLeft | Qt::AlignTop);
     addArrow();
 }
 

@@ -49,7 +49,7 @@ Ref<Node> photoFrame(const QImage &photo) {
         picture->centreIn({0, 0, kPhotoSide, kPhotoSide});
         frame->setName("thumbnail");
     }
-    return Comm::scaleToSmallSize(frame);
+    return Comm::keepAspect(frame);
 }
 
 Ref<AnswerPanel> fillInPanel(const Mark &mark) {
@@ -160,7 +160,7 @@ void ReviewLesson::addPager() {
 }
 
 void ReviewLesson::addReplayButton(Node &page) {
-    const auto ground = Comm::scaleToSmallSize(page.addAt(kReplayButton.topLeft()), Qt::AlignRight | Qt::AlignTop);
+    const auto ground = Comm::keepAspect(page.addAt(kReplayButton.topLeft()), Qt::AlignRight | Qt::AlignTop);
     ground->graphics().fillRoundRect({{}, kReplayButton.size()}, GlobalBtn::Style().corner, C0);
     ground->add<GlobalBtn>(kReplayButton.size(), getString("play"), GlobalBtn::Style{.fontSize = F3})
         ->on(GlobalBtn::BTN_CLICK, this, &ReviewLesson::openReplay);

@@ -83,8 +83,8 @@ void TopBar::setText(const Ref<BaseText> &item, const QString &text) {
 
 void TopBar::layOut() {
     const qreal inset = std::max(lineUp(Side::Left), lineUp(Side::Right)) + kTitleMargin;
-    _title->setX(inset);
     _title->setWidth(std::max(0.0, _size.width() - 2 * inset));
+    _title->centreX(_size.width()); // as it is drawn, counter-scaled or not
 }
 
 qreal TopBar::lineUp(Side side) {

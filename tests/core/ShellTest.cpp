@@ -179,12 +179,15 @@ struct Start : Journey {};
 TEST_F(Start, LandscapeFillsATallScreenAndLabelsKeepTheirAspect) {
     app.useDevice(Device::Profile::Android, {1080, 2400});
     app.startEmpty();
-    const auto label = qorin::PopSp->add<BaseText>("字", 100, 40);
-    EXPECT_DOUBLE_EQ(label->globalTransform().m22(), 1);
+    const auto portrait = qorin::PopSp->add<BaseText>("字", 100, 40);
+    EXPECT_DOUBLE_EQ(portrait->globalTransform().m22(), 1);
     Comm::Rotate(Orientation::Landscape);
     EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(2400, 1080));
     EXPECT_EQ(stage().size(), QSize(2400, 1080));
-    EXPECT_DOUBLE_EQ(label->globalTransform().m11(), 1);
+    // A label shown after the turn is counter-scaled by the landscape factors.
+    const auto landscape = qorin::PopSp->add<BaseText>("字", 100, 40);
+    EXPECT_DOUBLE_EQ(landscape->globalTransform().m11(), 1);
+    EXPECT_DOUBLE_EQ(landscape->globalTransform().m22(), 1);
 }
 
 TEST_F(Start, ATestBuildSaysSoInItsSmallWindow) {

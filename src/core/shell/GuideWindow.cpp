@@ -52,7 +52,7 @@ GuideWindow::GuideWindow() : _scroll(make<Scroll>()) {
 
     const GlobalBtn::Style style{
         .color = StyleConfig::C0, .pressedAlpha = 0.2, .fontSize = StyleConfig::F1, .corner = 115, .border = 4};
-    const auto start = Comm::scaleToSmallSize(content->add<GlobalBtn>(kButtonSize, "开始学习之旅", style));
+    const auto start = Comm::keepAspect(content->add<GlobalBtn>(kButtonSize, "开始学习之旅", style));
     start->setPos(lastPageX + (AppWidth - kButtonSize.width()) / 2, kButtonBottom - kButtonSize.height());
     start->on(GlobalBtn::BTN_CLICK, this, [this] { dispatch(GUIDE_END); });
 
@@ -65,7 +65,7 @@ GuideWindow::GuideWindow() : _scroll(make<Scroll>()) {
     _scroll->on(Scroll::EFFECT_END, this, &GuideWindow::drawDots);
     addChild(_scroll);
 
-    _dots = Comm::scaleToSmallSize(addAt({0, kDotsTop}));
+    _dots = Comm::keepAspect(addAt({0, kDotsTop}));
     _dots->setTakesInput(false);
     drawDots();
     _dots->centreX(AppWidth);
