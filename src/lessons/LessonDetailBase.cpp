@@ -14,7 +14,7 @@ void LessonDetailBase::init() {
     View::init();
     drawBackground(StyleConfig::C0);
     add<TopBar>(LanguageManager::getString("OrderLessonInfoViewTitleTxt"),
-                TopBarOptions{.onBack = {this, &LessonDetailBase::goBack}});
+                TopBarOptions{.onBack = {this, &LessonDetailBase::goBack}, .bold = true, .lineWidth = 1});
     _loader = add<ExamLoader>(ExamLoader::Options{.asGuest = _options.asGuest,
                                                   .paperId = param()["examId"],
                                                   .lessonId = param()["lessonId"],

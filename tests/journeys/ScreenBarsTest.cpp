@@ -1,0 +1,110 @@
+// The bars and boxes that many screens share, with each screen's own numbers.
+#include "lessons/LessonRecord.h"
+#include "review/ReviewPlayer.h"
+#include "standin/school/Records.h"
+#include "support/AccountJourney.h"
+#include "support/InClass.h"
+#include "widgets/TopBar.h"
+
+namespace {
+
+template <class T>
+T *onShow() {
+    for (const auto &node : ViewManager::top()->subtree()) {
+        if (auto *const found = dynamic_cast<T *>(node.get()); found && found->onStage())
+            return found;
+    }
+    return nullptr;
+}
+
+class ScreenBars : public AccountJourney {
+protected:
+    ScreenBars() { app.logIn(sample::student); }
+
+    void open(const QString &screen, const Value &param = {}) {
+        NavManager::pushOverBar(screen, param);
+        app.settle();
+    }
+    Value lessonRecord(int lessonId) {
+        LessonRecord record(standin::lessonRecord(service.school(), *service.school().lesson(lessonId)));
+        record.prepareDetail({});
+        return record.value();
+    }
+    Value pastLessonRecord() {
+        auto &school = service.school();
+        return standin::bookedLessonRecord(school, *school.lesson(sample::pastLesson),
+                                           *school.student(sample::student));
+    }
+};
+
+struct BarLook {
+    qreal lineTop = 0;
+    qreal lineWidth = 0; // 0: no line
+    bool bold = false;
+    std::optional<qreal> edgeMargin; // of the item furthest right
+    qreal titleWidth = 0;            // 0: the room that the items leave
+};
+
+void expectLook(const TopBar &bar, const BarLook &look) {
+    EXPECT_EQ(bar.line().top(), look.lineWidth > 0 ? look.lineTop : 0);
+    EXPECT_EQ(bar.line().height(), look.lineWidth);
+    EXPECT_EQ(bar.title().format().bold, look.bold);
+    if (look.edgeMargin) {
+        qreal reach = 0;
+        for (const auto &item : bar.children()) {
+            if (item.get() != &bar.title() && item != bar.backButton() && item->isVisible())
+                reach = std::max(reach, item->bounds().right());
+        }
+        EXPECT_DOUBLE_EQ(bar.width() - reach, *look.edgeMargin);
+    }
+    if (look.titleWidth > 0) {
+        EXPECT_DOUBLE_EQ(bar.title().width(), look.titleWidth);
+        EXPECT_DOUBLE_EQ(bar.title().x() + look.titleWidth / 2, bar.width() / 2);
+    }
+}
+
+} // namespace
+
+TEST_F(ScreenBars, EachTopBarHasItsScreensLineTitleAndMargins) {
+    const Value teacher = Value::record({{"account", sample::teacher.account}});
+    const std::tuple<QString, Value, BarLook> rows[] = {
+        {"LessonDetailsView", lessonRecord(sample::freeLesson), {148, 1, true}},
+        {"ScreenView", {}, {148, 1, true, 32}},
+        {"SureSubmitAnswerView", {}, {149, 1, true}},
+        {"MyAppointViewList", {}, {148, 1, false, 50}},
+        {"TeacherDetailsView", teacher, {150, 1, false}},
+        {"AppointLessonView", teacher, {148, 2, true}},
+        {"LikeTeacherView", {}, {148, 2, true, 32}},
+        {"ScreenTeacherView", {}, {148, 2, true, 32}},
+        {"SetInfoView", {}, {148, 2, false}},
+        {"MyCoinView", {}, {148, 2, false}},
+        {"SetBindPhoneView", {}, {148, 2, true}},
+        {"DemandListView", {}, {0, 0, false}},
+        {"ReviewLesson", pastLessonRecord(), {148, 1, false, 30, 540}},
+        {"ReviewPlayer", ReviewPlayer::Options{.examName = "分数", .score = 87.5}.toParam(), {148, 2, false, 30, 1536}},
+    };
+    for (const auto &[screen, param, look] : rows) {
+        SCOPED_TRACE(screen.toStdString());
+        open(screen, param);
+        const auto *bar = onShow<TopBar>();
+        ASSERT_TRUE(bar);
+        expectLook(*bar, look);
+        app.tapNamed("back");
+        app.settle();
+    }
+}
+
+// The classroom's bar ends in its member button, and the member list's in the count, each at its own distance.
+TEST(ClassroomBars, KeepTheirOwnTitlesAndMargins) {
+    StudentRig rig;
+    InClass::prepareLecture(rig.service);
+    InClass::enter(rig.app);
+    rig.app.tapAt({1000, 500});
+    const auto *classroom = onShow<TopBar>();
+    ASSERT_TRUE(classroom);
+    expectLook(*classroom, {98, 2, false, 0});
+    rig.app.tapNamed("members");
+    rig.app.advance(2s);
+    ASSERT_TRUE(rig.app.shows("9人"));
+    expectLook(*onShow<TopBar>(), {98, 2, true, 50});
+}
