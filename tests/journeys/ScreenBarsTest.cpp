@@ -1,9 +1,13 @@
 // The bars and boxes that many screens share, with each screen's own numbers.
+#include "core/base/AppConfig.h"
+#include "core/session/MyOrderedLessonData.h"
 #include "lessons/LessonRecord.h"
 #include "review/ReviewPlayer.h"
 #include "standin/school/Records.h"
 #include "support/AccountJourney.h"
 #include "support/InClass.h"
+#include "widgets/ActionSheet.h"
+#include "widgets/BaseBtn.h"
 #include "widgets/TopBar.h"
 
 namespace {
@@ -44,6 +48,18 @@ struct BarLook {
     std::optional<qreal> edgeMargin; // of the item furthest right
     qreal titleWidth = 0;            // 0: the room that the items leave
 };
+
+// The tops of the buttons of the sheet on show, in screen units, from the top.
+std::vector<qreal> buttonTops() {
+    std::vector<qreal> tops;
+    if (auto *const sheet = onShow<ActionSheet>()) {
+        for (const auto &node : sheet->subtree()) {
+            if (dynamic_cast<const BaseBtn *>(node.get()))
+                tops.push_back(sheet->globalToLocal(node->localToGlobal({})).y());
+        }
+    }
+    return tops;
+}
 
 void expectLook(const TopBar &bar, const BarLook &look) {
     EXPECT_EQ(bar.line().top(), look.lineWidth > 0 ? look.lineTop : 0);
@@ -89,6 +105,27 @@ TEST_F(ScreenBars, EachTopBarHasItsScreensLineTitleAndMargins) {
         const auto *bar = onShow<TopBar>();
         ASSERT_TRUE(bar);
         expectLook(*bar, look);
+        app.tapNamed("back");
+        app.settle();
+    }
+}
+
+TEST_F(ScreenBars, EachSheetStandsWhereItsScreenPutsIt) {
+    service.school().student(sample::student)->bookings.insert(sample::freeLesson);
+    MyOrderedLessonData::AddLesson(sample::freeLesson);
+    const std::tuple<QString, Value, QString, std::vector<qreal>> rows[] = {
+        {"NoPhoneView", {}, AppConfig::FIND_PASSWORD_TEL, {1490, 1630, 1780}},
+        {"CompanyInfoView", Value::record(), "电话", {1479, 1620, 1770}},
+        {"TipsView", {}, "拨打客服热线", {1479, 1620, 1770}},
+        {"LessonDetailsView", lessonRecord(sample::freeLesson), "已预约", {1630, 1780}},
+    };
+    for (const auto &[screen, param, opener, tops] : rows) {
+        SCOPED_TRACE(screen.toStdString());
+        open(screen, param);
+        app.tap(opener);
+        app.settle();
+        EXPECT_EQ(buttonTops(), tops);
+        ActionSheet::remove(*ViewManager::top());
         app.tapNamed("back");
         app.settle();
     }
