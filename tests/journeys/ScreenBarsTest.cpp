@@ -1,7 +1,9 @@
 // The bars and boxes that many screens share, with each screen's own numbers.
 #include "core/base/AppConfig.h"
+#include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "lessons/LessonRecord.h"
+#include "platform/display/InputField.h"
 #include "review/ReviewPlayer.h"
 #include "standin/school/Records.h"
 #include "support/AccountJourney.h"
@@ -59,6 +61,22 @@ std::vector<qreal> buttonTops() {
         }
     }
     return tops;
+}
+
+// Where the screen on show, or a bar over it, takes typed text, in screen units.
+std::vector<QRectF> fieldAreas() {
+    std::vector<QRectF> areas;
+    auto nodes = ViewManager::top()->subtree();
+    std::ranges::copy(qorin::InputSp->subtree(), std::back_inserter(nodes));
+    for (const auto &node : nodes) {
+        if (dynamic_cast<const InputField *>(node.get()) && node->isVisible()) {
+            const auto corner = [&](QPointF point) {
+                return qorin::ViewSp->globalToLocal(node->parent()->localToGlobal(point));
+            };
+            areas.push_back(QRectF(corner(node->bounds().topLeft()), corner(node->bounds().bottomRight())));
+        }
+    }
+    return areas;
 }
 
 void expectLook(const TopBar &bar, const BarLook &look) {
@@ -131,6 +149,44 @@ TEST_F(ScreenBars, EachSheetStandsWhereItsScreenPutsIt) {
     }
 }
 
+TEST_F(ScreenBars, EachBoxTakesTextWhereItsScreenPutsIt) {
+    const std::tuple<QString, QString, std::vector<QRectF>> rows[] = {
+        {"SetBindPhoneView", "", {{100, 0, 520, 105}, {100, 0, 880, 105}}},
+        {"SetRealNameView", "", {{40, 150, 1000, 105}}},
+        {"FeedBackView", "", {{100, 315, 880, 350}, {100, 855, 880, 190}}},
+        {"MyAppointViewList", "search", {{120, 22.5, 740, 105}}},
+    };
+    for (const auto &[screen, opener, areas] : rows) {
+        SCOPED_TRACE(screen.toStdString());
+        open(screen);
+        if (!opener.isEmpty())
+            app.tapNamed(opener);
+        app.settle();
+        const auto shown = fieldAreas();
+        ASSERT_EQ(shown.size(), areas.size());
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            EXPECT_NEAR(shown[i].left(), areas[i].left(), 0.5) << i;
+            EXPECT_NEAR(shown[i].width(), areas[i].width(), 0.5) << i;
+            if (areas[i].top() > 0) {
+                EXPECT_NEAR(shown[i].top(), areas[i].top(), 0.5) << i;
+                EXPECT_NEAR(shown[i].height(), areas[i].height(), 0.5) << i;
+            }
+        }
+        if (!opener.isEmpty())
+            app.tapAt({540, 1500}); // closes the bar
+        app.tapNamed("back");
+        app.settle();
+    }
+
+    open("RegView");
+    std::vector<QSizeF> eyes;
+    for (const auto &node : ViewManager::top()->subtree()) {
+        if (node->name() == "reveal")
+            eyes.push_back(node->bounds().size());
+    }
+    EXPECT_EQ(eyes, std::vector{QSizeF(110, 110)});
+}
+
 // The classroom's bar ends in its member button, and the member list's in the count, each at its own distance.
 TEST(ClassroomBars, KeepTheirOwnTitlesAndMargins) {
     StudentRig rig;
@@ -144,4 +200,10 @@ TEST(ClassroomBars, KeepTheirOwnTitlesAndMargins) {
     rig.app.advance(2s);
     ASSERT_TRUE(rig.app.shows("9人"));
     expectLook(*onShow<TopBar>(), {98, 2, true, 50});
+    rig.app.tapNamed("back");
+
+    rig.app.tapNamed("message");
+    const auto chat = fieldAreas();
+    ASSERT_EQ(chat.size(), 1U);
+    EXPECT_EQ(chat.front(), QRectF(433 + 50, 690 + 232 + 29, 860, 70));
 }
