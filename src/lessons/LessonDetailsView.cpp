@@ -42,7 +42,7 @@ LessonDetailsView::LessonDetailsView(Value param)
 void LessonDetailsView::fillBar(DetailBar &bar) {
     _bar = &bar;
     if (BookingRules::stateOf(lesson(), false, Clock::wallMs()) != BookingState::None)
-        bar.addShare(kShareWidth, {this, &LessonDetailsView::share});
+        bar.addShare(kShareWidth, {this, &LessonDetailsView::share}, StyleConfig::C6);
     initAppointLessonButton();
     intervalLessonState();
 }

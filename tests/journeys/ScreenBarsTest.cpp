@@ -2,6 +2,7 @@
 #include "core/base/AppConfig.h"
 #include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
+#include "lessons/DetailBar.h"
 #include "lessons/LessonRecord.h"
 #include "platform/display/InputField.h"
 #include "review/ReviewPlayer.h"
@@ -15,8 +16,8 @@
 namespace {
 
 template <class T>
-T *onShow() {
-    for (const auto &node : ViewManager::top()->subtree()) {
+T *onShow(Node &within = *ViewManager::top()) {
+    for (const auto &node : within.subtree()) {
         if (auto *const found = dynamic_cast<T *>(node.get()); found && found->onStage())
             return found;
     }
@@ -25,16 +26,24 @@ T *onShow() {
 
 class ScreenBars : public AccountJourney {
 protected:
-    ScreenBars() { app.logIn(sample::student); }
+    // On the design screen a unit is a pixel, so that a line's rows can be told apart.
+    ScreenBars() {
+        app.useDevice(Device::Profile::Android, {1080, 1920});
+        app.logIn(sample::student);
+    }
 
     void open(const QString &screen, const Value &param = {}) {
         NavManager::pushOverBar(screen, param);
         app.settle();
     }
-    Value lessonRecord(int lessonId) {
+    Value lessonRecord(int lessonId, const QString &showType = LessonRecord::SHOW_APPOINTFRIST) {
         LessonRecord record(standin::lessonRecord(service.school(), *service.school().lesson(lessonId)));
-        record.prepareDetail({});
+        record.prepareDetail({.showType = showType});
         return record.value();
+    }
+    Value demandItem(int lessonId) {
+        auto &school = service.school();
+        return standin::demandRecord(school, *school.demandLesson(lessonId), school.student(sample::student));
     }
     Value pastLessonRecord() {
         auto &school = service.school();
@@ -185,6 +194,65 @@ TEST_F(ScreenBars, EachBoxTakesTextWhereItsScreenPutsIt) {
             eyes.push_back(node->bounds().size());
     }
     EXPECT_EQ(eyes, std::vector{QSizeF(110, 110)});
+}
+
+// The bar at the bottom: its height, how many of its top rows are lines, what shows at its left and where the main
+// button starts.
+struct DetailLook {
+    qreal height;
+    int lineRows;
+    QRgb left;
+    qreal mainLeft;
+};
+
+void expectDetailBar(const AppDriver &app, const DetailLook &look) {
+    auto *const bar = onShow<DetailBar>();
+    ASSERT_TRUE(bar);
+    const qreal top = 1920 - look.height;
+    EXPECT_EQ(bar->y(), top);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(app.colorAt({270, top + row}), row < look.lineRows ? StyleConfig::C5 : look.left) << row;
+    const auto *main = onShow<BaseBtn>(*bar);
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->x(), look.mainLeft);
+    EXPECT_EQ(main->width(), 1080 - look.mainLeft);
+}
+
+TEST_F(ScreenBars, EachDetailBarHasItsScreensHeightLineAndHalves) {
+    const std::tuple<QString, Value, DetailLook> rows[] = {
+        {"LessonDetailsView", lessonRecord(sample::freeLesson), {140, 0, StyleConfig::C6, 540}},
+        {"LessonDetailsView", lessonRecord(sample::freeLesson, "SHOW_NOTHING"), {140, 0, StyleConfig::C0, 540}},
+        {"DemandDetailView", demandItem(sample::freeDemand), {139, 1, StyleConfig::C6, 540}},
+    };
+    for (const auto &[screen, param, look] : rows) {
+        SCOPED_TRACE(screen.toStdString() + " " + param["showType"].toText().toStdString());
+        open(screen, param);
+        expectDetailBar(app, look);
+        app.tapNamed("back");
+        app.settle();
+    }
+}
+
+TEST(GuestBars, TheGuestsDetailBarsHaveTheirOwnHalves) {
+    StudentRig rig;
+    rig.app.useDevice(Device::Profile::Android, {1080, 1920});
+    rig.app.startAsGuest();
+    auto &school = rig.service.school();
+    LessonRecord lesson(standin::lessonRecord(school, *school.lesson(sample::freeLesson)));
+    lesson.prepareDetail({});
+    const std::tuple<QString, Value, DetailLook> rows[] = {
+        {"NoLoginLessonDetailsView", lesson.value(), {140, 0, StyleConfig::C1, 0}},
+        {"NoLoginDemandDetailView", standin::demandRecord(school, *school.demandLesson(sample::freeDemand), nullptr),
+         {139, 1, StyleConfig::C6, 540}},
+    };
+    for (const auto &[screen, param, look] : rows) {
+        SCOPED_TRACE(screen.toStdString());
+        NavManager::pushOverBar(screen, param);
+        rig.app.settle();
+        expectDetailBar(rig.app, look);
+        rig.app.tapNamed("back");
+        rig.app.settle();
+    }
 }
 
 // The classroom's bar ends in its member button, and the member list's in the count, each at its own distance.
