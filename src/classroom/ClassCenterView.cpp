@@ -49,7 +49,7 @@ ClassCenterView::ClassCenterView(Value param)
 void ClassCenterView::init() {
     View::init();
     drawBackground(StyleConfig::C0);
-    add<TopBar>(LanguageManager::getString("ClassCenterViewTitleTxt"), TopBarOptions{.bold = false});
+    add<TopBar>(LanguageManager::getString("ClassCenterViewTitleTxt"), TopBarOptions());
     complate();
 }
 

@@ -34,7 +34,8 @@ void MyAppointViewList::init() {
                                             .tolerantTaps = true});
     _list->on(RecycledList::LIST_CLICK, this, &MyAppointViewList::openDetail);
     _list->on(RecycledList::REFRESH, this, &MyAppointViewList::refMyLessonData);
-    add<TopBar>(LanguageManager::getString("MylessonTxt"), TopBarOptions{.onBack = {this, &MyAppointViewList::goBack}})
+    add<TopBar>(LanguageManager::getString("MylessonTxt"),
+                TopBarOptions{.onBack = {this, &MyAppointViewList::goBack}, .lineWidth = 1, .edgeMargin = 50})
         ->addIcon("search", "/res/global/bt_search_n.png", {this, &MyAppointViewList::openSearch});
     complate();
 }

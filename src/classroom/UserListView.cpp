@@ -50,8 +50,10 @@ void UserListView::init() {
                                                                  .backTopAfter = std::nullopt,
                                                                  .fastRun = false});
     _grid->setHeader(make<Node>(), kGridTop);
-    _topBar = add<TopBar>(LanguageManager::getString("UserListViewTitleTxt"),
-                          TopBarOptions{.onBack = {this, &UserListView::close}, .size = TopBar::kLandscapeSize});
+    _topBar = add<TopBar>(
+        LanguageManager::getString("UserListViewTitleTxt"),
+        TopBarOptions{
+            .onBack = {this, &UserListView::close}, .size = TopBar::kLandscapeSize, .bold = true, .edgeMargin = 50});
     complate();
 }
 

@@ -19,7 +19,10 @@ constexpr QRgb kGround = 0x000000;
 void ShowImgView::init() {
     View::init();
     drawBackground(kGround);
-    add<TopBar>("预览", TopBarOptions{.onBack = {this, &ShowImgView::close}})
+    add<TopBar>("预览", TopBarOptions{.onBack = {this, &ShowImgView::close},
+                                      .bold = true,
+                                      .lineWidth = 1,
+                                      .lineTop = TopBar::kHeight - 1})
         ->addText(LanguageManager::getString("global_change"), {this, &ShowImgView::offerChange});
     complate();
 }

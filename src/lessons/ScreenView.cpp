@@ -39,7 +39,8 @@ Ref<Node> makeChips(const FilterChoices &choices, const Callback<int> &onChoice,
 void ScreenView::init() {
     View::init();
     drawBackground(StyleConfig::C0);
-    add<TopBar>(LanguageManager::getString("ScreenViewTitleTxt"), TopBarOptions{.onBack = {this, &ScreenView::leave}})
+    add<TopBar>(LanguageManager::getString("ScreenViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &ScreenView::leave}, .bold = true, .lineWidth = 1})
         ->addText(LanguageManager::getString("ScreenViewSubmitTxt"), {this, &ScreenView::confirm});
     _sections = addAt({kMargin, TopBar::kHeight});
 

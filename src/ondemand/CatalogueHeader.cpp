@@ -28,7 +28,8 @@ CatalogueHeader::CatalogueHeader(const QString &placeholder, const Callback<> &o
                                                         _filter->hideSelect();
                                                         onBack();
                                                     }},
-                                         .size = {qorin::AppWidth, kTopBarHeight}});
+                                         .size = {qorin::AppWidth, kTopBarHeight},
+                                         .lineWidth = 0});
     buildSearchBox(placeholder);
 }
 

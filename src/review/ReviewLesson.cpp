@@ -33,6 +33,7 @@ constexpr qreal kPagerHeight = qorin::AppHeight - kStatistics.bottom();
 constexpr QRectF kReplayButton{qorin::AppWidth - 41 - 170, 62, 170, 78};
 constexpr int kTitleCut = 2; // characters of the first line that make room for "..."
 constexpr qreal kTitleLine = qorin::AppWidth / 2;
+constexpr qreal kHeaderMargin = 30; // from the edge to the score
 constexpr qreal kPhotoPanelHeight = 320;
 constexpr qreal kNoPanelRoom = 435; // kept under the page while it turns, and under a question of no known type
 constexpr int kPhotoSide = 300;
@@ -65,7 +66,10 @@ ReviewLesson::ReviewLesson(Value param) : View(ModName, param), _lesson(std::mov
 void ReviewLesson::init() {
     View::init();
     drawBackground(C0);
-    const auto bar = add<TopBar>("", TopBarOptions{.onBack = {this, &ReviewLesson::leave}});
+    const auto bar = add<TopBar>("", TopBarOptions{.onBack = {this, &ReviewLesson::leave},
+                                                   .lineWidth = 1,
+                                                   .edgeMargin = kHeaderMargin,
+                                                   .titleWidth = kTitleLine});
     bar->setTitle(firstLineOf(_lesson.name(), bar->title().format(), kTitleLine, kTitleCut));
     bar->addItem(ReviewLooks::scoreLabel(Comm::ScoreWithOnePoint(_lesson.score())));
     _loader = add<ExamLoader>(ExamLoader::Options{.purpose = ExamLoader::Purpose::Review,

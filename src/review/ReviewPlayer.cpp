@@ -30,6 +30,7 @@ constexpr QSizeF kScreen{qorin::AppHeight, qorin::AppWidth};
 constexpr QRectF kBackdrop{0, kScreen.height() - 248, kScreen.width(), 248};
 constexpr QRectF kNumbers{308, ReplayControls::kTop - 156, kScreen.width() - 2 * 308, 140};
 constexpr qreal kTitleLine = kScreen.width() * 4 / 5;
+constexpr qreal kHeaderMargin = 30; // from the edge to the score
 
 } // namespace
 
@@ -74,8 +75,10 @@ void ReviewPlayer::entered() {
 }
 
 void ReviewPlayer::addHeader() {
-    const auto bar = add<TopBar>(
-        "", TopBarOptions{.onBack = {this, &ReviewPlayer::leave}, .size = {kScreen.width(), TopBar::kHeight}});
+    const auto bar = add<TopBar>("", TopBarOptions{.onBack = {this, &ReviewPlayer::leave},
+                                                   .size = {kScreen.width(), TopBar::kHeight},
+                                                   .edgeMargin = kHeaderMargin,
+                                                   .titleWidth = kTitleLine});
     // A long title loses the end of its first line, and shows no sign of it.
     bar->setTitle(firstLineOf(param()["examName"].toText(), bar->title().format(), kTitleLine, 1, {}));
     if (const auto score = param()["score"]; !score.isNil() && score != kNoScore)

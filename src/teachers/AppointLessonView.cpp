@@ -21,7 +21,8 @@ void AppointLessonView::init() {
     View::init();
     NavManager::HideNav();
     drawBackground(StyleConfig::C0);
-    add<TopBar>(getString("TeacherLessonViewTitleTxt"), TopBarOptions{.onBack = {this, &AppointLessonView::close}});
+    add<TopBar>(getString("TeacherLessonViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &AppointLessonView::close}, .bold = true});
 
     addList(TopBar::kHeight, {.makeRow = [shown = _playLines] { return make<DemandLesson>(shown); },
                               .refresh = std::nullopt,

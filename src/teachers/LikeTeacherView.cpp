@@ -31,7 +31,8 @@ void dropStaleMarks(const Value::Items &teachersNewFirst) {
 void LikeTeacherView::init() {
     View::init();
     drawBackground();
-    add<TopBar>(getString("LikeTeacherViewTitleTxt"), TopBarOptions{.onBack = {this, &LikeTeacherView::leave}})
+    add<TopBar>(getString("LikeTeacherViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &LikeTeacherView::leave}, .bold = true})
         ->addIcon("search", "/res/global/bt_search_n.png", {this, &LikeTeacherView::openSearch});
     buildList();
     complate();

@@ -39,7 +39,9 @@ void TeacherDetailsViewBase::init() {
         param().set("member_id", memberId);
     drawBackground(StyleConfig::C0);
     add<TopBar>(getString("OrderTeacherInfoViewTitleTxt"),
-                TopBarOptions{.onBack = {this, &TeacherDetailsViewBase::onBackBtnClick}});
+                TopBarOptions{.onBack = {this, &TeacherDetailsViewBase::onBackBtnClick},
+                              .lineWidth = 1,
+                              .lineTop = TopBar::kHeight});
     complate();
 }
 
