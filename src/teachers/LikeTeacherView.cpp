@@ -50,8 +50,8 @@ void LikeTeacherView::buildList() {
                                                            .makeRow = make<LikeTeacherList>,
                                                            .gap = kTeacherRowGap,
                                                            .overWindow = 2,
-                                                                  .fastRun = false,
-                                                                  .scrollsPerPress = true});
+                                                           .fastRun = false,
+                                                           .scrollsPerPress = true});
     _list->on(RecycledList::LIST_CLICK, this, &LikeTeacherView::openTeacher);
     _list->on(RecycledList::DEL_CLICK, this,
               [this](const Value &teacher) { unfollow(TeacherRecord(teacher).accountId()); });

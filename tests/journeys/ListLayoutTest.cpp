@@ -37,7 +37,9 @@ TEST_F(ListLayout, EachScreenGivesItsListItsOwnNumbers) {
         {"booked lessons", [](auto &app) { push(app, "MyAppointViewList"); }, 149, 1771, 1, 1, true},
         {"followed teachers", [](auto &app) { push(app, "LikeTeacherView"); }, 151, 1770, 2, 2, false},
         {"teacher's lessons",
-         [](auto &app) { push(app, "AppointLessonView", Value::record({{"account", sample::teacher.account}})); },
+         [](auto &app) {
+             push(app, "AppointLessonView", Value::record({{"account", sample::teacher.account}}));
+         },
          150, 1770, 20, 20, false},
         {"messages", [](auto &app) { push(app, "MyMessageView"); }, 150, 1770, 2, 2, false},
     };

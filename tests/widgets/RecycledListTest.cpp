@@ -135,10 +135,8 @@ TEST_F(Lists, AListSaysWhichOfItsMovementsEndATap) {
         bool tap;
     };
     const Case cases[] = {
-        {ScrollEndsTaps::WhenItMoves, {20, 0}, true},
-        {ScrollEndsTaps::WhenItMoves, {0, -15}, false},
-        {ScrollEndsTaps::Always, {20, 0}, false},
-        {ScrollEndsTaps::Always, {0, 0}, true},
+        {ScrollEndsTaps::WhenItMoves, {20, 0}, true}, {ScrollEndsTaps::WhenItMoves, {0, -15}, false},
+        {ScrollEndsTaps::Always, {20, 0}, false},     {ScrollEndsTaps::Always, {0, 0}, true},
         {ScrollEndsTaps::Never, {0, -15}, true},
     };
     for (const auto &[rule, way, tap] : cases) {
@@ -421,6 +419,45 @@ TEST_F(Lists, AListThatScrollsPerPressMovesOnlyForAPressBesideTheRowsOrARowsVert
     app.drag({540, 1500}, {540, 1500 + 500}); // below the last row
     EXPECT_THAT(takeLog(), ElementsAre("open 0", "refresh"));
     EXPECT_FALSE(list->scroll()._canScrollToY);
+}
+
+// A row that follows the finger takes its first 20 design units, on any screen, as undecided: the list moves, and the
+// press is still a tap.
+TEST_F(Lists, ARowThatFollowsTheFingerDecidesAfterTwentyUnits) {
+    struct Case {
+        QPointF way;
+        bool tap;
+        bool scrolls;
+        bool opens;
+    };
+    const Case cases[] = {
+        {{0, -10}, true, true, false},    {{0, -21}, false, true, false},  {{21, 0}, false, false, false},
+        {{-119, 0}, false, false, false}, {{-121, 0}, false, false, true},
+    };
+    for (const auto &[way, tap, scrolls, opens] : cases) {
+        SCOPED_TRACE(testing::Message() << way.x() << "," << way.y());
+        show(30, {.scrollEndsTaps = ScrollEndsTaps::Never}, {.swipe = SwipeStyle::Follow});
+        const QPointF at(600, yOf(2));
+        app.press(at);
+        app.moveTo(at + way);
+        app.release();
+        app.settle();
+        EXPECT_EQ(takeLog(), tap ? QStringList{"open 2"} : QStringList{});
+        EXPECT_EQ(list->position() > 0, scrolls);
+        EXPECT_EQ(app.shows("删除"), opens);
+    }
+}
+
+TEST_F(Lists, OnlyTheCheckBoxTicksARowThatTicksOnItsBox) {
+    show(30, {}, {.wholeRowTicks = false});
+    list->setEditing(true);
+    const qreal y = yOf(1);
+    const auto box = QPointF(1080 - 45 - 28, y);
+    for (const QPointF beside : {box - QPointF(60, 0), box + QPointF(0, 50)})
+        app.tapAt(beside);
+    EXPECT_THAT(list->selected(), IsEmpty());
+    app.tapAt(box + QPointF(35, 35));
+    EXPECT_EQ(list->selected().size(), 1);
 }
 
 TEST_F(Lists, ADeleteAreaThatTakesTheReleaseForgivesASlightMove) {
