@@ -272,8 +272,7 @@ void RecycledList::askForNextPage() {
     if (_editing || !hasListener(NEXT_PAGE))
         return;
     if (_options.armsNextPage) {
-        // A page already on its way is the one that the arming asks for.
-        if (!std::exchange(_pageArmed, false) || _pageAsked)
+        if (!std::exchange(_pageArmed, false))
             return;
     } else {
         // An empty list is at its end wherever it rests, so a drag upward asks for the first page again.

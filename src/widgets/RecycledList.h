@@ -41,7 +41,8 @@ struct ListOptions {
     bool fastRun = true;
     ScrollEndsTaps scrollEndsTaps = ScrollEndsTaps::WhenItMoves;
     // Off: the list asks for the next page when it comes to rest near its end. On: coming near the end arms the
-    // request, and the next rest outside the edit mode sends it, wherever the list then stands.
+    // request, and the next rest outside the edit mode sends it, wherever the list then stands, also while an earlier
+    // one is on its way.
     bool armsNextPage = false;
     // The list is dragged only where a press allows it: at once beside the rows, and after a row's own test on them.
     // Every release forbids it again.
@@ -57,7 +58,8 @@ public:
     // Answer with `setRecords` or `refreshFailed`.
     static constexpr auto REFRESH = PullToRefresh::REFRESH;
     // The student has scrolled to the end. Answer with `appendRecords`, even of none, or `pageFailed`; until then no
-    // further page is asked for.
+    // further page is asked for, unless the list arms its pages: then each armed rest asks again, and only the latest
+    // request should count.
     static constexpr auto NEXT_PAGE = "next_page";
     // The back-to-top button has brought the list to its top.
     static constexpr auto BACK_TOP = "back_top";

@@ -1,5 +1,6 @@
 #include "widgets/RecycledList.h"
 
+#include "core/base/CommDisplay.h"
 #include "core/base/qorin.h"
 #include "support/AppTest.h"
 #include "widgets/DeletableRow.h"
@@ -194,6 +195,28 @@ TEST_F(Lists, BackToTopStandsAtFourFifthsOverWhicheverRowLiesThere) {
     app.tapAt({1000, 1920 * 4 / 5.0 + 75});
     EXPECT_EQ(list->position(), 0);
     EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+// In the window, the button stays a fifth of the window above the rows' end, also while the list is pulled past it.
+TEST_F(Lists, BackToTopInTheWindowFollowsTheEndOfTheRows) {
+    show(20, {.backTopPlace = BackTopPlace::Window});
+    const auto backTopY = [this] {
+        for (const auto &node : screen->subtree()) {
+            if (node->name() == "backTop")
+                return Comm::PosToStageY(*node) - kTop;
+        }
+        return -1.0;
+    };
+    list->scrollTo(10 * kRow);
+    EXPECT_DOUBLE_EQ(backTopY(), kWindow * 4 / 5);
+    list->scrollTo(20 * kRow);
+    app.press({540, 1500});
+    app.moveTo({540, 1300});
+    EXPECT_NEAR(backTopY(), 20 * kRow - kWindow / 5 - list->position(), 0.01);
+    EXPECT_LT(backTopY(), kWindow * 4 / 5 - 50);
+    app.release();
+    app.settle();
+    EXPECT_NEAR(backTopY(), kWindow * 4 / 5, 0.01);
 }
 
 TEST_F(Lists, PullingRefreshesFromItsThresholdAndAFailureStaysUntilTheNextPress) {
