@@ -105,7 +105,9 @@ void MyMessageList::showList() {
 void MyMessageList::activated() {
     const MessageRecord message(_data);
     message.setRead();
-    const bool isOnArrow = pointer().x() >= _mw - kArrowColumn && pointer().y() <= kHeight;
+    // The arrow's square stands at the row's right end, centred in the collapsed height.
+    const QRectF arrow(_mw - kArrowColumn, (kHeight - kArrowColumn) / 2, kArrowColumn, kArrowColumn);
+    const bool isOnArrow = arrow.contains(pointer());
     if (!message.isExpanded())
         message.expandTo(int(_content->y() + layOut(message.content()).size().height() + kBottomMargin));
     else if (isOnArrow)

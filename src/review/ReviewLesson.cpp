@@ -156,7 +156,9 @@ void ReviewLesson::addPager() {
     };
     _pager = addAt<QuestionPager>(kStatistics.bottomLeft(), _paper->questions,
                                   PagerOptions{.height = kPagerHeight,
+                                               .lineHeight = 1,
                                                .reveal = IndexStrip::Reveal::Always,
+                                               .scrollsAtFirst = true,
                                                .colorOf = ReviewLooks::numberColor,
                                                .decorate = decorate});
     _pager->on(QuestionPager::TURNING, this, &ReviewLesson::removePanel);

@@ -115,9 +115,9 @@ void ReviewPlayer::addQuestionBar() {
     _questionBar = add();
     _questionBar->graphics().fillRect(kBackdrop, C6);
     _questionBar->setVisible(false);
-    _numbers = _questionBar->addAt<IndexStrip>(kNumbers.topLeft(), kNumbers.size(), entries,
-                                               Callback<int>(this, &ReviewPlayer::startQuestion),
-                                               IndexStrip::Reveal::JustEnough);
+    _numbers =
+        _questionBar->addAt<IndexStrip>(kNumbers.topLeft(), kNumbers.size(), entries,
+                                        Callback<int>(this, &ReviewPlayer::startQuestion), IndexStrip::Reveal::Never);
     _numbers->chooseNone();
 }
 
@@ -158,8 +158,12 @@ void ReviewPlayer::playActions(const Value &records) {
 
 void ReviewPlayer::onEnd() {
     const auto payFunction = param()["payFunction"];
-    if (!payFunction)
+    if (!payFunction) {
+        // Only here does the bar move, so that the next question's number shows.
+        if (_examIndex + 1 < std::ssize(_playlist))
+            _numbers->bringIntoView(_examIndex + 1);
         return _numbers->choose(_examIndex + 1);
+    }
 
     const auto pay = [this, payFunction] {
         shutDown(); // what the function opens is laid out in portrait

@@ -25,9 +25,12 @@ void AppointLessonView::init() {
                 TopBarOptions{.onBack = {this, &AppointLessonView::close}, .bold = true});
 
     addList(TopBar::kHeight, {.makeRow = [shown = _playLines] { return make<DemandLesson>(shown); },
+                              .overWindow = 20,
                               .refresh = std::nullopt,
+                              .backTopPlace = BackTopPlace::Window,
                               .fastRun = false,
-                              .tolerantTaps = true});
+                              .scrollEndsTaps = ScrollEndsTaps::Never,
+                              .armsNextPage = true});
     list()->setEmpty({.text = getString("LessonDemandNoDataTxt")});
     list()->on(RecycledList::LIST_CLICK, this, [this](const Value &lesson) {
         DemandLesson::open(DemandRecord(lesson), "DemandDetailView");

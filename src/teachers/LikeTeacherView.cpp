@@ -18,6 +18,8 @@ using LanguageManager::getString;
 
 namespace {
 
+// One unit below the top bar, and as high as the screen less the bar, so that its last unit lies off the screen.
+constexpr qreal kListTop = TopBar::kHeight + 1;
 constexpr QSizeF kListSize(qorin::AppWidth, qorin::AppHeight - TopBar::kHeight);
 
 // Marks of teachers who are no longer followed would keep the me tab's badge on for good.
@@ -45,11 +47,12 @@ void LikeTeacherView::entered() {
 }
 
 void LikeTeacherView::buildList() {
-    _list = addAt<RecycledList>({0, TopBar::kHeight}, ListOptions{.size = kListSize,
-                                                                  .makeRow = make<LikeTeacherList>,
-                                                                  .gap = kTeacherRowGap,
-                                                                  .fastRun = false,
-                                                                  .scrollsPerPress = true});
+    _list = addAt<RecycledList>({0, kListTop}, ListOptions{.size = kListSize,
+                                                           .makeRow = make<LikeTeacherList>,
+                                                           .gap = kTeacherRowGap,
+                                                           .overWindow = 2,
+                                                           .fastRun = false,
+                                                           .scrollsPerPress = true});
     _list->on(RecycledList::LIST_CLICK, this, &LikeTeacherView::openTeacher);
     _list->on(RecycledList::DEL_CLICK, this,
               [this](const Value &teacher) { unfollow(TeacherRecord(teacher).accountId()); });

@@ -134,7 +134,7 @@ Ref<RecycledList> TeacherDetailsViewBase::addLessonList(std::function<Ref<ListRo
                                                                          .refresh = std::nullopt,
                                                                          .backTopAfter = 0.5,
                                                                          .fastRun = false,
-                                                                         .tolerantTaps = true});
+                                                                         .scrollEndsTaps = ScrollEndsTaps::Never});
     list->setEmpty({.text = emptyText});
     if (_ways.backTopUnfolds)
         list->on(RecycledList::BACK_TOP, this, [this] { _contentPanel->hideTabs(false); });

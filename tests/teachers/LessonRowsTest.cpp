@@ -10,7 +10,8 @@ protected:
     template <class Row>
     void showRow(const Value &record) {
         const auto makeRow = [this] { return make<Row>(std::get<std::shared_ptr<typename Row::Memo>>(memos)); };
-        list = place<RecycledList>({}, ListOptions{.size = {1080, 1920}, .makeRow = makeRow, .tolerantTaps = true});
+        list = place<RecycledList>(
+            {}, ListOptions{.size = {1080, 1920}, .makeRow = makeRow, .scrollEndsTaps = ScrollEndsTaps::Never});
         list->on(RecycledList::LIST_CLICK, list.get(), [this] { ++taps; });
         list->setRecords({record});
     }
