@@ -19,9 +19,13 @@ PullToRefresh::PullToRefresh(Ref<Scroll> scroll, Ref<Node> body, const RefreshOp
     _scroll->on(Scroll::EFFECT_END, this, &PullToRefresh::onRest);
 }
 
+// The strip of the last refresh goes at the next press, and a long list hears that it rests without it.
 void PullToRefresh::onPress() {
-    finish();
     _armed = false;
+    const bool hadStrip = _strip != nullptr;
+    finish();
+    if (hadStrip && _scroll->_fastRun)
+        _scroll->dispatch(Scroll::EFFECT_END);
     stage().once(PointerEvent::Release, this, &PullToRefresh::onRelease);
 }
 
