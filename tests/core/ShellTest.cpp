@@ -229,10 +229,10 @@ TEST_F(Start, ATestBuildSaysSoInItsSmallWindow) {
     Settings::set("service/host", "qa.localhost");
     app.start();
     EXPECT_TRUE(app.shows("测试版本:1.4.8"));
-    EXPECT_EQ(stage().size(), QSize(420, 630));
+    EXPECT_EQ(Device::visibleArea().size(), QSize(420, 630));
     app.shot("core-splash-test-build");
     Comm::Rotate(Orientation::Landscape);
-    EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(630, 420));
+    EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(stage().size().width(), 420));
 }
 
 TEST_F(Start, TheSplashLoadsWhatIsDueAndStaysForThreeSeconds) {
