@@ -35,13 +35,15 @@ void PagedListView::showPage(Fetch fetch, const Value::Items &records) {
 }
 
 void PagedListView::send(Fetch fetch) {
-    dropRequest();
     const auto rules = paging();
+    if (rules.latestCounts)
+        dropRequest();
     auto request = pageRequest(fetch == Fetch::NextPage ? _list->count() : 0);
     request.needLock = fetch == Fetch::FirstPage || (fetch == Fetch::NextPage && rules.locksNextPage)
                        || (fetch == Fetch::Refresh && !rules.quietRefresh);
     request.waitTime = rules.waitTime;
     request.onReply = {&_requestOwner, [this, fetch](const Value &reply) {
+                           _requestOwner.cancelCallbacks(); // any other request still out is heard of no more
                            if (const auto records = recordsOf(reply))
                                showPage(fetch, *records);
                            else
@@ -64,6 +66,7 @@ void PagedListView::giveUp(Fetch fetch) {
 }
 
 void PagedListView::dropRequest() {
-    HttpManager::cancel(_request);
+    if (paging().latestCounts)
+        HttpManager::cancel(_request);
     _requestOwner.cancelCallbacks();
 }

@@ -1,5 +1,6 @@
-// A screen whose list comes from the service page by page and can be pulled to refresh. Only the latest request
-// counts: a new one ends the reply, the failure and the retry of the one before.
+// A screen whose list comes from the service page by page and can be pulled to refresh. As a rule only the latest
+// request counts: a new one ends the reply, the failure and the retry of the one before. A list may instead let every
+// request run and take the first reply that comes.
 #pragma once
 
 #include "core/net/HttpManager.h"
@@ -19,6 +20,7 @@ protected:
         bool retries = true;      // OK on the failure alert asks for the same page again
         bool quietRefresh = true; // a refresh neither locks input nor alerts: its strip tells of a failure
         bool locksNextPage = true;
+        bool latestCounts = true; // otherwise the first reply to any request still out is the one taken
     };
 
     using View::View;

@@ -19,6 +19,7 @@ PullToRefresh::PullToRefresh(Ref<Scroll> scroll, Ref<Node> body, const RefreshOp
     _scroll->on(Scroll::EFFECT_END, this, &PullToRefresh::onRest);
 }
 
+// The strip of the last refresh goes at the next press, and a long list hears that it rests without it.
 void PullToRefresh::onPress() {
     finish(true);
     _armed = false;

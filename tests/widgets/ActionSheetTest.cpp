@@ -77,6 +77,15 @@ TEST_F(PhotoMenu, HandsOverThePictureOfEitherSourceAndCloses) {
     EXPECT_FALSE(app.showsNamed("actionSheet"));
 }
 
+TEST_F(PhotoMenu, DropsAPictureThatCannotBeDecodedWithoutAWord) {
+    photos.willGiveNoPicture();
+    for (const auto *row : {"拍照", "从相册选择"}) {
+        choose(row);
+        EXPECT_THAT(app.texts(), testing::IsEmpty()) << row;
+    }
+    EXPECT_TRUE(received.isEmpty());
+}
+
 TEST_F(PhotoMenu, TellsWhyThereIsNoPictureAndCloses) {
     using enum Photos::Outcome;
     for (const auto &[row, outcome, toast] : {std::tuple{"拍照", Cancelled, "PhotoCancel"},
