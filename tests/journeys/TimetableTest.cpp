@@ -206,6 +206,16 @@ TEST_F(TimetableJourney, IsCachedUntilAClassEndsOrTheServiceWithdrawsEverything)
     EXPECT_TRUE(app.shows("没有符合搜索条件的课程哦!"));
 }
 
+TEST_F(TimetableJourney, ACachedTimetableIsShownAsAfterAStageTab) {
+    for (auto &lesson : service.school().lessons)
+        lesson.gradeId = 30; // no stage lists it
+    app.logIn(sample::student);
+    EXPECT_TRUE(app.shows("没有符合搜索条件的课程哦!"));
+    reopenTab();
+    EXPECT_EQ(service.count(kTimetable), 1);
+    EXPECT_TRUE(app.shows("没有符合筛选条件的课程哦!"));
+}
+
 TEST_F(TimetableJourney, FailureIsRetriedAndARefusalKeepsTheCache) {
     service.failNext(kTimetable, Fault::refuse());
     app.startAsGuest();
