@@ -1,4 +1,5 @@
 #include "core/base/ClearCache.h"
+#include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
 #include "exams/ClassData.h"
@@ -126,6 +127,22 @@ TEST_F(TimetableJourney, FlingOpensNothingAndAFailedRefreshShowsUntilTheNextPres
     EXPECT_FALSE(app.shows("刷新失败"));
 }
 
+TEST_F(TimetableJourney, ARefreshThatFailsLosesNoReplyOfALaterRequest) {
+    app.startAsGuest();
+    const auto first = std::ranges::find(service.school().lessons, "一般现在时", &Lesson::name);
+    service.failNext(kTimetable, Fault::hang());
+    service.failNext(kTimetable, Fault::delay(4s));
+    pull();
+    app.advance(2s);
+    Clock::shiftWall(Duration(qint64(first->end - Clock::wallMs())) + 1min);
+    service.school().lesson(sample::freeLesson)->name = "分数加减法";
+    app.tap("一般现在时"); // a press puts the strip away, and the refresh goes on
+    app.tap("一般现在时"); // ended: the timetable is asked for again, and comes after the refresh has failed
+    app.advance(5s);
+    EXPECT_EQ(service.count(kTimetable), 3);
+    EXPECT_TRUE(app.shows("分数加减法"));
+}
+
 TEST_F(TimetableJourney, RowOpensTheDetailAndShowsABookingMadeThere) {
     app.logIn(sample::freshStudent);
     ProbeView::registerAs({"LessonDetailsView"});
@@ -229,7 +246,8 @@ TEST_F(TimetableJourney, FailureIsRetriedAndARefusalKeepsTheCache) {
     app.advance(3s);
     service.failNext(kTimetable, Fault::answer(Value::record()));
     pull();
-    EXPECT_FALSE(app.shows("网络连接失败")); // a refusal without a message is not the network's doing
+    EXPECT_FALSE(app.shows("网络连接失败"));  // a refusal without a message is not the network's doing
+    EXPECT_EQ(qorin::PopSp->childCount(), 0); // nor is it an empty toast
 
     EXPECT_TRUE(OrderLessonListData::getData());
     ClearCache::clear();
