@@ -96,6 +96,19 @@ TEST_F(TimetableJourney, FilterForgetsLowerChoicesAndBackChangesNothing) {
     EXPECT_THAT(shownLessons().first(2), ElementsAre("唐诗宋词鉴赏", "高考数学冲刺：导数"));
 }
 
+TEST_F(TimetableJourney, FilterSectionsStandOneUnderAnother) {
+    app.startAsGuest();
+    app.tap("筛选");
+    app.tap("初中");
+    const auto grade = service.school().grades[21 - 14].name;
+    app.tap(grade);
+    const auto halfLabel = app.positionOf("学段").y() - (150 + 50);
+    const auto halfChip = 40;
+    // The stage section ends 100 below its chips, the grade section 50, and each label is 50 into its section.
+    EXPECT_NEAR(app.positionOf("年级").y() - app.positionOf("初中").y(), halfChip + 100 + 50 + halfLabel, 0.5);
+    EXPECT_NEAR(app.positionOf("学科").y() - app.positionOf(grade).y(), halfChip + 50 + 50 + halfLabel, 0.5);
+}
+
 TEST_F(TimetableJourney, NothingFoundSaysWhetherTheSearchOrTheFilterIsToBlame) {
     std::erase_if(service.school().lessons, [](const Lesson &lesson) { return lesson.gradeId >= 23; });
     app.startAsGuest();
