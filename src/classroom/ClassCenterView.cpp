@@ -91,14 +91,16 @@ void ClassCenterView::join(const std::optional<ClassRecord> &record) {
         ClassData::SetData({});
         return giveUp();
     }
-    const bool hasPaper =
-        ClassData::Data && ClassData::Data->lessonId() == record->lessonId() && !ExamData::getQuestionList().empty();
+    // Back from the result, the paper that is loaded stays in use; should the service name another lesson by now,
+    // that lesson's paper is loaded, or the former one would be answered under its id.
+    const bool keepsPaper =
+        _road == Road::BackToClass && ClassData::Data && ClassData::Data->lessonId() == record->lessonId();
     ClassData::SetData(record);
     IMMessageData::Init(record->lessonId().toInt());
     SocketManager::sendMsg(SocketConfig::LESSON_JOIN_PDU, Value::list({record->lessonId().toText()}));
     if (!SocketManager::isOpen())
         return;
-    if (hasPaper)
+    if (keepsPaper)
         return takeSeat();
     _loader = add<ExamLoader>(ExamLoader::Options{.purpose = ExamLoader::Purpose::ClassEntry,
                                                   .paperId = record->paperId(),

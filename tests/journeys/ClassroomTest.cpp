@@ -153,6 +153,10 @@ TEST_F(LiveLesson, StoredPackagesCarryALectureWithoutItsPaperButNotAnAnswering) 
     app.tap("进入课堂");
     EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
     EXPECT_TRUE(ExamData::getQuestionList().empty());
+    service.clearLog();
+    app.swapTo("ClassCenterView", Value::record({{"type", 2}, {"autoInter", true}})); // as from the result
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
+    EXPECT_EQ(service.count("/get_paper_info"), 0);
 
     LiveClass::openClassesTab();
     app.settle();
@@ -207,6 +211,17 @@ TEST_F(LiveLesson, ReconnectAfterTheEndDoesNotEnterTheNextLesson) {
     app.advance(2s);
     expectClassesTab();
     EXPECT_EQ(service.link().count(1040), 1);
+}
+
+TEST_F(LiveLesson, BackFromTheResultToTheNextLessonLoadsThatLessonsPaper) {
+    InClass::enter(app);
+    room.lesson().end = Clock::wallMs(); // the service names the next lesson now
+    service.clearLog();
+    app.swapTo("ClassCenterView", Value::record({{"type", 2}, {"autoInter", true}}));
+    app.settle();
+    ASSERT_EQ(service.count("/get_paper_info"), 1);
+    EXPECT_NE(service.lastBody("/get_paper_info")["lesson_id"], sample::currentClass.id);
+    EXPECT_EQ(service.lastBody("/get_paper_info")["lesson_id"], ClassData::Data->lessonId());
 }
 
 TEST_F(LiveLesson, FailedExitOnTheWayBackInLeadsToTheClassesTab) {
