@@ -5,10 +5,12 @@
 #include "classroom/ListenView.h"
 #include "classroom/chat/IMMessageData.h"
 #include "core/base/LanguageManager.h"
+#include "core/base/qorin.h"
 #include "core/net/SocketManager.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
 #include "core/shell/NavManager.h"
+#include "core/shell/NavMenu.h"
 #include "core/shell/ViewManager.h"
 #include "exams/ClassData.h"
 #include "exams/ExamData.h"
@@ -48,7 +50,8 @@ ClassCenterView::ClassCenterView(Value param)
 
 void ClassCenterView::init() {
     View::init();
-    drawBackground(StyleConfig::C0);
+    // The tab bar, which stays beneath, shows below the page.
+    graphics().fillRect({0, 0, qorin::AppWidth, qorin::AppHeight - NavMenu::kHeight}, StyleConfig::C0);
     add<TopBar>(LanguageManager::getString("ClassCenterViewTitleTxt"), TopBarOptions{.bold = false});
     complate();
 }
