@@ -210,8 +210,22 @@ TEST_F(Chat, PanelSlidesAwayAndComesBackWithTheHistoryClosed) {
     app.tapAt(besideTheHand);
     EXPECT_FALSE(app.showsNamed("members"));
 
+    // The arrow turns at the tap, not when the panel has gone.
+    const auto arrow = [this] {
+        std::vector<QRgb> pixels;
+        for (qreal x = 1765; x < 1890; x += 8)
+            for (qreal y = 920; y < 1045; y += 8)
+                pixels.push_back(app.colorAt({x, y}));
+        return pixels;
+    };
+    const auto pointingRight = arrow();
     app.tapNamed("openHistory");
-    app.tapNamed("chatArrow");
+    app.press({1825, 980});
+    app.release();
+    const auto atTheTap = arrow();
+    EXPECT_NE(atTheTap, pointingRight);
+    app.settle();
+    EXPECT_EQ(arrow(), atTheTap);
     EXPECT_FALSE(app.showsNamed("raiseHand"));
     app.tapNamed("chatArrow");
     EXPECT_FALSE(app.showsNamed("closeHistory"));
