@@ -381,7 +381,13 @@ TEST_F(LiveLesson, MemberListShowsThosePresent) {
     app.advance(6s);
     InClass::tapInTopBar(app, "members");
     EXPECT_TRUE(app.shows("19人"));
-    app.scrollTo("<b>19</b>");
+    const auto firstRow = app.positionOf("<b>1</b>").y();
+    EXPECT_NEAR(app.positionOf("<b>7</b>").y() - firstRow, 320, 0.5);
+    for (int drag = 0; drag < 3; ++drag)
+        app.drag({960, 900}, {960, 300});
+    app.advance(3s);
+    // Four rows make a content of 1280, of which the window shows the last 979.
+    EXPECT_NEAR(app.positionOf("<b>19</b>").y() - firstRow, 3 * 320 - (1280 - 979), 0.5);
 }
 
 // The end.
