@@ -148,6 +148,16 @@ TEST_F(BookedList, EmptyListSaysWhyAndLeadsToTheTimetable) {
     EXPECT_TRUE(NavManager::isShown());
 }
 
+TEST_F(BookedList, IsWhiteUntilTheListIsShown) {
+    service.failNext("2200", Fault::hang());
+    open();
+    EXPECT_EQ(app.colorAt({100, 1800}), StyleConfig::C0 & RGB_MASK);
+    service.release();
+    app.settle();
+    ASSERT_TRUE(app.shows(sample::bookedLesson.name));
+    EXPECT_EQ(app.colorAt({100, 1800}), StyleConfig::C6 & RGB_MASK);
+}
+
 TEST_F(BookedList, SurvivesFailuresAndThinRecords) {
     service.failNext("2200", Fault::refuse(500));
     open();
