@@ -28,7 +28,7 @@ MyAppointViewList::MyAppointViewList(Value param)
 
 void MyAppointViewList::init() {
     View::init();
-    drawBackground();
+    drawBackground(StyleConfig::C0); // until the list is shown
     _list = addAt<RecycledList>({0, kListTop},
                                 ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - kListTop},
                                             .makeRow = [looks = _looks] { return make<AppointLesson>(looks); },
@@ -97,6 +97,7 @@ Value::Items MyAppointViewList::filterData(const QString &text) const {
 
 // The rows are built anew, and draw their normal colours.
 void MyAppointViewList::showData(qreal position) {
+    drawBackground();
     _looks->clear();
     _list->setEmpty(OwnLessonList::emptyPanel(!_resData.empty(), "MyPointLessonViewAddLessonBtnTxt"));
     _list->setRecords(filterData(SearchBar::searchTxt), position);

@@ -3,7 +3,6 @@
 #include "core/base/LanguageManager.h"
 #include "core/shell/NavManager.h"
 #include "core/shell/ViewManager.h"
-#include "exams/ExamData.h"
 #include "lessons/LessonSheet.h"
 #include "widgets/TopBar.h"
 
@@ -28,13 +27,6 @@ void LessonDetailBase::init() {
 
 void LessonDetailBase::entered() {
     _loader->start();
-}
-
-// Another detail, opened on top from the teacher's page, has made its own paper the current one, which the paper's
-// screens would otherwise answer and mark.
-void LessonDetailBase::revealed() {
-    if (_paper)
-        ExamData::setData(_paper);
 }
 
 void LessonDetailBase::destory() {

@@ -66,7 +66,8 @@ void LivePage::showCached() {
         return;
     _timetable = *cached;
     Timetable::markBooked(_timetable);
-    showLiveData(0);
+    // A cached timetable is shown as after a tap on the stage tabs, with the filter's message.
+    onStageTab();
 }
 
 void LivePage::load() {
