@@ -47,7 +47,7 @@ QString orText(const QString &text, const QString &fallback) {
 
 TeacherSummary teacherOf(const DemandDetailRecord &lesson, const Callback<> &onTap) {
     const QStringList name{lesson.memberId(), lesson.teacherName(),
-                           QString::number(lesson.yearsOfTeaching()) + getString("TeacherListTeacherYearTxt")};
+                           lesson.yearsOfTeaching() + getString("TeacherListTeacherYearTxt")};
     return {.account = lesson.teacherAccount(),
             .sex = lesson.teacherSex(),
             .nameLine = name.join(' '),
@@ -111,7 +111,7 @@ void DemandSheet::initDescPanel(const DemandDetailRecord &lesson) {
 void DemandSheet::addRowButton(Node &page, const ExamQuestion &question) {
     if (!question.processed)
         return;
-    const GlobalBtn::Style style{.fontSize = StyleConfig::F3};
+    const GlobalBtn::Style style;
     reviewBt = page.addAt(kRowButtonPos);
     reviewBt->setName("rowPlay");
     reviewBt->keepAspect(Qt::AlignRight | Qt::AlignTop); // as the page does, or it would reach into the text

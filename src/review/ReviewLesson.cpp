@@ -168,7 +168,7 @@ void ReviewLesson::addPager() {
 void ReviewLesson::addReplayButton(Node &page) {
     const auto ground = Comm::keepAspect(page.addAt(kReplayButton.topLeft()), Qt::AlignRight | Qt::AlignTop);
     ground->graphics().fillRoundRect({{}, kReplayButton.size()}, GlobalBtn::Style().corner, C0);
-    ground->add<GlobalBtn>(kReplayButton.size(), getString("play"), GlobalBtn::Style{.fontSize = F3})
+    ground->add<GlobalBtn>(kReplayButton.size(), getString("play"))
         ->on(GlobalBtn::BTN_CLICK, this, &ReviewLesson::openReplay);
 }
 

@@ -14,6 +14,8 @@
 #include "widgets/SearchBar.h"
 #include "widgets/TopBar.h"
 
+#include <cmath>
+
 using LanguageManager::getString;
 
 namespace {
@@ -47,18 +49,22 @@ void LikeTeacherView::entered() {
 }
 
 void LikeTeacherView::buildList() {
-    _list = addAt<RecycledList>({0, kListTop}, ListOptions{.size = kListSize,
-                                                           .makeRow = make<LikeTeacherList>,
-                                                           .gap = kTeacherRowGap,
-                                                           .overWindow = 2,
-                                                           .fastRun = false,
-                                                           .scrollsPerPress = true});
+    _list = addAt<RecycledList>({0, kListTop},
+                                ListOptions{.size = kListSize,
+                                            .makeRow = [shown = _shownHeads] { return make<LikeTeacherList>(shown); },
+                                            .gap = kTeacherRowGap,
+                                            .overWindow = 2,
+                                            .fastRun = false,
+                                            .scrollsPerPress = true});
     _list->on(RecycledList::LIST_CLICK, this, &LikeTeacherView::openTeacher);
     _list->on(RecycledList::DEL_CLICK, this,
               [this](const Value &teacher) { unfollow(TeacherRecord(teacher).accountId()); });
     _list->on(RecycledList::REFRESH, this, &LikeTeacherView::refresh);
     _list->on(RecycledList::BACK_TOP, this, [] { LikeTeacherData::setPos(0); });
-    _list->scroll().on(Scroll::EFFECT_END, this, [this] { LikeTeacherData::setPos(_list->position()); });
+    _list->scroll().on(Scroll::EFFECT_END, this, [this] {
+        LikeTeacherData::setPos(_list->position());
+        _shownHeads->fetchMissing();
+    });
 }
 
 void LikeTeacherView::rebuild() {
@@ -67,7 +73,9 @@ void LikeTeacherView::rebuild() {
     dropStaleMarks(teachers);
     _list->setEmpty({.text = getString(teachers.empty() ? "LikeTeacherViewNoLikeTeacherTxt"
                                                         : "LikeTeacherViewNoNeedLikeTeacherTxt")});
-    _list->setRecords(TeacherRules::filter(teachers, {.name = SearchBar::searchTxt}), LikeTeacherData::getPos());
+    _shownHeads->clear();
+    const qreal left = LikeTeacherData::getPos();
+    _list->setRecords(TeacherRules::filter(teachers, {.name = SearchBar::searchTxt}), std::isnan(left) ? 0 : left);
     LikeTeacherData::setPos(_list->position());
 }
 

@@ -16,13 +16,13 @@ const char *toastKey(Photos::Source source, Photos::Outcome outcome) {
 } // namespace
 
 void PhotoSource::request(Photos::Source source, const Callback<const QImage &> &onPicture, const Callback<> &onNothing,
-                          const Callback<> &onUndecodable) {
+                          const Callback<> &onUndecodable, Wake wake) {
     if (!onPicture)
         return;
     const auto onResult = [=](const Photos::Result &result) {
         using enum Photos::Outcome;
-        if (result.outcome == Chosen || result.outcome == Undecodable)
-            Device::setKeepAwake(true); // the camera or the library may have let it lapse
+        if (wake == Wake::Again && (result.outcome == Chosen || result.outcome == Undecodable))
+            Device::setKeepAwake(true);
         if (result.outcome == Chosen)
             onPicture(result.picture);
         else if (result.outcome == Undecodable && onUndecodable.isSet())

@@ -123,6 +123,23 @@ TEST_F(DemandDetail, OddRecordsPlayNothing) {
     EXPECT_EQ(service.count(kCount), 0);
 }
 
+TEST_F(DemandDetail, TheTeacherLineShowsTheYearsAsTheServiceWroteThem) {
+    app.logIn(sample::student);
+    const auto &teacher = service.school().teacherOf(lesson(sample::freeDemand));
+    const std::pair<std::optional<QString>, QString> cases[] = {{{}, ""}, {"", ""}, {"3", "3"}, {"十余", "十余"}};
+    for (const auto &[years, shown] : cases) {
+        auto record = standin::demandRecord(service.school(), lesson(sample::freeDemand), &student());
+        if (years)
+            record.set("yearsOfTeaching", *years);
+        else
+            record.remove("yearsOfTeaching");
+        service.failNext(kDetail, Fault::answer(standin::success({{"result", record}})));
+        open(sample::freeDemand);
+        EXPECT_TRUE(app.shows(teacher.memberId + ' ' + teacher.name + ' ' + shown + "年教龄")) << shown.toStdString();
+        app.tapNamed("back");
+    }
+}
+
 TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
     int drops = 0;
     const auto openFromCollection = [&] {

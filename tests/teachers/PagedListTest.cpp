@@ -27,7 +27,7 @@ public:
     int pages = 0;
 
 private:
-    [[nodiscard]] Paging paging() const override { return {.latestCounts = false}; }
+    [[nodiscard]] Paging paging() const override { return {.firstReplyCounts = true}; }
     [[nodiscard]] HttpManager::Request pageRequest(int startIndex) const override {
         return TeacherRequests::demandLessons(sample::teacher.account, startIndex);
     }
