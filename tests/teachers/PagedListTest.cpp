@@ -18,7 +18,9 @@ public:
 
     void init() override {
         View::init();
-        addList(0, {.makeRow = [] { return make<DemandLesson>(std::make_shared<DemandLesson::Memo>()); }});
+        addList(0, {.makeRow = [] {
+                    return make<DemandLesson>(std::make_shared<DemandLesson::Memo>(), DemandLesson::Travel::OfList);
+                }});
         shown = this;
         complate();
     }
