@@ -242,7 +242,8 @@ TEST(GuestBars, TheGuestsDetailBarsHaveTheirOwnHalves) {
     lesson.prepareDetail({});
     const std::tuple<QString, Value, DetailLook> rows[] = {
         {"NoLoginLessonDetailsView", lesson.value(), {140, 0, StyleConfig::C1, 0}},
-        {"NoLoginDemandDetailView", standin::demandRecord(school, *school.demandLesson(sample::freeDemand), nullptr),
+        {"NoLoginDemandDetailView",
+         standin::demandRecord(school, *school.demandLesson(sample::freeDemand), nullptr),
          {139, 1, StyleConfig::C6, 540}},
     };
     for (const auto &[screen, param, look] : rows) {
