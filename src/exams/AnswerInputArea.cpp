@@ -35,13 +35,9 @@ AnswerInputArea::AnswerInputArea(int blanks) : BlankPager(blanks, Align::Center)
     addArrow("previousBlank", "/res/global/ic_forward_left_n.png", kArrowInset, -1);
     addArrow("nextBlank", "/res/global/ic_forward_n.png", area().width() - kArrowInset, 1);
 
-    // A press on the pages beside the blanks turns them again, and leaves an open edit open.
+    // Any press on the pages lets them turn again, and leaves an open edit open; a tap on a blank stops them after.
     pager().setKeepsFocus(true);
-    pager().on(PointerEvent::Press, this, [this](const Event &event) {
-        const auto *target = dynamic_cast<const Node *>(event.target());
-        if (std::ranges::none_of(_boxes, [target](const auto &box) { return box->contains(target); }))
-            pager()._canScrollToX = true;
-    });
+    pager().on(PointerEvent::Press, this, [this] { pager()._canScrollToX = true; });
 }
 
 void AnswerInputArea::setData(const QStringList &texts) {

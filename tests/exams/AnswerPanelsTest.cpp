@@ -32,7 +32,7 @@ TEST_F(AnswerPanels, BlanksGiveNothingUntilSetOrEditedAndTurnAfterAPressBesideTh
     app.drag({1060, kPanelTop + 250}, {400, kPanelTop + 250}); // beside the box, with the edit still open
     EXPECT_TRUE(app.shows("第2/3空"));
     EXPECT_EQ(changes, 0);
-    app.tapNamed("blank2"); // starts no other edit
+    app.tapNamed("blank2"); // the edited blank stands over it
     app.type("8");
     app.tapAt({540, 400});
     EXPECT_EQ(changes, 1);
