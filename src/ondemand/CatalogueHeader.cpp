@@ -28,7 +28,8 @@ CatalogueHeader::CatalogueHeader(const QString &placeholder, const Callback<> &o
                                                         _filter->hideSelect();
                                                         onBack();
                                                     }},
-                                         .size = {qorin::AppWidth, topBarHeight}});
+                                         .size = {qorin::AppWidth, topBarHeight},
+                                         .lineWidth = 0});
     buildSearchBox(placeholder);
 }
 

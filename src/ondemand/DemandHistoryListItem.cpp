@@ -42,7 +42,7 @@ DemandHistoryListItem::DemandHistoryListItem()
 }
 
 qreal DemandHistoryListItem::buildDateLine() {
-    _dateLine = Comm::scaleToSmallSize(body().addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
+    _dateLine = Comm::keepAspect(body().addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
     const auto clock = _dateLine->addChild(BaseBitMap::getBitMap("/res/global/ic_time_s.png"));
     _date = _dateLine->addAt<BaseText>({clock->right() + kIconGap, 0}, " ", BaseText::kFit, F5, C4);
     clock->centreY(_date->height());

@@ -93,6 +93,8 @@ void DemandSheet::showDescription() {
 void DemandSheet::initCateLog(const QuestionList &questions) {
     _pager = addAt<QuestionPager>(kPanelPos, questions,
                                   PagerOptions{.height = _options.height - kPanelPos.y(),
+                                               .lineHeight = 1,
+                                               .scrollsAtFirst = true,
                                                .decorate = std::bind_front(&DemandSheet::addRowButton, this)});
     _pager->on(QuestionPager::SHOWN, this, [this] { _options.onChange(); });
     if (_options.dropsOldRowButton)

@@ -32,7 +32,7 @@ FastDemandLessonList::FastDemandLessonList(Separator separator, Covers covers)
 
     // As far under the teacher as the teacher is under the title.
     const qreal priceY = _teacher->bottom() + _teacher->y() - _title->bottom();
-    _priceLine = Comm::scaleToSmallSize(addAt({kTextX, priceY}), Qt::AlignLeft | Qt::AlignVCenter);
+    _priceLine = Comm::keepAspect(addAt({kTextX, priceY}), Qt::AlignLeft | Qt::AlignVCenter);
     _price = _priceLine->add<BaseText>(" ", BaseText::kFit, F4);
     _plays = _priceLine->add<BaseText>(" ", BaseText::kFit, F5);
     _plays->setY(_price->bottom() - _plays->height() - 2);

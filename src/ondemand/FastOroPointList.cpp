@@ -30,7 +30,7 @@ FastOroPointList::FastOroPointList()
       _author(addAt<BaseText>({kTextX, 0}, " ", kTextWidth, F4, C3, Align::Left, kBoldLine)) {
     _author->centreY(kSize.height());
     const qreal priceY = _author->bottom() + (_author->y() - _name->bottom()); // as far below as the author is
-    const auto priceLine = Comm::scaleToSmallSize(addAt({kTextX, priceY}), Qt::AlignLeft | Qt::AlignVCenter);
+    const auto priceLine = Comm::keepAspect(addAt({kTextX, priceY}), Qt::AlignLeft | Qt::AlignVCenter);
     _price = priceLine->add<BaseText>(" ", BaseText::kFit, F2, C1);
     _plays = priceLine->add<BaseText>(" ", BaseText::kFit, F4, C3);
     _plays->centreY(_price->height());

@@ -20,7 +20,8 @@ void OroPointListView::init() {
                                                            .makeRow = make<FastOroPointList>,
                                                            .refresh = std::nullopt,
                                                            .backTopAfter = std::nullopt,
-                                                           .fastRun = false});
+                                                           .fastRun = false,
+                                                           .scrollEndsTaps = ScrollEndsTaps::Always});
     add<CatalogueHeader>(LanguageManager::getString("searBarOroPointDefaultTxt"),
                          Callback<>(this, &OroPointListView::closeToBar), kTopBarHeight);
     complate();

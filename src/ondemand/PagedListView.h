@@ -1,6 +1,6 @@
-// A screen whose list comes from the service page by page and can be pulled to refresh. As a rule only the latest
+// A screen whose list comes from the service page by page and can be pulled to refresh. By default only the latest
 // request counts: a new one ends the reply, the failure and the retry of the one before. A list may instead let every
-// request run and take the first reply that comes.
+// request go out and take the first reply that comes.
 #pragma once
 
 #include "core/net/HttpManager.h"
@@ -20,7 +20,8 @@ protected:
         bool retries = true;      // OK on the failure alert asks for the same page again
         bool quietRefresh = true; // a refresh neither locks input nor alerts: its strip tells of a failure
         bool locksNextPage = true;
-        bool latestCounts = true; // otherwise the first reply to any request still out is the one taken
+        // Requests sent while others are out go out too; the first reply among them is used and the rest dropped.
+        bool firstReplyCounts = false;
     };
 
     using View::View;
@@ -49,7 +50,8 @@ private:
     void dropRequest();
 
     Ref<RecycledList> _list;
-    HttpManager::RequestId _request = 0;
-    bool _startsOver = false; // from a first page or a refresh until a reply is used, or the request has failed
+    std::vector<HttpManager::RequestId> _requests; // given up when the screen goes; those that have ended are no matter
+    int _round = 0;                                // counts the replies used
+    bool _startsOver = false;                      // from a first page or a refresh until a reply is used
     Owner _requestOwner;
 };

@@ -29,7 +29,7 @@ void DealHeadImgView::init() {
 
     const auto asks = [this](Photos::Source source) {
         return Callback<>(this, [this, source] {
-            PhotoSource::request(source, {this, openCrop}, {}, PhotoSource::Wake::AsItIs);
+            PhotoSource::request(source, {this, openCrop}, {}, {}, PhotoSource::Wake::AsItIs);
         });
     };
     const auto library = addAt<SetListBox>(

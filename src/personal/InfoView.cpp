@@ -23,6 +23,7 @@ using namespace StyleConfig;
 namespace {
 
 constexpr qreal kHeadColumn = 266;
+constexpr qreal kHeadMask = 168;
 constexpr QPointF kNamePos{250, 130};
 constexpr QPointF kBalancePos{250, 208};
 constexpr int kColumns = 3;
@@ -95,8 +96,9 @@ void InfoView::destory() {
 }
 
 void InfoView::addHeader() {
-    _head = add<HeadPicture>();
-    _head->centreIn({0, 0, kHeadColumn, kHeaderHeight});
+    // The picture is two units larger than the rounded square that it shows through.
+    _head = add<HeadPicture>(HeadPictureOptions{.maskSide = kHeadMask});
+    _head->setPos((kHeadColumn - kHeadMask) / 2, (kHeaderHeight - kHeadMask) / 2);
     _name = addAt<BaseText>(kNamePos, "", qorin::AppWidth / 2, F1, C0, Align::Left,
                             TextOptions{.ellipsis = true, .height = F1 * 1.25 + 2});
     addAt<BalanceLine>(kBalancePos, qorin::AppWidth - kBalancePos.x())->on(PointerEvent::Click, this, [] {

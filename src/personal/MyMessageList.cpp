@@ -33,14 +33,8 @@ constexpr TextFormat kContentFormat{.size = F2, .color = C2};
 constexpr auto kDots = "...";
 constexpr int kLongestLine = 400; // more UTF-16 units than any line has room for
 
-// The width that the content label lays its lines out in: on a screen stretched more across than down, a wrapping label
-// lays out wider and draws narrower, so that it still fills its box.
-qreal contentWidth() {
-    return BaseText::spanning(kContentWidth);
-}
-
 TextLayout layOut(const QString &text) {
-    return {{.text = text}, kContentFormat, contentWidth(), true};
+    return {{.text = text}, kContentFormat, kContentWidth, true};
 }
 
 } // namespace
@@ -63,7 +57,6 @@ MyMessageList::MyMessageList()
     _content =
         _parts->addAt<BaseText>({kTitlePos.x(), kTitlePos.y() + _title->height() + kContentGap}, "", kContentWidth,
                                 kContentFormat.size, kContentFormat.color, Align::Left, TextOptions{.wrap = true});
-    _content->keepAspect(Qt::AlignLeft | Qt::AlignTop);
     addArrow();
     setX(kLeft);
 }
@@ -116,7 +109,9 @@ void MyMessageList::showList() {
 void MyMessageList::activated() {
     const MessageRecord message(_data);
     message.setRead();
-    const bool isOnArrow = pointer().x() >= _mw - kArrowColumn && pointer().y() <= kHeight;
+    // The arrow's square stands at the row's right end, centred in the collapsed height.
+    const QRectF arrow(_mw - kArrowColumn, (kHeight - kArrowColumn) / 2, kArrowColumn, kArrowColumn);
+    const bool isOnArrow = arrow.contains(pointer());
     if (!message.isExpanded())
         message.expandTo(int(_content->y() + layOut(message.content()).size().height() + kBottomMargin));
     else if (isOnArrow)

@@ -95,6 +95,7 @@ void MyMessageView::addList() {
                                 ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
                                             .makeRow = make<MyMessageList>,
                                             .heightOf = MyMessageList::heightOf,
+                                            .overWindow = 2,
                                             .fastRun = false,
                                             .scrollsPerPress = true});
     _list->setEmpty({.text = getString("MyMessageViewNoMessageTxt")});

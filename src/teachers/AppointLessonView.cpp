@@ -21,13 +21,17 @@ void AppointLessonView::init() {
     View::init();
     NavManager::HideNav();
     drawBackground(StyleConfig::C0);
-    add<TopBar>(getString("TeacherLessonViewTitleTxt"), TopBarOptions{.onBack = {this, &AppointLessonView::close}});
+    add<TopBar>(getString("TeacherLessonViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &AppointLessonView::close}, .bold = true});
 
     addList(TopBar::kHeight,
             {.makeRow = [shown = _playLines] { return make<DemandLesson>(shown, DemandLesson::Travel::OfList); },
+             .overWindow = 20,
              .refresh = std::nullopt,
+             .backTopPlace = BackTopPlace::Window,
              .fastRun = false,
-             .tolerantTaps = true});
+             .scrollEndsTaps = ScrollEndsTaps::Never,
+             .armsNextPage = true});
     list()->setEmpty({.text = getString("LessonDemandNoDataTxt"), .pictureAt = 0.5}); // the picture alone centred
     list()->on(RecycledList::LIST_CLICK, this, [this](const Value &lesson) {
         DemandLesson::open(DemandRecord(lesson), "DemandDetailView");

@@ -29,7 +29,7 @@ void DemandLesson::open(const DemandRecord &lesson, const QString &detailName) {
 
 void DemandLesson::showList() {
     FastDemandLessonList::showList();
-    title().setText(firstLineOf(DemandRecord(_data).name(), title().format(), title().width(), 1));
+    title().setText(firstLineOf(DemandRecord(_data).name(), title().format(), title().boxSize().width(), 1));
     // A play counted on the detail screen shows only once the list is built again.
     plays().setText(_shown->of(_data, [this] { return plays().text(); }));
 }

@@ -23,7 +23,7 @@ constexpr qreal kStatusRight = 50;
 
 // The parts of a line stay together under the counter-scaling.
 Ref<Node> addLine(Node &row) {
-    return Comm::scaleToSmallSize(row.addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
+    return Comm::keepAspect(row.addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace

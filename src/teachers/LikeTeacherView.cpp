@@ -20,6 +20,8 @@ using LanguageManager::getString;
 
 namespace {
 
+// One unit below the top bar, and as high as the screen less the bar, so that its last unit lies off the screen.
+constexpr qreal kListTop = TopBar::kHeight + 1;
 constexpr QSizeF kListSize(qorin::AppWidth, qorin::AppHeight - TopBar::kHeight);
 
 // Marks of teachers who are no longer followed would keep the me tab's badge on for good.
@@ -33,7 +35,8 @@ void dropStaleMarks(const Value::Items &teachersNewFirst) {
 void LikeTeacherView::init() {
     View::init();
     drawBackground();
-    add<TopBar>(getString("LikeTeacherViewTitleTxt"), TopBarOptions{.onBack = {this, &LikeTeacherView::leave}})
+    add<TopBar>(getString("LikeTeacherViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &LikeTeacherView::leave}, .bold = true})
         ->addIcon("search", "/res/global/bt_search_n.png", {this, &LikeTeacherView::openSearch});
     buildList();
     complate();
@@ -46,10 +49,11 @@ void LikeTeacherView::entered() {
 }
 
 void LikeTeacherView::buildList() {
-    _list = addAt<RecycledList>({0, TopBar::kHeight},
+    _list = addAt<RecycledList>({0, kListTop},
                                 ListOptions{.size = kListSize,
                                             .makeRow = [shown = _shownHeads] { return make<LikeTeacherList>(shown); },
                                             .gap = kTeacherRowGap,
+                                            .overWindow = 2,
                                             .fastRun = false,
                                             .scrollsPerPress = true});
     _list->on(RecycledList::LIST_CLICK, this, &LikeTeacherView::openTeacher);

@@ -42,7 +42,9 @@ void TeacherDetailsViewBase::init() {
         param().set("member_id", memberId);
     drawBackground(StyleConfig::C0);
     add<TopBar>(getString("OrderTeacherInfoViewTitleTxt"),
-                TopBarOptions{.onBack = {this, &TeacherDetailsViewBase::onBackBtnClick}});
+                TopBarOptions{.onBack = {this, &TeacherDetailsViewBase::onBackBtnClick},
+                              .lineWidth = 1,
+                              .lineTop = TopBar::kHeight});
     complate();
 }
 
@@ -136,7 +138,7 @@ Ref<RecycledList> TeacherDetailsViewBase::addLessonList(std::function<Ref<ListRo
                                                                          .refresh = std::nullopt,
                                                                          .backTopAfter = 0.5,
                                                                          .fastRun = false,
-                                                                         .tolerantTaps = true});
+                                                                         .scrollEndsTaps = ScrollEndsTaps::Never});
     list->setEmpty({.text = emptyText});
     if (_ways.backTopUnfolds)
         list->on(RecycledList::BACK_TOP, this, [this] { _contentPanel->hideTabs(false); });

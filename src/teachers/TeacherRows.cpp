@@ -75,7 +75,7 @@ LikeTeacherList::LikeTeacherList(std::shared_ptr<ShownHeads> shown)
       _card(body().add<TeacherCard>(TeacherCard::Style{
           .nameSize = F3, .nameY = 35, .nameWidth = 814, .lineSize = F4, .lineWidth = 814, .lineColor = C3})) {
     // The mark's frame is counter-scaled as the head is, so the mark stays on its corner.
-    const auto frame = Comm::scaleToSmallSize(_card->addAt(kHeadPos));
+    const auto frame = Comm::keepAspect(_card->addAt(kHeadPos));
     _newMark = frame->addChild(BaseBitMap::getBitMap("/res/global/ic_Tips.png"));
     const qreal radius = _newMark->width() / 2;
     frame->graphics().hitRect(QRectF(0, 0, kHeadSide, kHeadSide).adjusted(-radius, -radius, radius, radius));

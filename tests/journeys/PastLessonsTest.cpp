@@ -4,6 +4,7 @@
 #include "platform/display/TextField.h"
 #include "review/MyReviewData.h"
 #include "support/Journey.h"
+#include "support/Lists.h"
 
 using standin::Fault;
 
@@ -94,6 +95,24 @@ TEST_F(PastLessons, AreSearchedFilteredAndKeptUntilAPull) {
     app.tapNamed("back");
     AccountData::setAccountID(sample::secondStudent);
     EXPECT_THAT(MyReviewData::dataList(), testing::IsEmpty());
+}
+
+// The list refreshes at an armed release itself, and a pull so long that it springs back refreshes nothing.
+TEST_F(PastLessons, APullRefreshesAtTheReleaseButNotFromASpringBack) {
+    service.clearLog();
+    app.press({540, 400});
+    app.moveTo({540, 400 + 2 * 650});
+    app.release();
+    app.settle();
+    EXPECT_EQ(queries(), "");
+
+    app.press({540, 400});
+    app.moveTo({540, 400 + 2 * 250});
+    app.release();
+    EXPECT_TRUE(app.shows("正在刷新..."));
+    EXPECT_EQ(listOnShow().position(), 0);
+    app.settle();
+    EXPECT_EQ(queries(), "12");
 }
 
 TEST_F(PastLessons, ARowLeadsToTheReviewAndTurnsGrey) {

@@ -1,6 +1,7 @@
 #include "account/PayView.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/NavManager.h"
+#include "platform/display/Stage.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
 #include "support/WebPages.h"
@@ -49,13 +50,14 @@ TEST_F(Pay, BalanceEqualToThePriceIsEnoughAndAnAbandonedOfferHearsNothing) {
     EXPECT_EQ(coins(), 0);
 }
 
-TEST_F(Pay, OnATabletALongLessonNameFillsItsColumn) {
+// Its lines break at the column, as on a phone, and are drawn three quarters as wide from its left edge.
+TEST_F(Pay, OnATabletALongLessonNameKeepsItsShapeInItsColumn) {
     app.useDevice(Device::Profile::Ios, {768, 1024});
     app.logIn(sample::student);
     const QString name = QString("从顶点式到实际问题中的最值：二次函数，").repeated(3);
     open({sample::paidDemand.id, name, 12});
-    const qreal valueColumnCentre = (300 + qorin::AppWidth - 60) / 2;
-    EXPECT_NEAR(app.positionOf(name.left(20)).x(), valueColumnCentre, 30);
+    const qreal drawnCentre = 300 + stage().aspectCorrection().width() * (qorin::AppWidth - 60 - 300) / 2;
+    EXPECT_NEAR(app.positionOf(name.left(20)).x(), drawnCentre, 30);
 }
 
 TEST_F(Pay, UnknownBalanceLeavesThePanelAsItIs) {

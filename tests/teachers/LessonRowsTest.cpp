@@ -15,7 +15,8 @@ protected:
             else
                 return make<Row>(std::get<std::shared_ptr<typename Row::Memo>>(memos));
         };
-        list = place<RecycledList>({}, ListOptions{.size = {1080, 1920}, .makeRow = makeRow, .tolerantTaps = true});
+        list = place<RecycledList>(
+            {}, ListOptions{.size = {1080, 1920}, .makeRow = makeRow, .scrollEndsTaps = ScrollEndsTaps::Never});
         list->on(RecycledList::LIST_CLICK, list.get(), [this] { ++taps; });
         list->setRecords({record});
     }
