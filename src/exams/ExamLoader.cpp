@@ -176,7 +176,6 @@ void ExamLoader::takePaper(Ref<ExamPaper> paper) {
         proceed();
 }
 
-// A refusal without words shows no toast, as everywhere in the app.
 void ExamLoader::endWithoutPaper(const QString &message) {
     if (!message.isEmpty())
         PopMessageManager::addMessage(message);
@@ -272,14 +271,14 @@ void ExamLoader::onPackageRead() {
 }
 
 void ExamLoader::onPackageFailed(Host host, PackageFault fault) {
-    // The review's ring stays after a failure, however it ends, until the student leaves.
     const bool isReview = _options.purpose == Purpose::Review;
     if (!isReview)
         removeRing();
     if (_policy.packageFailure == Policy::Failure::ErrorBox)
         return showErrorBox({this, [this, host] { queryExamClipData(host); }});
     LockScreenManager::UnLock();
-    // The review's road waits with its ring for a package that came and is still missing, until the student leaves.
+    // The review's road waits with its ring, until the student leaves, for a package that came and is still missing,
+    // and after the alert for one that neither host sent.
     if (isReview && fault == PackageFault::NoArchive)
         return;
 
