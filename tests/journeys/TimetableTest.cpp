@@ -74,6 +74,7 @@ TEST_F(TimetableJourney, GuestScrollsFiltersSearchesAndRefreshes) {
     for (const auto &request : service.requests(kTimetable)) {
         EXPECT_EQ(request.body()["accountID"], -1);
         EXPECT_FALSE(request.has("token"));
+        EXPECT_FALSE(request.has("studentID"));
     }
 }
 
