@@ -52,7 +52,7 @@ void ClassCenterView::init() {
     View::init();
     // The tab bar, which stays beneath, shows below the page.
     graphics().fillRect({0, 0, qorin::AppWidth, qorin::AppHeight - NavMenu::kHeight}, StyleConfig::C0);
-    add<TopBar>(LanguageManager::getString("ClassCenterViewTitleTxt"), TopBarOptions{.bold = false});
+    add<TopBar>(LanguageManager::getString("ClassCenterViewTitleTxt"), TopBarOptions());
     complate();
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kAllRecords = 9'999'999;
 constexpr auto kWaitTime = 5s;
+constexpr qreal kListTop = TopBar::kHeight - 1; // over the top bar's last unit, which is drawn above it
 
 } // namespace
 
@@ -28,13 +29,14 @@ MyAppointViewList::MyAppointViewList(Value param)
 void MyAppointViewList::init() {
     View::init();
     drawBackground(StyleConfig::C0); // until the list is shown
-    _list = addAt<RecycledList>({0, TopBar::kHeight},
-                                ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
+    _list = addAt<RecycledList>({0, kListTop},
+                                ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - kListTop},
                                             .makeRow = [looks = _looks] { return make<AppointLesson>(looks); },
-                                            .tolerantTaps = true});
+                                            .scrollEndsTaps = ScrollEndsTaps::Never});
     _list->on(RecycledList::LIST_CLICK, this, &MyAppointViewList::openDetail);
     _list->on(RecycledList::REFRESH, this, &MyAppointViewList::refMyLessonData);
-    add<TopBar>(LanguageManager::getString("MylessonTxt"), TopBarOptions{.onBack = {this, &MyAppointViewList::goBack}})
+    add<TopBar>(LanguageManager::getString("MylessonTxt"),
+                TopBarOptions{.onBack = {this, &MyAppointViewList::goBack}, .lineWidth = 1, .edgeMargin = 50})
         ->addIcon("search", "/res/global/bt_search_n.png", {this, &MyAppointViewList::openSearch});
     complate();
 }

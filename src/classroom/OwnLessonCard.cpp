@@ -25,7 +25,7 @@ constexpr TextOptions kOneLine{.ellipsis = true};
 
 // The clock and the start, whose text ends level with the head.
 Ref<BaseText> addStartLine(Node &card) {
-    const auto line = Comm::scaleToSmallSize(card.addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
+    const auto line = Comm::keepAspect(card.addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
     const auto clock = line->addChild(BaseBitMap::getBitMap("/res/global/ic_time_s.png"));
     clock->setSize(kClockSize.width(), kClockSize.height());
     auto label = line->addAt<BaseText>({kStartX - kTextX, 0}, "", kStartWidth, F4, C4, Align::Left, kOneLine);

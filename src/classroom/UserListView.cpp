@@ -50,8 +50,10 @@ void UserListView::init() {
                                                                  .refresh = std::nullopt,
                                                                  .backTopAfter = std::nullopt,
                                                                  .fastRun = false});
-    _topBar = add<TopBar>(LanguageManager::getString("UserListViewTitleTxt"),
-                          TopBarOptions{.onBack = {this, &UserListView::close}, .size = TopBar::kLandscapeSize});
+    _topBar = add<TopBar>(
+        LanguageManager::getString("UserListViewTitleTxt"),
+        TopBarOptions{
+            .onBack = {this, &UserListView::close}, .size = TopBar::kLandscapeSize, .bold = true, .edgeMargin = 50});
     complate();
 }
 

@@ -107,9 +107,10 @@ void LessonSheet::addDescription(const LessonRecord &lesson, const Callback<> &o
 }
 
 void LessonSheet::addCatalogue(const QuestionList &questions) {
-    _pager = _panel->addAt<QuestionPager>(
-        {0, tabTop()}, questions,
-        PagerOptions{.height = tabHeight(), .colorOf = [](const ExamQuestion &) { return C1; }});
+    _pager = _panel->addAt<QuestionPager>({0, tabTop()}, questions,
+                                          PagerOptions{.height = tabHeight(),
+                                                       .stripEnd = IndexStrip::End::Stride,
+                                                       .colorOf = [](const ExamQuestion &) { return C1; }});
     _pager->on(QuestionPager::VERTICAL_DRAG, this, [this](const Value &drag) {
         if (!movesHeader(drag["down"].toBool()))
             return;

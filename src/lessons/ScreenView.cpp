@@ -42,7 +42,8 @@ Ref<Node> makeChips(const FilterChoices &choices, const Callback<int> &onChoice,
 void ScreenView::init() {
     View::init();
     drawBackground(StyleConfig::C0);
-    add<TopBar>(LanguageManager::getString("ScreenViewTitleTxt"), TopBarOptions{.onBack = {this, &ScreenView::leave}})
+    add<TopBar>(LanguageManager::getString("ScreenViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &ScreenView::leave}, .bold = true, .lineWidth = 1})
         ->addText(LanguageManager::getString("ScreenViewSubmitTxt"), {this, &ScreenView::confirm});
     _sections = addAt({0, TopBar::kHeight});
 

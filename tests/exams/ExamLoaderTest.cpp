@@ -192,6 +192,12 @@ TEST_F(PaperLoading, WithoutAPaperTheStudentIsToldAndTheLoadEnds) {
     EXPECT_FALSE(app.shows("加载习题出错!")) << "a reply without words shows none";
     EXPECT_EQ(failures, 3);
     EXPECT_FALSE(ExamData::Data);
+    EXPECT_FALSE(app.shows("加载习题出错!")) << "a reply without words is told in none";
+
+    service.failNext("/get_paper_info", Fault::answer(standin::failure("")), 2);
+    load({.purpose = DemandDetail});
+    EXPECT_EQ(failures, 4);
+    EXPECT_FALSE(app.shows("加载习题出错!"));
 }
 
 TEST_F(PaperLoading, ClassEntryGoesOnWithoutAPaperWhenItHasStoredThePackage) {

@@ -1,6 +1,7 @@
 #include "standin/routes/Chat.h"
 #include "classroom/chat/IMMessageData.h"
 #include "core/base/AccountData.h"
+#include "core/base/LanguageManager.h"
 #include "core/net/SocketManager.h"
 #include "core/shell/AlertManager.h"
 #include "platform/data/Amf3.h"
@@ -30,6 +31,9 @@ protected:
     }
     void sendPhoto() {
         photos.willChoose(Images::decode(standin::answerSheetPicture()));
+        pickPhoto();
+    }
+    void pickPhoto() {
         app.tapNamed("message");
         app.tapNamed("pictures");
         app.tap("相册");
@@ -261,6 +265,16 @@ TEST_F(Chat, OnlyWhatWasSentJoinsTheChat) {
     app.key(Qt::Key_Return);
     EXPECT_TRUE(AlertManager::isShowing());
     EXPECT_EQ(IMMessageData::GetData().size(), 2);
+}
+
+TEST_F(Chat, APictureThatCannotBeDecodedIsDroppedWithoutAWord) {
+    InClass::enter(app);
+    photos.willGiveNoPicture();
+    pickPhoto();
+    EXPECT_EQ(service.count(kUpload), 0);
+    EXPECT_FALSE(app.shows(LanguageManager::getString("chosePhotoError")));
+    EXPECT_FALSE(AlertManager::isShowing());
+    EXPECT_THAT(IMMessageData::GetData(), IsEmpty());
 }
 
 TEST_F(Chat, PictureIsAskedForEachTimeItsRowComesIntoView) {

@@ -1,5 +1,7 @@
 #include "account/PayView.h"
+#include "core/shell/AlertManager.h"
 #include "core/shell/NavManager.h"
+#include "platform/display/Stage.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
 #include "support/WebPages.h"
@@ -48,13 +50,14 @@ TEST_F(Pay, BalanceEqualToThePriceIsEnoughAndAnAbandonedOfferHearsNothing) {
     EXPECT_EQ(coins(), 0);
 }
 
-TEST_F(Pay, OnATabletALongLessonNameFillsItsColumn) {
+// Its lines break at the column, as on a phone, and are drawn three quarters as wide from its left edge.
+TEST_F(Pay, OnATabletALongLessonNameKeepsItsShapeInItsColumn) {
     app.useDevice(Device::Profile::Ios, {768, 1024});
     app.logIn(sample::student);
     const QString name = QString("从顶点式到实际问题中的最值：二次函数，").repeated(3);
     open({sample::paidDemand.id, name, 12});
-    const qreal valueColumnCentre = (300 + qorin::AppWidth - 60) / 2;
-    EXPECT_NEAR(app.positionOf(name.left(20)).x(), valueColumnCentre, 30);
+    const qreal drawnCentre = 300 + stage().aspectCorrection().width() * (qorin::AppWidth - 60 - 300) / 2;
+    EXPECT_NEAR(app.positionOf(name.left(20)).x(), drawnCentre, 30);
 }
 
 TEST_F(Pay, UnknownBalanceLeavesThePanelAsItIs) {
@@ -85,6 +88,26 @@ TEST_F(Pay, UnknownBalanceIsNoAmountAndNoShortfall) {
     service.release();
     app.settle();
     EXPECT_TRUE(app.shows("￥200.00"));
+}
+
+// The me tab fetches the balance at every screen removal, so that a fetch may well fail while a payment is out.
+TEST_F(Pay, ABalanceFetchThatFailsDuringAPaymentLeavesItsOutcomeToCome) {
+    app.logIn(sample::student);
+    open(sample::paidDemand);
+    service.failNext("/pay/payment", Fault::hang());
+    confirm(sample::student.payPassword);
+    service.failNext("/pay/balance", Fault::drop());
+    PayCenter::getCoin({.onFailure = PayCenter::OnFailure::SetUnknown});
+    app.settle();
+    EXPECT_FALSE(AlertManager::isShowing());
+
+    service.release();
+    app.settle();
+    EXPECT_EQ(service.count("/pay/payment"), 1);
+    EXPECT_TRUE(app.shows("支付成功！"));
+    EXPECT_EQ(calls, QStringList("paid on PayView"));
+    EXPECT_EQ(app.screen(), "LessonView");
+    EXPECT_EQ(coins(), sample::student.coins - sample::paidDemand.price);
 }
 
 TEST_F(Pay, CashOutShowsInTheWalletOnceItsPageIsClosed) {
