@@ -176,6 +176,7 @@ void ExamLoader::takePaper(Ref<ExamPaper> paper) {
         proceed();
 }
 
+// A refusal without words shows no toast, as everywhere in the app.
 void ExamLoader::endWithoutPaper(const QString &message) {
     if (!message.isEmpty())
         PopMessageManager::addMessage(message);
@@ -271,6 +272,7 @@ void ExamLoader::onPackageRead() {
 }
 
 void ExamLoader::onPackageFailed(Host host, PackageFault fault) {
+    // The review's ring stays after a failure, however it ends, until the student leaves.
     const bool isReview = _options.purpose == Purpose::Review;
     if (!isReview)
         removeRing();
