@@ -98,6 +98,7 @@ TEST_F(TimetableJourney, FilterForgetsLowerChoicesAndBackChangesNothing) {
 }
 
 TEST_F(TimetableJourney, FilterSectionsStandOneUnderAnother) {
+    app.useDevice(Device::Profile::Android, {1080, 1920}); // where nothing is counter-scaled
     app.startAsGuest();
     app.tap("筛选");
     app.tap("初中");
