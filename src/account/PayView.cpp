@@ -81,14 +81,20 @@ void PayView::init() {
 // The panel.
 
 // An unknown balance is no amount: the student's coins are not gone because they could not be read. It never replaces
-// the balance on show, and where there is none it shows as such rather than as -1 and a shortfall.
+// the balance on show, and where there is none it shows as such rather than as -1 and a shortfall. A balance that
+// comes later builds the panel again when it calls for the other one, so that the panel always goes with the balance
+// on show: the password after a balance that could not be read, or the recharge once the coins have gone elsewhere.
 void PayView::onCoinChange() {
     if (_panel && !PayCenter::isBalanceKnown())
         return;
-    if (!_panel || _followsBalance)
+    if (!_panel || _followsBalance || coinsSuffice() != bool(_password))
         buildPanel();
     else
         showBalance();
+}
+
+bool PayView::coinsSuffice() const {
+    return PayCenter::NowCoin >= param()["price"].toNumber();
 }
 
 void PayView::buildPanel() {
@@ -105,7 +111,7 @@ void PayView::buildPanel() {
     _balance = _panel->addAt({kValueLeft, balanceTop});
     showBalance();
 
-    if (PayCenter::NowCoin >= param()["price"].toNumber())
+    if (coinsSuffice())
         addPasswordForm(end + kBandHeight);
     else
         addRechargeOffer(end + kButtonGap);

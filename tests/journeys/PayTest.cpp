@@ -88,6 +88,10 @@ TEST_F(Pay, UnknownBalanceIsNoAmountAndNoShortfall) {
     service.release();
     app.settle();
     EXPECT_TRUE(app.shows("￥200.00"));
+    EXPECT_FALSE(app.shows("去充值")) << "the panel goes with the balance that came";
+    confirm(sample::student.payPassword);
+    EXPECT_EQ(calls, QStringList("paid on PayView"));
+    EXPECT_EQ(coins(), sample::student.coins - sample::paidDemand.price);
 }
 
 // The me tab fetches the balance at every screen removal, so that a fetch may well fail while a payment is out.
