@@ -24,7 +24,6 @@ constexpr qreal kRowHeight = 120;
 constexpr qreal kValueLeft = 300;
 constexpr qreal kValueWidth = qorin::AppWidth - kValueLeft - kMargin;
 constexpr qreal kInputInset = 40;
-constexpr qreal kTallestName = 400;
 constexpr qreal kBandHeight = 40;
 constexpr qreal kButtonGap = 90;
 constexpr QSizeF kButtonSize{900, 110};
@@ -119,7 +118,7 @@ void PayView::buildPanel() {
 
 qreal PayView::addNameRow(qreal top) {
     const auto name = make<BaseText>(param()["examName"].toText(), kValueWidth, StyleConfig::F3, StyleConfig::C2,
-                                     Align::Left, TextOptions{.wrap = true, .ellipsis = true, .height = kTallestName});
+                                     Align::Left, TextOptions{.wrap = true});
     name->fitHeight();
     const qreal padding = (kRowHeight - BaseText("课", kValueWidth, StyleConfig::F3).height()) / 2;
     name->setPos(kValueLeft, top + padding);
