@@ -56,8 +56,9 @@ void BaseInput::addTexts(const InputOptions &options, qreal left) {
     const qreal padding = _multiline ? kLinesPadding : 0;
     const auto area = touchArea().adjusted(left, padding, -right, -padding);
 
-    _defaultTxt = addAt<BaseText>({left, 0}, options.defaultTxt, area.width(), options.defTxtSize, StyleConfig::C9,
-                                  options.defTxtAlign, TextOptions{.ellipsis = true});
+    // The placeholder reaches to the box's right end, and is shown whole.
+    _defaultTxt = addAt<BaseText>({left, 0}, options.defaultTxt, _size.width() - left, options.defTxtSize,
+                                  StyleConfig::C9, options.defTxtAlign);
     _defaultTxt->centreY(firstRowHeight(options));
 
     const auto field = !options.field.isEmpty() ? options.field : _multiline ? area : area & QRectF({}, _size);
