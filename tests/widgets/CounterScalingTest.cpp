@@ -67,6 +67,23 @@ TEST_P(CounterScaling, AToastsLabelKeepsItsShapeInTheMiddleOfItsStretchedBackgro
     EXPECT_NEAR(label->bounds().center().y(), background.center().y(), 1e-6);
 }
 
+TEST_P(CounterScaling, AnEmptyPanelCounterScalesItsPictureAndTextButNotItsButton) {
+    const auto panel = place<EmptyPanel>({0, 150}, QSizeF(1080, 1770),
+                                         EmptyOptions{.text = "还没有课程", .top = 345, .buttonText = "去选课"});
+    const auto button = only<BaseBtn>(*panel);
+    const auto group = panel->childAt(0);
+    const auto picture = group->childAt(0);
+    const auto text = std::dynamic_pointer_cast<BaseText>(group->childAt(1));
+    ASSERT_TRUE(text);
+    expectCounterScaled(*picture);
+    expectCounterScaled(*text);
+    expectStretched(*button);
+    EXPECT_EQ(button->bounds().size(), QSizeF(400, 107));
+    EXPECT_NEAR(picture->bounds().center().x(), 540, 1e-6);
+    EXPECT_EQ(picture->y() + group->y(), 345);
+    EXPECT_EQ(text->y(), picture->bottom() + 25);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, CounterScaling,
     testing::Values(Screen{Device::Profile::Android, {1080, 1920}}, Screen{Device::Profile::Android, {1080, 2400}},
