@@ -1,5 +1,6 @@
 #include "widgets/PullToRefresh.h"
 
+#include "core/base/CommDisplay.h"
 #include "platform/display/Stage.h"
 
 namespace {
@@ -61,9 +62,10 @@ void PullToRefresh::begin() {
     _armed = false;
     _scroll->cancelGesture();
     _scroll->setTouchable(!_options.locksInput);
-    _strip = _scroll->viewPort()->add<ListRefLoadingArea>();
+    _strip = _scroll->viewPort()->addChild(Comm::scaleToSmallSize(make<ListRefLoadingArea>()));
     _strip->setName("refSp");
     _strip->graphics().hitRect({0, 0, _scroll->width(), _options.stripRoom});
+    _strip->centreX(_scroll->width());
     moveBody(_options.stripRoom);
     _scroll->setVerticalScrollPosition(0);
     _scroll->dispatch(Scroll::EFFECT_SCROLL);

@@ -84,6 +84,29 @@ TEST_P(CounterScaling, AnEmptyPanelCounterScalesItsPictureAndTextButNotItsButton
     EXPECT_EQ(text->y(), picture->bottom() + 25);
 }
 
+TEST_P(CounterScaling, TheRefreshStripIsCounterScaledAndCentredAsAWhole) {
+    const auto body = make<Node>();
+    body->graphics().fillRect({0, 0, 1080, 3000}, 0xFFFFFF);
+    const auto content = make<Node>();
+    content->addChild(body);
+    const auto scroll = make<Scroll>();
+    scroll->setSize(1080, 1770);
+    scroll->setViewPort(content);
+    place<PullToRefresh>({0, 150}, scroll, body);
+    page().addChild(scroll)->setY(150);
+
+    app.press({540, 400});
+    app.moveTo({540, 900});
+    app.release();
+    app.settle();
+    const auto strip = std::dynamic_pointer_cast<ListRefLoadingArea>(content->childByName("refSp"));
+    ASSERT_TRUE(strip);
+    expectCounterScaled(*strip);
+    EXPECT_NEAR(strip->bounds().center().x(), 540, 1e-6);
+    for (const auto &inside : strip->children())
+        expectStretched(*inside);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, CounterScaling,
     testing::Values(Screen{Device::Profile::Android, {1080, 1920}}, Screen{Device::Profile::Android, {1080, 2400}},
