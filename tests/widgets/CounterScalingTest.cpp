@@ -107,6 +107,20 @@ TEST_P(CounterScaling, TheRefreshStripIsCounterScaledAndCentredAsAWhole) {
         expectStretched(*inside);
 }
 
+TEST_P(CounterScaling, AListCoverIsShownWholeAndCounterScaled) {
+    const auto cover = place<CoverPicture>({30, 100}, CoverPicture::kShippedSize, CoverFit::Whole);
+    cover->setSubject(2);
+    app.settle();
+    const auto picture = only<Picture>(*cover);
+    ASSERT_FALSE(picture->image().isNull());
+    expectCounterScaled(*picture);
+    EXPECT_EQ(picture->localBounds().size(), QSizeF(picture->image().size()));
+    EXPECT_NEAR(picture->bounds().center().y(), CoverPicture::kShippedSize.height() / 2, 1e-6);
+    EXPECT_EQ(picture->x(), 0);
+    const auto whole = picture->globalTransform().mapRect(picture->localBounds());
+    EXPECT_EQ(picture->shownArea(picture->localBounds()), whole) << "nothing of it cut off";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, CounterScaling,
     testing::Values(Screen{Device::Profile::Android, {1080, 1920}}, Screen{Device::Profile::Android, {1080, 2400}},
