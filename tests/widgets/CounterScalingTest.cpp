@@ -1,3 +1,5 @@
+#include "core/base/CommDisplay.h"
+#include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
 #include "support/AppTest.h"
 #include "widgets/BaseBtn.h"
@@ -18,7 +20,7 @@ struct Screen {
     }
 };
 
-// What the widgets counter-scale, and what they leave to the layers' stretch, on screens of every shape.
+// What labels and widgets counter-scale, and what they leave to the layers' stretch, on screens of every shape.
 class CounterScaling : public AppTest, public testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
@@ -41,6 +43,15 @@ protected:
         EXPECT_EQ(node.scaleY(), 1);
     }
 
+    static Ref<BaseText> label(Align align) {
+        return make<BaseText>("分数的加减法", 400, StyleConfig::F3, StyleConfig::C2, align);
+    }
+
+    static Ref<BaseText> paragraph() {
+        return make<BaseText>(QString("分数的加减法").repeated(10), 900, StyleConfig::F3, StyleConfig::C2, Align::Left,
+                              TextOptions{.wrap = true});
+    }
+
     template <class T>
     static Ref<T> only(const Node &within) {
         Ref<T> found;
@@ -54,6 +65,50 @@ protected:
         return found;
     }
 };
+
+TEST_P(CounterScaling, AShownLabelIsCounterScaledAboutItsOriginAndACentredOneStaysCentred) {
+    const auto scale = counterScale();
+    for (const auto &[align, shift] :
+         {std::pair(Align::Left, 0.0), {Align::Center, 200 * (1 - scale.width())}, {Align::Right, 0.0}}) {
+        SCOPED_TRACE(int(align));
+        const auto shown = label(align);
+        shown->setPos(100, 300);
+        page().addChild(shown);
+        EXPECT_DOUBLE_EQ(shown->scaleX(), scale.width());
+        EXPECT_DOUBLE_EQ(shown->scaleY(), scale.height());
+        EXPECT_DOUBLE_EQ(shown->x(), 100 + shift);
+        EXPECT_DOUBLE_EQ(shown->y(), 300);
+        EXPECT_DOUBLE_EQ(shown->width(), 400 * scale.width());
+
+        page().addChild(shown); // shown again: nothing more happens
+        Comm::scaleToSmallSize(shown);
+        EXPECT_DOUBLE_EQ(shown->scaleX(), scale.width());
+        EXPECT_DOUBLE_EQ(shown->x(), 100 + shift);
+    }
+}
+
+TEST_P(CounterScaling, AWrappedLabelBreaksAtItsBoxAndKeepsTheHeightMeasuredWhenItWasMade) {
+    const auto alone = paragraph();
+    const qreal made = alone->boxSize().height();
+    page().addChild(alone);
+    EXPECT_EQ(alone->lineCount(), 3);
+    EXPECT_EQ(alone->boxSize().height(), made);
+    EXPECT_EQ(made, alone->textHeight() + 2);
+}
+
+TEST_P(CounterScaling, NothingInsideACounterScaledOrShapeKeepingGroupIsCorrectedAgain) {
+    const auto scaled = Comm::scaleToSmallSize(make<Node>());
+    const auto kept = Comm::keepAspect(make<Node>(), Qt::AlignLeft | Qt::AlignTop);
+    for (const auto &group : {scaled, kept}) {
+        const auto inside = group->addChild(label(Align::Center));
+        page().addChild(group);
+        EXPECT_EQ(inside->scaleX(), 1);
+        EXPECT_EQ(inside->scaleY(), 1);
+        EXPECT_EQ(inside->x(), 0);
+    }
+    const auto onScreen = scaled->childAt(0)->globalTransform();
+    EXPECT_DOUBLE_EQ(onScreen.m11(), onScreen.m22()) << "drawn at one scale both ways";
+}
 
 TEST_P(CounterScaling, AToastsLabelKeepsItsShapeInTheMiddleOfItsStretchedBackground) {
     PopMessageManager::addMessage("分数的加减法");
