@@ -9,8 +9,8 @@ namespace {
 
 constexpr auto kSpinInterval = 100ms;
 constexpr qreal kSpinStep = 45;
-constexpr qreal kGap = 10; // between the spinner and the label
-constexpr qreal kLabelShift = 30;
+constexpr qreal kGap = 10;        // between the spinner and the label
+constexpr qreal kLabelShift = 30; // where the label begins after the spinner's room in the centred row
 constexpr QRectF kArea(0, 0, qorin::AppWidth, ListRefLoadingArea::kHeight);
 
 } // namespace
