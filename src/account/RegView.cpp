@@ -160,7 +160,8 @@ void RegView::onRegisterBack(const Value &reply) {
 }
 
 void RegView::finish() {
-    SignInRecord{.passport = _account->text(), .password = _password->text(), .remeber = true}.save();
+    SignInRecord{.passport = _account->text(), .password = _password->text(), .remeber = true}.save(
+        SignInRecord::Fields::WithoutAutoLogin);
     ClientDataManager::clearNewMarks();
 
     const auto stack = ViewManager::stack();

@@ -45,11 +45,6 @@ void ExamSubmission::start() {
         return;
     _state = State::Running;
     stage().setFocus(nullptr); // a blank stores its text when its edit ends
-
-    // The end of any slide lifts the app's lock, so the submission has a shield of its own, beneath the alerts.
-    _shield = make<Node>();
-    _shield->graphics().hitRect(Comm::designArea());
-    qorin::PopSp->insertChild(0, _shield);
     upLoadAnswerImg();
 }
 
@@ -66,6 +61,7 @@ void ExamSubmission::upLoadAnswerImg() {
     const auto next = std::ranges::find_if(_questions, awaitsUpload);
     if (next == _questions.end())
         return sendAnswers();
+    shieldInput();
     lockWith(LockScreenManager::Caption::PictureUpload);
     Timer::after(kUploadPause, this, [this, question = *next] { upload(question); });
 }
@@ -90,10 +86,11 @@ void ExamSubmission::onGetUploadBack(ExamQuestion &question, const Value &reply)
     upLoadAnswerImg();
 }
 
-// The lock stays through the reply: what a slide or another reply would let through meanwhile could start a second
-// submission, or leave the screen while this one is undecided.
+// The answers go out under the request's own lock, which the next reply or slide lifts: a reply that never comes must
+// not hold the student for good. `start` turns away a second submission while this one is undecided.
 void ExamSubmission::sendAnswers() {
-    lockWith(LockScreenManager::Caption::Loading);
+    unlock();
+    releaseInput();
     HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
                             .param = Value::record({{"lessonId", _record.lessonId().toInt()},
                                                     {"examId", _record.paperId()},
@@ -133,6 +130,15 @@ void ExamSubmission::endUnaccepted() {
     releaseInput();
     if (std::exchange(_isDeadlineWaiting, false))
         start();
+}
+
+// The end of any slide lifts the app's lock, so the uploads have a shield of their own, beneath the alerts.
+void ExamSubmission::shieldInput() {
+    if (_shield)
+        return;
+    _shield = make<Node>();
+    _shield->graphics().hitRect(Comm::designArea());
+    qorin::PopSp->insertChild(0, _shield);
 }
 
 void ExamSubmission::releaseInput() {

@@ -1,5 +1,5 @@
-// Hands a paper in: uploads its photos one at a time, then sends the answers. One submission runs at a time, with all
-// input held off until it ends. It is a child of the answering screen, and ends with it.
+// Hands a paper in: uploads its photos one at a time, with all input held off, then sends the answers. One submission
+// runs at a time. It is a child of the answering screen, and ends with it.
 #pragma once
 
 #include "exams/ClassRecord.h"
@@ -28,6 +28,7 @@ private:
 
     void failWithAlert();
     void endUnaccepted();
+    void shieldInput();
     void releaseInput();
 
     ClassRecord _record;

@@ -130,7 +130,8 @@ Ref<Node> DemandPage::makeStageEntries() {
         entry->setName(name);
         entry->graphics().fillRect({{}, kEntrySize}, C0);
         entry->addChild(makeStageTile(name));
-        onSteadyTap(*entry, *_scroll, kEntryTapTolerance, {this, [this, name] { dispatch(OPEN_LIST, name); }});
+        onSteadyTap(*entry, *_scroll, kEntryTapTolerance, {this, [this, name] { dispatch(OPEN_LIST, name); }},
+                    Sideways::Units);
     }
     return entries;
 }

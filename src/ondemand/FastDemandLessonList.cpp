@@ -52,7 +52,7 @@ void FastDemandLessonList::showList() {
     else
         _cover->setSubject(lesson.subjectId());
     _title->setText(lesson.name().isEmpty() ? "--" : firstLineOf(lesson.name(), _title->format(), kTitleWidth, 1));
-    _teacher->setText(lesson.teacherLine());
+    _teacher->setText(lesson.teacherLine("  "));
     _price->setText(lesson.priceText());
     _plays->setText(LanguageManager::getString("LessonSclesSum") + ":" + QString::number(lesson.playCount()));
     _plays->setX(_price->right() + kPlaysGap);

@@ -39,9 +39,11 @@ QImage workingCopy(const QImage &photo) {
     return onBlack(fitted, fitted.rect(), fitted.size());
 }
 
-qreal zoomed(qreal zoom, qreal step) {
+qreal zoomed(qreal zoom, qreal step, QSizeF counterScale) {
     const qreal wanted = zoom * step;
-    return wanted >= kLeastZoom && wanted <= kMostZoom ? wanted : zoom;
+    const auto [least, most] = std::minmax(counterScale.width(), counterScale.height());
+    const bool passes = (step > 1 && wanted * most > kMostZoom) || (step < 1 && wanted * least < kLeastZoom);
+    return passes ? zoom : wanted;
 }
 
 QPointF correction(const QRectF &picture, Prefer prefer) {

@@ -2,6 +2,7 @@
 
 #include "core/base/BaseBitMap.h"
 #include "core/base/CommText.h"
+#include "core/base/qorin.h"
 #include "personal/MessageRecord.h"
 #include "widgets/BaseText.h"
 #include "widgets/RecycledList.h"
@@ -14,7 +15,8 @@ using namespace StyleConfig;
 
 namespace {
 
-constexpr qreal kWidth = 1078;
+constexpr qreal kWidth = 1078; // centred: one unit in from either edge
+constexpr qreal kLeft = (qorin::AppWidth - kWidth) / 2;
 constexpr qreal kHeight = 240;
 constexpr qreal kDeleteWidth = 240;
 constexpr qreal kPartsSlide = 220; // as the delete area comes out
@@ -38,7 +40,8 @@ TextLayout layOut(const QString &text) {
 } // namespace
 
 MyMessageList::MyMessageList()
-    : DeletableRow({kWidth, kHeight}, {.deleteKey = "MyMessageViewListDelTxt",
+    : DeletableRow({kWidth, kHeight}, {.separator = Separator::Top,
+                                       .deleteKey = "MyMessageViewListDelTxt",
                                        .pressCloses = PressCloses::All,
                                        .wholeRowTicks = false,
                                        .areaPressScrolls = true,
@@ -55,6 +58,7 @@ MyMessageList::MyMessageList()
         _parts->addAt<BaseText>({kTitlePos.x(), kTitlePos.y() + _title->height() + kContentGap}, "", kContentWidth,
                                 kContentFormat.size, kContentFormat.color, Align::Left, TextOptions{.wrap = true});
     addArrow();
+    setX(kLeft);
 }
 
 void MyMessageList::addArrow() {
@@ -105,7 +109,9 @@ void MyMessageList::showList() {
 void MyMessageList::activated() {
     const MessageRecord message(_data);
     message.setRead();
-    const bool isOnArrow = pointer().x() >= _mw - kArrowColumn && pointer().y() <= kHeight;
+    // The arrow's square stands at the row's right end, centred in the collapsed height.
+    const QRectF arrow(_mw - kArrowColumn, (kHeight - kArrowColumn) / 2, kArrowColumn, kArrowColumn);
+    const bool isOnArrow = arrow.contains(pointer());
     if (!message.isExpanded())
         message.expandTo(int(_content->y() + layOut(message.content()).size().height() + kBottomMargin));
     else if (isOnArrow)

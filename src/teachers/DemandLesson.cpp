@@ -12,12 +12,11 @@ constexpr qreal kPriceGap = 33;
 
 } // namespace
 
-DemandLesson::DemandLesson(std::shared_ptr<Memo> shown)
+DemandLesson::DemandLesson(std::shared_ptr<Memo> shown, Travel travel)
     : FastDemandLessonList(Separator::Top), _shown(std::move(shown)) {
-    // A finger that moves while the list stands still, as under the folding header, is no tap either.
     setTapLimits({.sidewaysPixels = kTapUnits * qorin::ScaleX,
                   .scrollUnits = kTapUnits,
-                  .countsFinger = true,
+                  .countsFinger = travel == Travel::OfFinger,
                   .fromPress = true});
     stackLines(kTitleY, kTeacherGap, kPriceGap);
 }

@@ -68,7 +68,7 @@ void LessonList::showList() {
     _head->setAccount(lesson.teacherAccount(), lesson.teacherSex());
     _name->setText(firstLineOf(lesson.name(), _name->format(), kNameWidth, 2));
     _stars->changeStarNum(lesson.stars());
-    _teacher->setText(lesson.teacherLabel());
+    _teacher->setText(lesson.teacherLabel(LessonRecord::NoName::Missing));
     _seats->setText(lesson.seatText());
     _timeIcon->setX(_seats->right() + kTimeIconGap);
     _time->setX(_timeIcon->right() + kTimeGap);

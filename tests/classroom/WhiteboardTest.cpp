@@ -59,6 +59,22 @@ TEST_F(Board, StrokesThatCannotBeDrawnKeepUndoInStep) {
     EXPECT_EQ(strokes().size(), 1);
 }
 
+TEST_F(Board, GrowsToTakeInStrokesBeyondItsGround) {
+    board->setScale(0.5);
+    board->setPos(100, 100);
+    run(R"(["draw",0,16711680,6,100,3100,900,3100])");
+    run(R"(["draw",0,16711680,6,-150,500,-150,900])");
+    EXPECT_EQ(rgbAt({300, 100 + 3100 * 0.5}), kRed);
+    EXPECT_EQ(rgbAt({100 - 150 * 0.5, 450}), kRed);
+    EXPECT_GT(board->bounds().bottom(), 100 + 3100 * 0.5) << "so that a scroller can reach it";
+
+    run(R"(["rubber","rubber_undo"])");
+    EXPECT_NE(rgbAt({100 - 150 * 0.5, 450}), kRed);
+    EXPECT_EQ(rgbAt({300, 100 + 3100 * 0.5}), kRed);
+    WhiteBoardDrawManager::clear(*board);
+    EXPECT_LT(board->bounds().bottom(), 100 + 3050 * 0.5);
+}
+
 TEST_F(Board, RubberRemovesStrokesFromTheScreenAndSparesThePage) {
     run(R"(["draw",0,16711680,6,0,100,900,100])");
     const auto page = make<Node>();

@@ -62,15 +62,17 @@ TEST_F(DemandDetail, ARowPlayCountsButDoesNotRegister) {
     EXPECT_EQ(service.count(kRegister), 0);
 }
 
-TEST_F(DemandDetail, AFreeRegistrationIsRepeatedSilentlyUntilAReply) {
+TEST_F(DemandDetail, AFreeRegistrationIsRepeatedSilentlyUntilAReplyEvenAfterItsDetail) {
     app.logIn(sample::student);
     open(sample::freeDemand);
     service.failNext(kRegister, Fault::drop(), 9);
     app.tapNamed("main");
     leaveReplay();
+    app.tapNamed("back");
     app.advance(2min);
     EXPECT_EQ(service.count(kRegister), 10);
     EXPECT_FALSE(app.shows(kNetworkAlert));
+    EXPECT_TRUE(service.school().student(sample::student)->hasBought(sample::freeDemand));
     EXPECT_EQ(service.count(kCount), 1);
     EXPECT_TRUE(ClientDataManager::lessonAppoint(sample::freeDemand, ClientDataManager::keyDemand));
 }
@@ -121,6 +123,23 @@ TEST_F(DemandDetail, OddRecordsPlayNothing) {
     EXPECT_EQ(service.count(kCount), 0);
 }
 
+TEST_F(DemandDetail, TheTeacherLineShowsTheYearsAsTheServiceWroteThem) {
+    app.logIn(sample::student);
+    const auto &teacher = service.school().teacherOf(lesson(sample::freeDemand));
+    const std::pair<std::optional<QString>, QString> cases[] = {{{}, ""}, {"", ""}, {"3", "3"}, {"十余", "十余"}};
+    for (const auto &[years, shown] : cases) {
+        auto record = standin::demandRecord(service.school(), lesson(sample::freeDemand), &student());
+        if (years)
+            record.set("yearsOfTeaching", *years);
+        else
+            record.remove("yearsOfTeaching");
+        service.failNext(kDetail, Fault::answer(standin::success({{"result", record}})));
+        open(sample::freeDemand);
+        EXPECT_TRUE(app.shows(teacher.memberId + ' ' + teacher.name + ' ' + shown + "年教龄")) << shown.toStdString();
+        app.tapNamed("back");
+    }
+}
+
 TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
     int drops = 0;
     const auto openFromCollection = [&] {
@@ -156,7 +175,13 @@ TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
     EXPECT_TRUE(app.shows("网络不好,请重试!"));
     letToastsFade();
     app.tap("收藏");
-    EXPECT_TRUE(app.shows("收藏成功!")) << "a reply without a code is no refusal";
+    EXPECT_FALSE(app.shows("收藏成功!")) << "a reply without a code is no success";
+    EXPECT_FALSE(app.shows("网络不好,请重试!"));
+    EXPECT_FALSE(isMarked());
+    app.tap("收藏");
+    EXPECT_EQ(service.count("/rest/collection/add"), 3) << "still not collected, so it adds again";
+    EXPECT_EQ(service.count("/rest/collection/remove"), 3);
+    EXPECT_TRUE(app.shows("收藏成功!"));
     app.shot("demand-detail-collected");
     EXPECT_TRUE(student().hasCollected(sample::collectedDemand));
     EXPECT_TRUE(isMarked());

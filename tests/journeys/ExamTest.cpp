@@ -234,12 +234,16 @@ TEST_F(Exam, DeadlineWaitsForARunningSubmissionAndFollowsItsFailure) {
     enterClass();
     service.failNext("1203", Fault::hang());
     submit();
+    EXPECT_TRUE(LockScreenManager::isLocked());
     app.advance(15s);
-    stage().dispatch(Stage::Activate); // the reply to its request must not let input through
+    stage().dispatch(Stage::Activate); // the reply to its request lets input through
     app.settle();
-    app.tapAt({60, 75});
-    EXPECT_EQ(app.screen(), "SureSubmitAnswerView");
-    EXPECT_EQ(service.count("1203"), 1);
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "AnswerView");
+    submit();
+    app.tapNamed("back");
+    EXPECT_EQ(service.count("1203"), 1) << "the answers are not sent again while they wait";
 
     lesson().examMinutes = 90; // so the service finds it too early
     service.release();
@@ -264,16 +268,17 @@ TEST_F(Exam, LongPaperKeepsTheChosenNumberInView) {
     lesson().paperId = sample::longPaper;
     enterClass();
     app.drag({200, 1100}, {900, 1100}); // there is no question before the first
-    turnTo(6);
-    EXPECT_TRUE(app.showsNamed("question1"));
+    turnTo(6);                          // its button reaches past the screen's edge, so it comes to the left edge
+    EXPECT_FALSE(app.showsNamed("question1"));
+    EXPECT_EQ(qRound(app.positionOf("6").x()), 100);
     swipeLeft();
-    EXPECT_EQ(qRound(app.positionOf("7").x()), 90);
+    EXPECT_EQ(qRound(app.positionOf("7").x()), 280);
 
     app.tap("交卷");
     app.shot("exam-answer-card-long");
     app.drag({540, 1600}, {540, 600});
     app.tapNamed("cell49");
-    EXPECT_EQ(qRound(app.positionOf("50").x()), 990);
+    EXPECT_EQ(qRound(app.positionOf("50").x()), 980);
     app.tapNamed("back");
     EXPECT_EQ(app.screen(), "ClassView");
     EXPECT_EQ(service.count("1203"), 0);

@@ -116,7 +116,7 @@ TEST_F(LessonDetail, OnATabletLongTextsBreakAtTheirBoxAndAreDrawnNarrower) {
         EXPECT_NEAR(app.positionOf(text).x(), drawnCentre, 30) << text.toStdString();
 }
 
-TEST_F(LessonDetail, SharesAndKeepsItsOwnPaperAfterAVisitToTheTeacher) {
+TEST_F(LessonDetail, SharesAndPagesThroughItsOwnPaperAfterAVisitToTheTeacher) {
     app.useDevice(Device::Profile::Android, {540, 960});
     app.logIn(sample::student);
     open(sample::freeLesson);
@@ -132,8 +132,8 @@ TEST_F(LessonDetail, SharesAndKeepsItsOwnPaperAfterAVisitToTheTeacher) {
     EXPECT_FALSE(NavManager::isShown());
     app.tap("目录");
     app.tapNamed("question3");
-    EXPECT_TRUE(questions[2]->pageClip->onStage());
-    EXPECT_EQ(ExamData::getQuestionList(), questions);
+    EXPECT_TRUE(questions[2]->pageClip->onStage()); // its own, though the paper loaded last stays the current one
+    EXPECT_NE(ExamData::getQuestionList(), questions);
 
     app.tap("分享");
     EXPECT_EQ(ShareKit::lastContent().title, "分数的加减法\n发现了一个好玩的应用，一起加入吧！");

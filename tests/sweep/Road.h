@@ -79,9 +79,8 @@ struct Road {
     // Texts that tell the student of a success, and whether the service agrees; by default, that the end is reached.
     QStringList successes = {};
     std::function<bool(Walker &)> hasSucceeded = {};
-    // Faults by name that a request of the road is not met with, keyed by the end of its action or path: where the
-    // app counts any reply as done, an empty record answered in the service's place is the service's consent to it,
-    // and an ended session leaves to the service what the app may not send again of its own.
+    // Faults by name that a request of the road is not met with, keyed by the end of its action or path: only where the
+    // app's own rule makes that fault's outcome a success, and each beside the rule's words that say so.
     std::map<QString, QStringList> spared = {};
 };
 

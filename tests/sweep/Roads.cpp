@@ -15,7 +15,9 @@
 
 namespace {
 
-// A version file that came, whatever it holds, ends the start in the forced update unless it names the app's version.
+// A version file that came but names no version, whatever else it holds, ends the start as it must: "When the app
+// version and `versionNumber` differ in any way (newer, older or empty alike): show the forced-update alert", and "The
+// road ends here: no login and no guest start follow."
 const std::map<QString, QStringList> kVersionFileThatCame{{"Version.xml", {"NoJson", "EmptyRecord", "ExpireSession"}}};
 
 bool isSeated(Walker &walker, int lessonId) {
@@ -374,7 +376,9 @@ std::vector<Road> demandAndTeachersRoads() {
                 },
             .successes = {"支付成功！"},
             .hasSucceeded = [](Walker &w) { return w.coins() == sample::student.coins - sample::paidDemand.price; },
-            .spared = {{"2021", {"EmptyRecord", "ExpireSession"}}},
+            // A registration is done on any reply: "On the reply, whatever it holds (`onDemandLessonMessage`): the
+            // lesson id is appended to "keyDemand.txt"", "then the play count is sent with the bought update."
+            .spared = {{"2021", {"EmptyRecord"}}},
         },
         {
             .name = "DemandCollection",
@@ -386,7 +390,6 @@ std::vector<Road> demandAndTeachersRoads() {
                 },
             .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
             .successes = {"收藏成功!"},
-            .spared = {{"/collection/add", {"EmptyRecord"}}},
         },
         {
             .name = "TeacherPage",

@@ -57,7 +57,6 @@ GuideWindow::GuideWindow() : _scroll(make<Scroll>()) {
     start->on(GlobalBtn::BTN_CLICK, this, [this] { dispatch(GUIDE_END); });
 
     _scroll->setSize(AppWidth, AppHeight);
-    _scroll->setScale((AppWidth + 2) / AppWidth, 1); // the missing unit stays off the screen
     _scroll->setViewPort(content);
     _scroll->pageScrollingEnabled = true;
     _scroll->_canScrollToY = false;
