@@ -41,7 +41,8 @@ QImage workingCopy(const QImage &photo) {
 
 qreal zoomed(qreal zoom, qreal step, QSizeF counterScale) {
     const qreal wanted = zoom * step;
-    const auto [least, most] = std::minmax(counterScale.width(), counterScale.height());
+    const qreal most = std::max(counterScale.width(), counterScale.height());
+    const qreal least = std::min(counterScale.width(), counterScale.height());
     const bool passes = (step > 1 && wanted * most > kMostZoom) || (step < 1 && wanted * least < kLeastZoom);
     return passes ? zoom : wanted;
 }

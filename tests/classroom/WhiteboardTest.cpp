@@ -57,6 +57,12 @@ TEST_F(Board, StrokesThatCannotBeDrawnKeepUndoInStep) {
     for (const auto *command : {R"(["rubber","erase"])", R"(["text",1])", R"({"0":"draw"})"})
         EXPECT_FALSE(run(command));
     EXPECT_EQ(strokes().size(), 1);
+
+    for (const auto &[command, thickness] :
+         {std::pair{R"(["draw",0,0,100000,0,0,10,10])", 255}, {R"(["draw",0,0,-4,0,0,10,10])", 0}}) {
+        run(command);
+        EXPECT_EQ(strokes().back().thickness, thickness) << command;
+    }
 }
 
 TEST_F(Board, GrowsToTakeInStrokesBeyondItsGround) {

@@ -151,8 +151,17 @@ TEST_F(BookedList, EmptyListSaysWhyAndLeadsToTheTimetable) {
     EXPECT_TRUE(NavManager::isShown());
 }
 
-TEST_F(BookedList, ARowsLinesStandBesideTheHead) {
-    open();
+// The row's numbers are those of the design's own screen, on which nothing is counter-scaled.
+class BookedRow : public Journey {
+protected:
+    BookedRow() {
+        app.useDevice(Device::Profile::Android, {1080, 1920});
+        app.logIn(sample::student);
+    }
+};
+
+TEST_F(BookedRow, ItsLinesStandBesideTheHead) {
+    tapThroughMeTab(app, {"我的课程"});
     const auto place = [](const Node &node) {
         return qorin::ViewSp->globalTransform().inverted().mapRect(node.globalTransform().mapRect(node.localBounds()));
     };
@@ -173,10 +182,10 @@ TEST_F(BookedList, ARowsLinesStandBesideTheHead) {
             head = place(*picture);
     }
     EXPECT_EQ(head, QRectF(32, row + 41, 170, 170));
-    EXPECT_EQ(name.left(), 230);
+    EXPECT_NEAR(name.left(), 230, 0.01);
     const auto start =
         label(Comm::timeToStr(service.school().lesson(sample::bookedLesson)->start, Comm::TimeForm::DayTime));
-    EXPECT_EQ(start.left(), 263);
+    EXPECT_NEAR(start.left(), 263, 0.01);
     EXPECT_NEAR(start.bottom(), head.bottom(), 0.5);
 }
 

@@ -269,6 +269,15 @@ TEST_F(LiveLesson, BoardFollowsStrokesUndoAndQuickPageSwitches) {
     EXPECT_THAT(strokes(), ElementsAre(6));
 }
 
+TEST_F(LiveLesson, APageThatCannotBeShownStillAsksForTheClassStatus) {
+    InClass::enter(app);
+    ExamData::getQuestionList()[1]->dataClip_pad = "no page";
+    service.clearLog();
+    room.turnTo(2);
+    app.settle();
+    EXPECT_EQ(service.count("1200"), 1) << "which starts the countdown on a first page";
+}
+
 TEST_F(LiveLesson, StrokesOfAPageTurnShowUntilTheNewPageArrives) {
     InClass::enter(app);
     room.draw(stroke(1));

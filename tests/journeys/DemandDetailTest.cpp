@@ -123,6 +123,18 @@ TEST_F(DemandDetail, OddRecordsPlayNothing) {
     EXPECT_EQ(service.count(kCount), 0);
 }
 
+TEST_F(DemandDetail, APaperThatIsRefusedIsToldInTheServicesWordsOrInNone) {
+    app.logIn(sample::student);
+    for (const auto *words : {"试卷不存在", ""}) {
+        service.failNext("/get_paper_info", Fault::answer(standin::failure(words)));
+        open(sample::freeDemand);
+        EXPECT_EQ(app.shows("试卷不存在"), *words != 0);
+        EXPECT_FALSE(app.shows("加载习题出错!"));
+        app.tapNamed("back");
+        letToastsFade();
+    }
+}
+
 TEST_F(DemandDetail, TheTeacherLineShowsTheYearsAsTheServiceWroteThem) {
     app.logIn(sample::student);
     const auto &teacher = service.school().teacherOf(lesson(sample::freeDemand));

@@ -74,6 +74,7 @@ TEST_F(TimetableJourney, GuestScrollsFiltersSearchesAndRefreshes) {
     for (const auto &request : service.requests(kTimetable)) {
         EXPECT_EQ(request.body()["accountID"], -1);
         EXPECT_FALSE(request.has("token"));
+        EXPECT_FALSE(request.has("studentID"));
     }
 }
 
@@ -97,6 +98,7 @@ TEST_F(TimetableJourney, FilterForgetsLowerChoicesAndBackChangesNothing) {
 }
 
 TEST_F(TimetableJourney, FilterSectionsStandOneUnderAnother) {
+    app.useDevice(Device::Profile::Android, {1080, 1920}); // where nothing is counter-scaled
     app.startAsGuest();
     app.tap("筛选");
     app.tap("初中");
@@ -143,16 +145,17 @@ TEST_F(TimetableJourney, FlingOpensNothingAndAFailedRefreshShowsUntilTheNextPres
 TEST_F(TimetableJourney, ARefreshThatFailsLosesNoReplyOfALaterRequest) {
     app.startAsGuest();
     const auto first = std::ranges::find(service.school().lessons, "一般现在时", &Lesson::name);
-    service.failNext(kTimetable, Fault::hang());
-    service.failNext(kTimetable, Fault::delay(4s));
+    service.failNext(kTimetable, Fault::hang(), 2);
     pull();
     app.advance(2s);
     Clock::shiftWall(Duration(qint64(first->end - Clock::wallMs())) + 1min);
     service.school().lesson(sample::freeLesson)->name = "分数加减法";
     app.tap("一般现在时"); // a press puts the strip away, and the refresh goes on
-    app.tap("一般现在时"); // ended: the timetable is asked for again, and comes after the refresh has failed
-    app.advance(5s);
-    EXPECT_EQ(service.count(kTimetable), 3);
+    app.tap("一般现在时"); // ended: the timetable is asked for again
+    app.advance(3500ms);   // by when the refresh has failed
+    ASSERT_EQ(service.count(kTimetable), 3);
+    service.release();
+    app.settle();
     EXPECT_TRUE(app.shows("分数加减法"));
 }
 
