@@ -83,6 +83,7 @@ const std::vector<FaultKind> &faultKinds() {
 struct Change {
     Match match;
     bool isSentAgain = false;
+    bool isSentUntilAReply = false; // and so also after the student has left its screen
 };
 
 const std::vector<Change> &changes() {
@@ -93,7 +94,7 @@ const std::vector<Change> &changes() {
         {"1208"},
         {"2010", true},
         {"2018", true},
-        {"2021", true},
+        {"2021", true, true},
         {"2203", true},
         {"2400", true},
         {{"2500", "type", 4}, true},
@@ -267,6 +268,7 @@ public:
         answerAlerts(_kind.name == QString("Late") ? kAftermath : 3s);
         if (_kind.isLost)
             expectNothingSentToFindOut();
+        expectSentUntilAReply();
         if (app.screen() != "LoginView") { // an ended session is left by logging in again
             expectKept();
             if (road.reread && AccountData::isLoggedIn()) {
@@ -301,10 +303,21 @@ private:
             sentWhenStruck = service.count(); // what leaving sends, the student has asked for
         } else
             app.advance(kBesideHold);
+        _sentAtRelease = service.count(_sent.match);
         if (_kind.isLost)
             service.releaseLost();
         else
             service.release();
+    }
+
+    // A request that is sent again until a reply comes goes on when the student has left before the reply, and the
+    // reply is lost.
+    void expectSentUntilAReply() {
+        const auto *change = changeOf(_sent.match);
+        if (_kind.meanwhile == Meanwhile::Leave && _kind.isLost && change && change->isSentUntilAReply) {
+            EXPECT_GT(service.count(_sent.match), _sentAtRelease)
+                << _sent.match.name.toStdString() << " is not sent again after the student has left";
+        }
     }
 
     // Back, screen by screen, as far as the back arrows and the input lock allow, until a tab is on show.
@@ -428,6 +441,7 @@ private:
     Sent _sent;
     FaultKind _kind;
     bool _falseSuccess = false;
+    int _sentAtRelease = 0;
 };
 
 // What the clean walks of the roads sent, learnt anew when the test program has changed since.
