@@ -43,6 +43,7 @@ void LoginSession::begin(const LoginReply &reply, const SignInRecord &record) {
     NavManager::LoginType = NavManager::LoggedIn;
     fillAccount(reply, record.password);
     LoginHooks::forgetOtherStudents();
+    LoginHooks::resumeStudentsWork();
     PushManager::Init();
     SignOn::expectPageNextRun(!reply.signOnAddress().isEmpty());
     if (!reply.signOnAddress().isEmpty())

@@ -106,16 +106,16 @@ void endPayment() {
     LockScreenManager::UnLock();
 }
 
-void onKeyError() {
-    endPayment();
+void onPaymentLost(const Callback<> &onLost) {
     onNetworkFailure();
+    onLost();
 }
 
 // Only a reply that is a record tells the outcome. Without one the coins may or may not be gone, and nothing is said.
-void onPaymentReply(const Http::Reply &reply) {
+void onPaymentReply(const Http::Reply &reply, const Callback<> &onLost) {
     endPayment();
     if (!reply.ok)
-        return onNetworkFailure();
+        return onPaymentLost(onLost);
     const auto record = recordIn(reply);
     if (!record)
         return;
@@ -166,11 +166,17 @@ bool PayCenter::retriesBalance() {
     return retriesFetch;
 }
 
-void PayCenter::doCost(const Order &order) {
+void PayCenter::doCost(const Order &order, const Callback<> &onLost) {
     isPaying = true;
     keyFetch.cancelCallbacks();
-    const auto pay = [order](const EnvelopeKey &key) {
-        PayEncodeCenter::postSealed(PAYMENT_URL, key, paymentRecord(order), {Owner::forever(), onPaymentReply});
+    const auto pay = [order, onLost](const EnvelopeKey &key) {
+        PayEncodeCenter::postSealed(
+            PAYMENT_URL, key, paymentRecord(order),
+            {Owner::forever(), [onLost](const Http::Reply &reply) { onPaymentReply(reply, onLost); }});
+    };
+    const auto onKeyError = [onLost] {
+        endPayment();
+        onPaymentLost(onLost);
     };
     PayEncodeCenter::getKey(GET_KEY_URL, credentials(), {&keyFetch, pay}, {&keyFetch, onKeyError});
 }

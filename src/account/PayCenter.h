@@ -8,7 +8,7 @@ namespace PayCenter {
 
 // After every balance reply, and when the balance becomes unknown.
 inline constexpr auto COIN_CHANGE = "coin_change";
-// Any of the requests has failed on the network.
+// Any of the requests has failed on the network, a balance fetch as much as a payment.
 inline constexpr auto NET_ERROR = "net_error";
 // The outcomes of a payment, with the service's reply. A payment whose key or reply fails on the network, or whose
 // reply is no record, has neither: the outcome is not known.
@@ -49,8 +49,9 @@ struct Order {
     QString payCode = "1";
     QString securityCode; // the pay password
 };
-// It replaces an order that is still waiting for its key. A payment is never sent twice.
-void doCost(const Order &order);
+// It replaces an order that is still waiting for its key. A payment is never sent twice. `onLost` hears that this
+// payment's own key or reply has failed on the network, which NET_ERROR cannot tell from a failed balance fetch.
+void doCost(const Order &order, const Callback<> &onLost = {});
 
 // Opens a page over the whole app. The recharge and cash-out pages are told who the student is.
 void CallWebPage(const QString &url);

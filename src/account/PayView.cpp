@@ -178,10 +178,9 @@ void PayView::pay() {
     stopWaiting();
     PayCenter::Dis.once(PayCenter::PAYMENT_SUCCESS, &_waiting, [this](const Value &reply) { onPaid(reply); });
     PayCenter::Dis.once(PayCenter::PAYMENT_FAIL, &_waiting, [this](const Value &reply) { onRefused(reply); });
-    PayCenter::Dis.once(PayCenter::NET_ERROR, &_waiting, [this] { onLost(); });
     // The reply to the opener's own request has lifted the lock.
     LockScreenManager::Lock();
-    PayCenter::doCost(_order);
+    PayCenter::doCost(_order, {&_waiting, [this] { onLost(); }});
 }
 
 void PayView::stopWaiting() {
@@ -203,8 +202,9 @@ void PayView::onRefused(const Value &reply) {
     undoOpenersWork();
 }
 
-// Whether the coins have gone is not known, so the opener's work stays as the service holds it. The student is told, as
-// after any failed request, unless the coin account's own alert already does.
+// This payment's own key or reply is lost, so whether the coins have gone is not known, and the opener's work stays as
+// the service holds it. The student is told, as after any failed request, unless the coin account's own alert already
+// does. A balance fetch that fails meanwhile is none of the payment's business: its outcome may still come.
 void PayView::onLost() {
     stopWaiting();
     if (!PayCenter::retriesBalance())

@@ -154,7 +154,6 @@ void DemandDetailBase::onDetailsBack(const Value &reply) {
     if (_lesson.tellsCollected())
         setCollected(_lesson.isCollected());
     loadPaper();
-    onDetails();
 }
 
 void DemandDetailBase::loadPaper() {
@@ -202,10 +201,7 @@ int DemandDetailBase::accountId() const {
 }
 
 HttpManager::Request DemandDetailBase::countRequest() const {
-    return {.url = AppConfig::PDU_ADDRESS,
-            .param = Value::record({{"lessonId", _lesson.lessonId()}, {"accountID", accountId()}}),
-            .msgNo = ApiConfig::DEMAND_COUNT_MESSAGE,
-            .pduId = AppConfig::DEMAND_COUNT};
+    return _lesson.countRequest(accountId());
 }
 
 void DemandDetailBase::showCountedPlay() {

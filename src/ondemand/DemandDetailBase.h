@@ -38,8 +38,6 @@ protected:
 
     // The first step of loading. The steps end in `queryDetails`.
     virtual void load() = 0;
-    // The service's record has replaced the opener's item.
-    virtual void onDetails() {}
     virtual void play(PlayControl control) = 0;
     virtual void collectionBtnClick() = 0;
 

@@ -10,3 +10,10 @@ QString DemandDetailRecord::firstText(const QString &key, const QString &otherKe
     const auto text = value()[key].toText();
     return text.isEmpty() ? value()[otherKey].toText() : text;
 }
+
+HttpManager::Request DemandDetailRecord::countRequest(int accountId) const {
+    return {.url = AppConfig::PDU_ADDRESS,
+            .param = Value::record({{"lessonId", lessonId()}, {"accountID", accountId}}),
+            .msgNo = ApiConfig::DEMAND_COUNT_MESSAGE,
+            .pduId = AppConfig::DEMAND_COUNT};
+}

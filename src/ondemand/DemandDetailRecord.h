@@ -1,6 +1,7 @@
 // An on-demand lesson as its detail screen reads it: at first the opener's item, then the service's full record.
 #pragma once
 
+#include "core/net/HttpManager.h"
 #include "lessons/DemandRecord.h"
 
 class DemandDetailRecord : public DemandRecord {
@@ -11,6 +12,8 @@ public:
     [[nodiscard]] bool needsPaying() const { return !isFree() && !isBought(); }
     void setBought() const { value().set("bought", 1); }
     void countPlay() const { value().set("saleSum", playCount() + 1); }
+    // Tells the service of a play by the account, which is a guest's own id for a guest. The caller adds its callbacks.
+    [[nodiscard]] HttpManager::Request countRequest(int accountId) const;
 
     [[nodiscard]] bool isCollected() const { return value()["collction"].toInt() != 0; }
     // Whether the record says anything about that.

@@ -7,6 +7,7 @@
 #include "core/base/CommText.h"
 #include "core/base/LanguageManager.h"
 #include "lessons/LessonRecord.h"
+#include "ondemand/DemandRegistration.h"
 #include "widgets/PopMessageManager.h"
 
 using LanguageManager::getString;
@@ -32,14 +33,8 @@ QList<int> unfinishedIds(const Value::Items &bookings) {
 } // namespace
 
 DemandDetailView::DemandDetailView(Value param)
-    : DemandDetailBase(ModName, std::move(param), {.teacherPage = "TeacherDetailsView"}),
-      _registration(make<DemandRegistration>(lesson(), Callback<>(this, &DemandDetailView::countPlay))) {
+    : DemandDetailBase(ModName, std::move(param), {.teacherPage = "TeacherDetailsView"}) {
     DemandRegistration::Dis.on(DemandRegistration::REGISTERED, this, &DemandDetailView::onRegistered);
-}
-
-void DemandDetailView::destory() {
-    _registration->stop();
-    DemandDetailBase::destory();
 }
 
 // Loading.
@@ -69,10 +64,6 @@ void DemandDetailView::onPointData(const Value &reply) {
         return;
     lessonModel().setAppointIds(unfinishedIds(BookedLessons::fromReply(reply).value_or(Value::Items())));
     queryDetails();
-}
-
-void DemandDetailView::onDetails() {
-    _registration = make<DemandRegistration>(lesson(), Callback<>(this, &DemandDetailView::countPlay));
 }
 
 // Playing.
@@ -105,7 +96,7 @@ void DemandDetailView::countFreePlay(PlayControl control) {
     if (lesson().isBought() || control == PlayControl::Row)
         countPlay();
     else
-        _registration->start();
+        registerLesson();
 }
 
 void DemandDetailView::countPlay() {
@@ -144,19 +135,30 @@ void DemandDetailView::onRecordAdded(const Value &reply) {
 void DemandDetailView::payfor() {
     if (!lesson().needsPaying())
         return; // its registration has gone through while the trial played
-    // Paid for already, here or in another detail of the stack: what is missing is the service's answer.
+    // Paid for already, in this detail or in one that has closed: what is missing is the service's answer.
     if (DemandRegistration::isPending(lesson().lessonId()))
-        return _registration->hurry();
+        return DemandRegistration::hurry(lesson().lessonId());
     PayView::open({.price = lesson().value()["price"],
                    .account = lesson().teacherAccount(),
                    .lessonId = lesson().lessonId(),
                    .examName = lesson().name(),
-                   .onPaid = {_registration.get(), &DemandRegistration::start}});
+                   .onPaid = {this, &DemandDetailView::registerLesson}});
 }
 
-void DemandDetailView::onRegistered(const Value &lessonId) {
-    if (lessonId == lesson().lessonId())
-        setOwned();
+// The registration outlives this screen; the play count that follows it is this screen's while it lives.
+void DemandDetailView::registerLesson() {
+    DemandRegistration::start(lesson(), {this, &DemandDetailView::countPlay});
+}
+
+void DemandDetailView::onRegistered(const Value &news) {
+    if (news["lessonId"] != lesson().lessonId())
+        return;
+    setOwned();
+    // Its own detail has gone: the count that follows the registration falls to the first that shows the lesson.
+    if (news["uncounted"].toBool()) {
+        news.set("uncounted", false);
+        countPlay();
+    }
 }
 
 // Collecting.

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "ondemand/DemandDetailBase.h"
-#include "ondemand/DemandRegistration.h"
 
 class DemandDetailView final : public DemandDetailBase {
 public:
@@ -11,14 +10,11 @@ public:
 
     explicit DemandDetailView(Value param);
 
-    void destory() override;
-
 private:
     void load() override { queryReadExamIndex(); }
     void queryReadExamIndex();
     void queryPointData();
     void onPointData(const Value &reply);
-    void onDetails() override;
 
     void play(PlayControl control) override;
     void countFreePlay(PlayControl control);
@@ -27,12 +23,12 @@ private:
     void onRecordAdded(const Value &reply);
 
     void payfor();
-    void onRegistered(const Value &lessonId);
+    void registerLesson();
+    void onRegistered(const Value &news);
 
     void collectionBtnClick() override;
     void onCollectionResult(bool collected, const Value &reply);
 
-    Ref<DemandRegistration> _registration; // of the record that `lesson()` is
-    std::optional<int> _recordedId;        // the question of the first play record
-    bool freeCounted = false;              // a free lesson counts once for each opening
+    std::optional<int> _recordedId; // the question of the first play record
+    bool freeCounted = false;       // a free lesson counts once for each opening
 };

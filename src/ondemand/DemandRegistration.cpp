@@ -5,88 +5,144 @@
 #include "core/net/HttpManager.h"
 #include "platform/events/Timer.h"
 
-#include <QMultiHash>
+#include <map>
 
 EventDispatcher DemandRegistration::Dis;
 
 namespace {
 
+using DemandRegistration::REGISTERED;
+
 constexpr auto kWaitTime = 5s;
 constexpr auto kFirstPause = 1s;
 constexpr int kLongestPauseDoublings = 3; // 8 s
 
-// The lesson ids of the registrations that are under way; a lesson may be open twice in the stack.
-QMultiHash<int, const DemandRegistration *> pendingLessons;
+// One student's registration of one lesson, from its first try to its reply.
+class PendingRegistration final : public Owner {
+public:
+    PendingRegistration(int accountId, DemandDetailRecord lesson, Callback<> onRegistered)
+        : accountId(accountId), lesson(std::move(lesson)), onRegistered(std::move(onRegistered)) {}
 
-} // namespace
+    void send(bool locks);
+    void hurry();
+    void holdBack();
+    // Neither a try nor a pause is under way.
+    [[nodiscard]] bool isHeldBack() const { return !_try && !_pausing; }
 
-DemandRegistration::DemandRegistration(DemandDetailRecord lesson, Callback<> onRegistered)
-    : _lesson(std::move(lesson)), _onRegistered(std::move(onRegistered)) {}
+    const int accountId;
+    const DemandDetailRecord lesson;
+    Callback<> onRegistered;
 
-DemandRegistration::~DemandRegistration() {
-    end();
+private:
+    void onDemandLessonMessage();
+    void onFailed();
+
+    std::optional<HttpManager::RequestId> _try;
+    Owner _pause;
+    bool _pausing = false; // between two tries
+    int _failures = 0;
+};
+
+using Key = std::pair<int, int>; // the student's account id and the lesson's id
+std::map<Key, Ref<PendingRegistration>> registrations;
+
+Ref<PendingRegistration> loggedInStudents(int lessonId) {
+    const auto found = registrations.find({AccountData::accountID(), lessonId});
+    return found == registrations.end() ? nullptr : found->second;
 }
 
-void DemandRegistration::stop() {
-    cancelCallbacks();
-    end();
+void PendingRegistration::send(bool locks) {
+    if (accountId != AccountData::accountID())
+        return; // it waits for its own student's session
+    _try = HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
+                                   .param = Value::record({{"role", 1},
+                                                           {"accountID", AccountData::accountID()},
+                                                           {"studentID", AccountData::studentID()},
+                                                           {"studentId", AccountData::accountID()},
+                                                           {"lessonId", lesson.lessonId()},
+                                                           {"price", lesson.value()["price"]}}),
+                                   .msgNo = ApiConfig::DEMAND_LESSON_MESSAGE,
+                                   .pduId = AppConfig::DEMAND_LESSON_PDU,
+                                   .needLock = locks,
+                                   .waitTime = kWaitTime,
+                                   .onReply = {this, &PendingRegistration::onDemandLessonMessage},
+                                   .funReplaceAlert = {this, &PendingRegistration::onFailed}});
 }
 
-bool DemandRegistration::isPending(int lessonId) {
-    return pendingLessons.contains(lessonId);
-}
-
-void DemandRegistration::start() {
-    if (std::exchange(_pending, true))
-        return;
-    pendingLessons.insert(_lesson.lessonId(), this);
-    send();
-}
-
-void DemandRegistration::hurry() {
+void PendingRegistration::hurry() {
     if (!_pausing)
         return;
     _pause.cancelCallbacks();
     _pausing = false;
-    send();
+    send(true);
 }
 
-void DemandRegistration::send() {
-    HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
-                            .param = Value::record({{"role", 1},
-                                                    {"accountID", AccountData::accountID()},
-                                                    {"studentID", AccountData::studentID()},
-                                                    {"studentId", AccountData::accountID()},
-                                                    {"lessonId", _lesson.lessonId()},
-                                                    {"price", _lesson.value()["price"]}}),
-                            .msgNo = ApiConfig::DEMAND_LESSON_MESSAGE,
-                            .pduId = AppConfig::DEMAND_LESSON_PDU,
-                            .waitTime = kWaitTime,
-                            .onReply = {this, &DemandRegistration::onDemandLessonMessage},
-                            .funReplaceAlert = {this, &DemandRegistration::onFailed}});
+void PendingRegistration::holdBack() {
+    _pause.cancelCallbacks();
+    _pausing = false;
+    if (const auto running = std::exchange(_try, std::nullopt))
+        HttpManager::cancel(*running);
 }
 
 // Whatever the reply holds: the truth about the lesson comes with its next record.
-void DemandRegistration::onDemandLessonMessage() {
-    end();
-    ClientDataManager::addLesson(_lesson.lessonId(), ClientDataManager::keyDemand);
-    Dis.dispatch(REGISTERED, _lesson.lessonId());
-    _onRegistered();
+void PendingRegistration::onDemandLessonMessage() {
+    _try.reset();
+    const auto self = registrations.extract({accountId, lesson.lessonId()}).mapped();
+    ClientDataManager::addLesson(lesson.lessonId(), ClientDataManager::keyDemand);
+    const auto news = Value::record({{"lessonId", lesson.lessonId()}, {"uncounted", !onRegistered}});
+    DemandRegistration::Dis.dispatch(REGISTERED, news);
+    if (onRegistered)
+        return onRegistered();
+    // No detail of the lesson is open to count it: nothing on show waits for it, so it locks no input.
+    if (news["uncounted"].toBool()) {
+        auto count = lesson.countRequest(accountId);
+        count.needLock = false;
+        HttpManager::DoRequest(count);
+    }
 }
 
-void DemandRegistration::onFailed() {
+// A try after a pause locks input only while the detail that waits for it lives: without it, the student is elsewhere
+// in the app, and the tries go on unseen.
+void PendingRegistration::onFailed() {
+    _try.reset();
     const auto pause = kFirstPause * (1 << std::min(_failures++, kLongestPauseDoublings));
     _pausing = true;
     Timer::after(pause, Callback<>(&_pause, [this] {
                      _pausing = false;
-                     send();
+                     send(bool(onRegistered));
                  }));
 }
 
-void DemandRegistration::end() {
-    _pause.cancelCallbacks();
-    _pausing = false;
-    if (std::exchange(_pending, false))
-        pendingLessons.remove(_lesson.lessonId(), this);
-    _failures = 0;
+} // namespace
+
+void DemandRegistration::start(const DemandDetailRecord &lesson, const Callback<> &onRegistered) {
+    if (const auto running = loggedInStudents(lesson.lessonId())) {
+        if (!running->onRegistered)
+            running->onRegistered = onRegistered;
+        return;
+    }
+    const auto registration = make<PendingRegistration>(AccountData::accountID(), lesson, onRegistered);
+    registrations[{registration->accountId, lesson.lessonId()}] = registration;
+    registration->send(true);
+}
+
+void DemandRegistration::hurry(int lessonId) {
+    if (const auto registration = loggedInStudents(lessonId))
+        registration->hurry();
+}
+
+bool DemandRegistration::isPending(int lessonId) {
+    return loggedInStudents(lessonId) != nullptr;
+}
+
+void DemandRegistration::holdBack() {
+    for (const auto &[key, registration] : registrations)
+        registration->holdBack();
+}
+
+void DemandRegistration::resume() {
+    for (const auto &[key, registration] : registrations) {
+        if (registration->accountId == AccountData::accountID() && registration->isHeldBack())
+            registration->send(bool(registration->onRegistered));
+    }
 }

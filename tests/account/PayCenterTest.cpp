@@ -36,10 +36,11 @@ protected:
         app.settle();
     }
 
-    void order(const sample::Offer &offer) {
+    void order(const sample::Offer &offer, const Callback<> &onLost = {}) {
         auto &school = service.school();
         PayCenter::doCost({school.teacherOf(*school.course(offer)).account, QString::number(offer.id),
-                           QString::number(offer.price), "2", sample::student.payPassword});
+                           QString::number(offer.price), "2", sample::student.payPassword},
+                          onLost);
     }
 
     Owner listener;
@@ -116,9 +117,9 @@ TEST_F(CoinAccount, PaymentWithoutAnAnswerTellsNoOutcomeAndAlertsOnlyWhileAFetch
         Fault fault;
         QStringList heard;
     } cases[] = {
-        {"/pay/key", Fault::drop(), {"net_error"}},
-        {"/pay/key", Fault::garble(), {"net_error"}},
-        {"/pay/payment", Fault::drop(), {"net_error"}},
+        {"/pay/key", Fault::drop(), {"net_error", "lost"}},
+        {"/pay/key", Fault::garble(), {"net_error", "lost"}},
+        {"/pay/payment", Fault::drop(), {"net_error", "lost"}},
         {"/pay/payment", Fault::garble(), {}},
     };
     for (const auto &c : cases) {
@@ -127,7 +128,7 @@ TEST_F(CoinAccount, PaymentWithoutAnAnswerTellsNoOutcomeAndAlertsOnlyWhileAFetch
         heard.clear();
         service.failNext(c.step, c.fault);
         LockScreenManager::Lock();
-        order(sample::paidLesson);
+        order(sample::paidLesson, {&listener, [&heard] { heard << "lost"; }});
         app.settle();
         EXPECT_EQ(heard, c.heard);
         EXPECT_FALSE(AlertManager::isShowing());

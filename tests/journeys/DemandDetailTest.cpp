@@ -62,15 +62,17 @@ TEST_F(DemandDetail, ARowPlayCountsButDoesNotRegister) {
     EXPECT_EQ(service.count(kRegister), 0);
 }
 
-TEST_F(DemandDetail, AFreeRegistrationIsRepeatedSilentlyUntilAReply) {
+TEST_F(DemandDetail, AFreeRegistrationIsRepeatedSilentlyUntilAReplyEvenAfterItsDetail) {
     app.logIn(sample::student);
     open(sample::freeDemand);
     service.failNext(kRegister, Fault::drop(), 9);
     app.tapNamed("main");
     leaveReplay();
+    app.tapNamed("back");
     app.advance(2min);
     EXPECT_EQ(service.count(kRegister), 10);
     EXPECT_FALSE(app.shows(kNetworkAlert));
+    EXPECT_TRUE(service.school().student(sample::student)->hasBought(sample::freeDemand));
     EXPECT_EQ(service.count(kCount), 1);
     EXPECT_TRUE(ClientDataManager::lessonAppoint(sample::freeDemand, ClientDataManager::keyDemand));
 }

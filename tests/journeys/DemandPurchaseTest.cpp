@@ -1,5 +1,7 @@
 #include "journeys/DemandJourney.h"
 
+#include "account/LoginSession.h"
+#include "core/shell/LockScreenManager.h"
 #include "exams/ExamData.h"
 
 using standin::Fault;
@@ -25,6 +27,11 @@ protected:
     void buy() {
         app.tap(kBuy);
         pay();
+    }
+
+    void logOut() {
+        LoginSession::logOut();
+        app.settle();
     }
 
     void expectOwnedForOnePayment() {
@@ -162,18 +169,52 @@ TEST_F(DemandPurchase, AnyRegistrationReplyEndsItAndTheNextOpeningTellsTheTruth)
     EXPECT_TRUE(app.shows(kBuy)) << "the service holds no registration";
 }
 
-TEST_F(DemandPurchase, AnUnansweredRegistrationEndsWithItsDetail) {
+TEST_F(DemandPurchase, AnUnansweredRegistrationOutlivesItsDetailAndItsGuardToo) {
     openPaidLesson();
-    service.failNext(kRegister, Fault::drop(), 99);
+    service.failNext(kRegister, Fault::drop(), 3);
     buy();
     app.tapNamed("back");
-    const int sent = service.count(kRegister);
-    app.advance(30s);
-    EXPECT_EQ(service.count(kRegister), sent);
+    app.advance(1s);
+    app.advance(2s);
+    EXPECT_EQ(service.count(kRegister), 3);
+    EXPECT_FALSE(LockScreenManager::isLocked()) << "no detail waits for it";
 
     open(sample::paidDemand);
+    EXPECT_TRUE(app.shows(kBuy)) << "the service holds no registration yet";
     app.tap(kBuy);
-    EXPECT_EQ(app.screen(), "PayView");
+    EXPECT_EQ(app.screen(), "DemandDetailView") << "the tap only sends the registration again, at once";
+    EXPECT_EQ(service.count(kRegister), 4);
+    EXPECT_EQ(service.count("/pay/payment"), 1);
+    EXPECT_EQ(service.count(kCount), 1) << "the detail on show counts in place of the one that closed";
+    expectOwnedForOnePayment();
+}
+
+// A registration is sent with the ids of its own student's session, and waits while another student's lasts.
+TEST_F(DemandPurchase, ARegistrationWaitsForTheStudentWhoPaid) {
+    service.school().student(sample::secondStudent)->purchases.clear();
+    for (const auto &account : {sample::student, sample::secondStudent})
+        service.school().student(account)->guide = "%7B%22m_do_set_headImg%22%3A1%7D"; // the head hint seen
+    openPaidLesson();
+    service.failNext(kRegister, Fault::drop());
+    buy();
+    app.tapNamed("back");
+    logOut();
+    logInByForm(sample::secondStudent.account, sample::secondStudent.password, sample::student.account);
+    app.advance(30s);
+    EXPECT_EQ(service.count(kRegister), 1);
+    open(sample::paidDemand);
+    app.tap(kBuy);
+    EXPECT_EQ(app.screen(), "PayView") << "another student's lesson is not paid for";
+
+    app.tapNamed("back");
+    app.tapNamed("back");
+    logOut();
+    logInByForm(sample::student.account, sample::student.password, sample::secondStudent.account);
+    EXPECT_EQ(service.count(kRegister), 2);
+    EXPECT_EQ(service.count({kRegister, "accountID", sample::student.id}), 2);
+    EXPECT_EQ(service.count(kCount), 1) << "counted with no detail open";
+    open(sample::paidDemand);
+    expectOwnedForOnePayment();
 }
 
 } // namespace

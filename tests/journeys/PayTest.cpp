@@ -1,4 +1,5 @@
 #include "account/PayView.h"
+#include "core/shell/AlertManager.h"
 #include "core/shell/NavManager.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
@@ -85,6 +86,26 @@ TEST_F(Pay, UnknownBalanceIsNoAmountAndNoShortfall) {
     service.release();
     app.settle();
     EXPECT_TRUE(app.shows("￥200.00"));
+}
+
+// The me tab fetches the balance at every screen removal, so that a fetch may well fail while a payment is out.
+TEST_F(Pay, ABalanceFetchThatFailsDuringAPaymentLeavesItsOutcomeToCome) {
+    app.logIn(sample::student);
+    open(sample::paidDemand);
+    service.failNext("/pay/payment", Fault::hang());
+    confirm(sample::student.payPassword);
+    service.failNext("/pay/balance", Fault::drop());
+    PayCenter::getCoin({.onFailure = PayCenter::OnFailure::SetUnknown});
+    app.settle();
+    EXPECT_FALSE(AlertManager::isShowing());
+
+    service.release();
+    app.settle();
+    EXPECT_EQ(service.count("/pay/payment"), 1);
+    EXPECT_TRUE(app.shows("支付成功！"));
+    EXPECT_EQ(calls, QStringList("paid on PayView"));
+    EXPECT_EQ(app.screen(), "LessonView");
+    EXPECT_EQ(coins(), sample::student.coins - sample::paidDemand.price);
 }
 
 TEST_F(Pay, CashOutShowsInTheWalletOnceItsPageIsClosed) {
