@@ -324,7 +324,7 @@ private:
     void leave() {
         for (int screen = 0; screen < kMostScreens && !isOnATab(); ++screen) {
             if (LockScreenManager::isLocked() || AlertManager::isShowing())
-                return;
+                break;
             if (road.leave)
                 road.leave(*this);
             else if (app.showsNamed("back"))

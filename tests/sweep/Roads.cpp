@@ -2,6 +2,7 @@
 // the road's start and finish what the first left undone.
 #include "account/SignInRecord.h"
 #include "core/base/AccountData.h"
+#include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
@@ -9,6 +10,7 @@
 #include "exams/ExamData.h"
 #include "standin/routes/Payment.h"
 #include "support/InClass.h"
+#include "support/Lists.h"
 #include "support/MeTabTaps.h"
 #include "sweep/Road.h"
 #include "teachers/LikeTeacherData.h"
@@ -63,6 +65,11 @@ void leaveClassroom(Walker &walker) {
         InClass::tapInTopBar(walker.app, "back");
     else
         walker.app.tapNamed("back");
+}
+
+// The detail on show has the collected look: its collect label in the brand colour.
+bool showsCollected(Walker &walker) {
+    return walker.app.screen() == "DemandDetailView" && colorOfText("收藏") == StyleConfig::C1;
 }
 
 void openDemand(Walker &walker, const sample::Offer &lesson) {
@@ -410,12 +417,13 @@ std::vector<Road> demandAndTeachersRoads() {
             .walk =
                 [](Walker &w) {
                     openDemand(w, sample::freeDemand);
-                    if (!studentOf(w).hasCollected(sample::freeDemand.id))
+                    if (w.app.screen() == "DemandDetailView" && !showsCollected(w))
                         w.tap("收藏");
                 },
-            .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
+            .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id) && showsCollected(w); },
             .isOnService = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
             .successes = {"收藏成功!"},
+            .hasSucceeded = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
         },
         {
             .name = "TeacherPage",
