@@ -26,5 +26,5 @@ Ref<Node> makeAmountLine(const AmountLine &content) {
     } else {
         append(*line, content.textInstead, StyleConfig::F1, content.color);
     }
-    return Comm::scaleToSmallSize(line, content.anchor);
+    return Comm::keepAspect(line, content.anchor);
 }

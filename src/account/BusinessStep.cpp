@@ -41,7 +41,7 @@ StepVerdict judgePayPasswordSms(const Value &reply) {
 }
 
 StepVerdict judgeOldPhoneSms(const Value &reply) {
-    return isError(reply) ? refused("验证码发送失败，请稍后再试！") : accepted();
+    return isError(reply) ? refused() : accepted();
 }
 
 StepVerdict judgeNewPhoneSms(const Value &reply) {

@@ -55,7 +55,7 @@ void ChangeBindPhoneView::buildPayPasswordPage() {
 void ChangeBindPhoneView::addTips(StepPage &page) {
     const auto title = makeIconLabel("/res/global/ic_prompt_warning.png", getString("ChangeBindPhoneViewTipsTitleTxt"),
                                      StyleConfig::F3, StyleConfig::C3, kTipsIconGap);
-    page.addItem(Comm::scaleToSmallSize(title, kLeftEdge), kTipsGap);
+    page.addItem(Comm::keepAspect(title, kLeftEdge), kTipsGap);
     page.addNote(getString("ChangeBindPhoneViewTipsContentsTxtPart1"));
 
     const auto line = make<Node>();
@@ -66,7 +66,7 @@ void ChangeBindPhoneView::addTips(StepPage &page) {
                               StyleConfig::C3, Align::Left, TextOptions{.bold = true});
     Comm::drawClickArea(hotline);
     hotline->on(PointerEvent::Click, this, [this] { ActionSheet::openCall(*this, AppConfig::FIND_PASSWORD_TEL); });
-    page.addItem(Comm::scaleToSmallSize(line, kLeftEdge), kTipsLineGap);
+    page.addItem(Comm::keepAspect(line, kLeftEdge), kTipsLineGap);
 }
 
 void ChangeBindPhoneView::takeOldPhoneRoad() {

@@ -58,7 +58,7 @@ void LoginForm::addBoxes() {
 
 void LoginForm::addRememberBox() {
     const auto row =
-        Comm::scaleToSmallSize(addAt({AccountBoxes::kCheckBoxLeft, kOptionsTop}), Qt::AlignLeft | Qt::AlignVCenter);
+        Comm::keepAspect(addAt({AccountBoxes::kCheckBoxLeft, kOptionsTop}), Qt::AlignLeft | Qt::AlignVCenter);
     _remember = row->add<ChoseBox>();
     _remember->setName("remember");
     const auto label = row->addAt<BaseText>({_remember->right(), 0}, getString("loginView_remeberPasswordTxt"),
@@ -76,7 +76,7 @@ void LoginForm::addLinks() {
     recover->setX(kRight - recover->width());
     recover->centreY(kOptionsHeight, kOptionsTop);
 
-    const auto line = Comm::scaleToSmallSize(add(), Qt::AlignRight | Qt::AlignVCenter);
+    const auto line = Comm::keepAspect(add(), Qt::AlignRight | Qt::AlignVCenter);
     const auto question = line->add<BaseText>(getString("loginView_noAccountTxt"), BaseText::kFit, F4, C4);
     addLink(*line, "loginView_regInter", {this, [] { ViewManager::AddView("RegView"); }})->setX(question->right());
     line->setPos(kRight - line->width(), kRegisterTop);

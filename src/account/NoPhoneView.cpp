@@ -33,7 +33,7 @@ void NoPhoneView::init() {
 }
 
 void NoPhoneView::addHotline(qreal y) {
-    const auto line = Comm::scaleToSmallSize(addAt({0, y}));
+    const auto line = Comm::keepAspect(addAt({0, y}));
     const auto icon = line->addChild(BaseBitMap::icon("/res/global/ic_call_n.png"));
     const auto number = line->addAt<BaseText>({icon->right() + kIconGap, 0}, AppConfig::FIND_PASSWORD_TEL,
                                               BaseText::kFit, F1, C1, Align::Left, TextOptions{.underline = true});

@@ -67,7 +67,7 @@ void RegView::addBoxes() {
 
 void RegView::addAgreement() {
     const auto row =
-        Comm::scaleToSmallSize(addAt({AccountBoxes::kCheckBoxLeft, kAgreementTop}), Qt::AlignLeft | Qt::AlignVCenter);
+        Comm::keepAspect(addAt({AccountBoxes::kCheckBoxLeft, kAgreementTop}), Qt::AlignLeft | Qt::AlignVCenter);
     _agreement = row->add<ChoseBox>();
     _agreement->setName("agreement");
     _agreement->setStatus(true);
@@ -160,7 +160,8 @@ void RegView::onRegisterBack(const Value &reply) {
 }
 
 void RegView::finish() {
-    SignInRecord{.passport = _account->text(), .password = _password->text(), .remeber = true}.save();
+    SignInRecord{.passport = _account->text(), .password = _password->text(), .remeber = true}.save(
+        SignInRecord::Fields::WithoutAutoLogin);
     ClientDataManager::clearNewMarks();
 
     const auto stack = ViewManager::stack();

@@ -15,9 +15,10 @@ std::optional<SignInRecord> SignInRecord::load() {
                         .autoLogin = stored["autoLogin"] == 1};
 }
 
-void SignInRecord::save() const {
-    const auto record = Value::record(
-        {{"passport", passport}, {"password", password}, {"remeber", int(remeber)}, {"autoLogin", int(autoLogin)}});
+void SignInRecord::save(Fields fields) const {
+    const auto record = Value::record({{"passport", passport}, {"password", password}, {"remeber", int(remeber)}});
+    if (fields == Fields::All)
+        record.set("autoLogin", int(autoLogin));
     ClientDataManager::saveData(PASSPORT_DATA, Json::text(record));
 }
 

@@ -13,7 +13,9 @@ struct SignInRecord {
 
     // Nothing when no record is stored, or when it cannot be read.
     [[nodiscard]] static std::optional<SignInRecord> load();
-    void save() const;
+    // A registration's record leaves `autoLogin` out; every other writer writes all four fields.
+    enum class Fields { All, WithoutAutoLogin };
+    void save(Fields fields = Fields::All) const;
     static void forget();
 
     // Changes the stored record, if there is one.

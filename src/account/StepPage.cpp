@@ -13,6 +13,7 @@ constexpr qreal kMargin = 60;
 constexpr qreal kWidth = qorin::AppWidth - 2 * kMargin;
 constexpr qreal kShortBoxWidth = 600;
 constexpr qreal kBoxHeight = 105;
+constexpr qreal kFieldInset = 40; // the typed text keeps this far from either end of its box
 constexpr qreal kButtonHeight = 110;
 constexpr qreal kSectionGap = 60;
 constexpr qreal kGap = 36;
@@ -44,6 +45,7 @@ void StepPage::addHeading(const QString &text) {
 Ref<BaseInput> StepPage::addBox(Content content, const QString &placeholderKey, Callback<> onGetCode) {
     auto options = rulesOf(content);
     options.size = {onGetCode.isSet() ? kShortBoxWidth : kWidth, kBoxHeight};
+    options.field = {kFieldInset, 0, options.size.width() - 2 * kFieldInset, kBoxHeight};
     options.defaultTxt = LanguageManager::getString(placeholderKey);
     auto box = _boxes.emplace_back(make<BaseInput>(options));
     addItem(box, kGap);

@@ -46,7 +46,7 @@ void showRefusal(const StepVerdict &verdict, BaseInput *box) {
 void StepView::init() {
     View::init();
     drawBackground(StyleConfig::C0);
-    _bar = add<TopBar>(getString(_frame.titleKey), TopBarOptions{.onBack = {this, &StepView::goBack}});
+    _bar = add<TopBar>(getString(_frame.titleKey), TopBarOptions{.onBack = {this, &StepView::goBack}, .bold = true});
     _closeBtn = _bar->addIcon("close", "/res/global/bt_close_blue.png", {this, &StepView::close});
     _header = addAt<SetProgressPanel>({0, TopBar::kHeight}, _frame.flow);
     _header->graphics().fillRect({0, SetProgressPanel::kHeight - 2, qorin::AppWidth, 2}, StyleConfig::C5);

@@ -36,7 +36,7 @@ AppointLesson::AppointLesson(Ref<Looks> looks)
     _running->centreY(OwnLessonCard::kSize.height());
     _price->centreY(OwnLessonCard::kSize.height());
     // The frame is centred on the head, so that counter-scaling keeps the mark on the head's corner.
-    const auto frame = Comm::scaleToSmallSize(_card->add());
+    const auto frame = Comm::keepAspect(_card->add());
     const auto head = _card->head->bounds();
     _newMark = frame->addChild(BaseBitMap::getBitMap("/res/global/ic_Tips.png"));
     _newMark->setName("newMark");

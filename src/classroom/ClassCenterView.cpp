@@ -5,10 +5,12 @@
 #include "classroom/ListenView.h"
 #include "classroom/chat/IMMessageData.h"
 #include "core/base/LanguageManager.h"
+#include "core/base/qorin.h"
 #include "core/net/SocketManager.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
 #include "core/shell/NavManager.h"
+#include "core/shell/NavMenu.h"
 #include "core/shell/ViewManager.h"
 #include "exams/ClassData.h"
 #include "exams/ExamData.h"
@@ -48,8 +50,9 @@ ClassCenterView::ClassCenterView(Value param)
 
 void ClassCenterView::init() {
     View::init();
-    drawBackground(StyleConfig::C0);
-    add<TopBar>(LanguageManager::getString("ClassCenterViewTitleTxt"), TopBarOptions{.bold = false});
+    // The tab bar, which stays beneath, shows below the page.
+    graphics().fillRect({0, 0, qorin::AppWidth, qorin::AppHeight - NavMenu::kHeight}, StyleConfig::C0);
+    add<TopBar>(LanguageManager::getString("ClassCenterViewTitleTxt"), TopBarOptions());
     complate();
 }
 
@@ -91,14 +94,16 @@ void ClassCenterView::join(const std::optional<ClassRecord> &record) {
         ClassData::SetData({});
         return giveUp();
     }
-    const bool hasPaper =
-        ClassData::Data && ClassData::Data->lessonId() == record->lessonId() && !ExamData::getQuestionList().empty();
+    // Back from the result, the paper that is loaded stays in use; should the service name another lesson by now,
+    // that lesson's paper is loaded, or the former one would be answered under its id.
+    const bool keepsPaper =
+        _road == Road::BackToClass && ClassData::Data && ClassData::Data->lessonId() == record->lessonId();
     ClassData::SetData(record);
     IMMessageData::Init(record->lessonId().toInt());
     SocketManager::sendMsg(SocketConfig::LESSON_JOIN_PDU, Value::list({record->lessonId().toText()}));
     if (!SocketManager::isOpen())
         return;
-    if (hasPaper)
+    if (keepsPaper)
         return takeSeat();
     _loader = add<ExamLoader>(ExamLoader::Options{.purpose = ExamLoader::Purpose::ClassEntry,
                                                   .paperId = record->paperId(),

@@ -19,7 +19,7 @@ constexpr QSizeF kButtonSize{400, 100};
 void ClassTab::init() {
     View::init();
     drawBackground();
-    add<TopBar>(getString("ClassViewTitleTxt"));
+    add<TopBar>(getString("ClassViewTitleTxt"), TopBarOptions{.bold = true, .lineWidth = 1});
     NavManager::menu().setChoseNotEvent(Tab::Classes);
     complate();
 }

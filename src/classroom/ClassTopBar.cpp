@@ -3,6 +3,7 @@
 #include "core/base/Comm.h"
 #include "core/base/LanguageManager.h"
 #include "platform/display/Tween.h"
+#include "widgets/BitMapBtn.h"
 
 #include <algorithm>
 
@@ -11,15 +12,22 @@ namespace {
 constexpr auto kFadeTime = 300ms;
 constexpr qreal kTimeWidth = 350;
 constexpr qreal kProgressHeight = 6;
+constexpr QSizeF kMembersSize{100, 100};
+constexpr auto kMembersPicture = "/res/global/bt_student_list.png";
 
 } // namespace
 
 ClassTopBar::ClassTopBar(Callback<> onBack, const Callback<> &onMembers)
-    : TopBar(LanguageManager::getString("ListenViewTitleTxt"), {.onBack = std::move(onBack), .size = kLandscapeSize}),
+    : TopBar(LanguageManager::getString("ListenViewTitleTxt"),
+             {.onBack = std::move(onBack), .size = kLandscapeSize, .edgeMargin = 0}),
       _timeLeft(make<BaseText>("-", kTimeWidth, StyleConfig::F1, StyleConfig::C2)),
       _progress(addAt({0, kLandscapeSize.height() - kProgressHeight})) {
     addItem(_timeLeft, Side::Left);
-    addIcon("members", "/res/global/bt_student_list.png", onMembers);
+    // The member button stands flush at the right end, and opens the list at the tap.
+    const auto members = make<BitMapBtn>(kMembersPicture, kMembersPicture, kMembersSize, BitMapBtn::Mode::Press);
+    members->setName("members");
+    members->on(PointerEvent::Click, this, [onMembers] { onMembers(); });
+    addItem(members);
     setVisible(false);
 }
 

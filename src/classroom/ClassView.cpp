@@ -27,8 +27,11 @@ void ClassView::init() {
     _list = addAt<RecycledList>(kListArea.topLeft(), ListOptions{.size = kListArea.size(),
                                                                  .makeRow = make<LessonAppointItem>,
                                                                  .heightOf = LessonAppointItem::heightOf,
+                                                                 .overWindow = 10,
+                                                                 .roomBelowRows = 10,
                                                                  .refresh = std::nullopt,
-                                                                 .backTopAfter = std::nullopt});
+                                                                 .backTopAfter = std::nullopt,
+                                                                 .fastRun = false});
     _list->on(RecycledList::LIST_CLICK, this, &ClassView::openLesson);
     _list->setVisible(false);
 }

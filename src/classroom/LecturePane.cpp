@@ -26,6 +26,7 @@ LecturePane::LecturePane(QuestionList questions) : _questions(std::move(question
 void LecturePane::showPage(int page, const Value &history) {
     WhiteBoardDrawManager::clear(*_board, true);
     WhiteBoardDrawManager::drawToWhiteBoardSp(*_board, history);
+    _scroll->update(); // the strokes may reach below the board's ground
     _scroll->killTweens();
     _scroll->setVerticalScrollPosition(0);
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr QPointF kMicIconPosition{1725, 755};
+constexpr QPointF kMicIconPosition{1730, 755};
 constexpr int kActionType = 3; // positions in a frame of the class's actions
 constexpr int kActionData = 4;
 constexpr auto kVoteAnswer = "3";
@@ -64,8 +64,6 @@ void ListenView::buildParts() {
     _topBar = add<ClassTopBar>(Callback<>(this, &ListenView::goBack),
                                Callback<>(this, [] { ViewManager::AddView(UserListView::ModName); }));
     _chat = add<ClassChat>();
-    _micIcon = addAt<MicIcon>(kMicIconPosition);
-    _micIcon->setVisible(false);
     _countdown = add<ClassCountdown>(_record, &ClassRecord::secondsToEnd, Callback<int>(this, &ListenView::onTimeLeft));
 
     _lecture->board().on(PointerEvent::Click, _topBar.get(), &ClassTopBar::toggle);
@@ -139,16 +137,27 @@ void ListenView::onRights(const Value &frame) {
 
 void ListenView::onMicPowerChange() {
     const bool maySpeak = ClassData::getMicPower();
-    if (!SocketManager::isOpen()) // the right has ended with the link, not by the teacher's word
-        return _micIcon->setVisible(false);
-    if (maySpeak == _micIcon->isVisible())
+    if (!SocketManager::isOpen()) { // the right has ended with the link, not by the teacher's word
+        if (_micIcon)
+            _micIcon->setVisible(false);
+        return;
+    }
+    if (maySpeak == isSpeaking())
         return;
     PopMessageManager::addMessage(maySpeak ? "老师已开启语音，请说话！" : "老师已收回您的语音权限！");
     setSpeaking(maySpeak);
 }
 
+bool ListenView::isSpeaking() const {
+    return _micIcon && _micIcon->isVisible();
+}
+
+// The icon is made at the first grant, so that its rings begin then.
 void ListenView::setSpeaking(bool isSpeaking) {
-    _micIcon->setVisible(isSpeaking);
+    if (isSpeaking && !_micIcon)
+        _micIcon = addAt<MicIcon>(kMicIconPosition);
+    if (_micIcon)
+        _micIcon->setVisible(isSpeaking);
     if (isSpeaking)
         ClassAudio::speak(lessonId());
     else

@@ -34,6 +34,7 @@ private:
     void onRights(const Value &frame);
     void onMicPowerChange();
     void setSpeaking(bool isSpeaking);
+    [[nodiscard]] bool isSpeaking() const;
 
     void onTimeLeft(int seconds);
     void goBack();

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kAllRecords = 9'999'999;
 constexpr auto kWaitTime = 5s;
+constexpr qreal kListTop = TopBar::kHeight - 1; // over the top bar's last unit, which is drawn above it
 
 } // namespace
 
@@ -27,14 +28,15 @@ MyAppointViewList::MyAppointViewList(Value param)
 
 void MyAppointViewList::init() {
     View::init();
-    drawBackground();
-    _list = addAt<RecycledList>({0, TopBar::kHeight},
-                                ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
+    drawBackground(StyleConfig::C0); // until the list is shown
+    _list = addAt<RecycledList>({0, kListTop},
+                                ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - kListTop},
                                             .makeRow = [looks = _looks] { return make<AppointLesson>(looks); },
-                                            .tolerantTaps = true});
+                                            .scrollEndsTaps = ScrollEndsTaps::Never});
     _list->on(RecycledList::LIST_CLICK, this, &MyAppointViewList::openDetail);
     _list->on(RecycledList::REFRESH, this, &MyAppointViewList::refMyLessonData);
-    add<TopBar>(LanguageManager::getString("MylessonTxt"), TopBarOptions{.onBack = {this, &MyAppointViewList::goBack}})
+    add<TopBar>(LanguageManager::getString("MylessonTxt"),
+                TopBarOptions{.onBack = {this, &MyAppointViewList::goBack}, .lineWidth = 1, .edgeMargin = 50})
         ->addIcon("search", "/res/global/bt_search_n.png", {this, &MyAppointViewList::openSearch});
     complate();
 }
@@ -95,6 +97,7 @@ Value::Items MyAppointViewList::filterData(const QString &text) const {
 
 // The rows are built anew, and draw their normal colours.
 void MyAppointViewList::showData(qreal position) {
+    drawBackground();
     _looks->clear();
     _list->setEmpty(OwnLessonList::emptyPanel(!_resData.empty(), "MyPointLessonViewAddLessonBtnTxt"));
     _list->setRecords(filterData(SearchBar::searchTxt), position);

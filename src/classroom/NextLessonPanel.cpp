@@ -79,7 +79,7 @@ void NextLessonPanel::addStartTime(qreal top, const ClassRecord &record) {
 
 void NextLessonPanel::addCountdown(qreal top, int seconds) {
     const qreal boxesTop = addLabel(top, getString("ClassViewBeginNeedTimeTxt"), F1) + kContentGap;
-    const auto clock = Comm::scaleToSmallSize(addAt({0, boxesTop}));
+    const auto clock = Comm::keepAspect(addAt({0, boxesTop}));
     for (const qreal left : kDigitLefts) {
         const QRectF box({left, 0}, kDigitBox);
         clock->graphics().fillRoundRect(box, kCorner, 0x000000, 0.15);

@@ -14,13 +14,14 @@ constexpr qreal kGridLeft = 75;
 constexpr qreal kGridTop = 36;
 constexpr QRectF kGridArea{0, 101, qorin::AppHeight, 979};
 
-// Its record is a list of up to six members.
+// Its record is a list of up to six members. The grid's top margin lies within each row, so that the content ends
+// with the last row's 320 units.
 class MemberRow final : public ListRow {
 public:
     MemberRow() : ListRow({kGridArea.width(), UserListBox::kSize.height()}, Separator::None) {
         setClickEnable(false);
         for (int column = 0; auto &cell : _cells)
-            cell = addAt<UserListBox>({kGridLeft + column++ * UserListBox::kSize.width(), 0});
+            cell = addAt<UserListBox>({kGridLeft + column++ * UserListBox::kSize.width(), kGridTop});
     }
 
 private:
@@ -49,9 +50,10 @@ void UserListView::init() {
                                                                  .refresh = std::nullopt,
                                                                  .backTopAfter = std::nullopt,
                                                                  .fastRun = false});
-    _grid->setHeader(make<Node>(), kGridTop);
-    _topBar = add<TopBar>(LanguageManager::getString("UserListViewTitleTxt"),
-                          TopBarOptions{.onBack = {this, &UserListView::close}, .size = TopBar::kLandscapeSize});
+    _topBar = add<TopBar>(
+        LanguageManager::getString("UserListViewTitleTxt"),
+        TopBarOptions{
+            .onBack = {this, &UserListView::close}, .size = TopBar::kLandscapeSize, .bold = true, .edgeMargin = 50});
     complate();
 }
 

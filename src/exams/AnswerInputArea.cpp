@@ -34,6 +34,10 @@ AnswerInputArea::AnswerInputArea(int blanks) : BlankPager(blanks, Align::Center)
         addBlank(index);
     addArrow("previousBlank", "/res/global/ic_forward_left_n.png", kArrowInset, -1);
     addArrow("nextBlank", "/res/global/ic_forward_n.png", area().width() - kArrowInset, 1);
+
+    // Any press on the pages lets them turn again, and leaves an open edit open; a tap on a blank stops them after.
+    pager().setKeepsFocus(true);
+    pager().on(PointerEvent::Press, this, [this] { pager()._canScrollToX = true; });
 }
 
 void AnswerInputArea::setData(const QStringList &texts) {
@@ -75,15 +79,21 @@ void AnswerInputArea::addBlank(int index) {
     _boxes.push_back(box);
 }
 
-// A box can be typed into only from a tap on, so that a swipe across it brings up no keyboard. A press anywhere else
-// ends the edit, and so lets the pages turn again.
+// A box can be typed into only from a tap on it, so that a swipe across it brings up no keyboard. While it is edited
+// it stands on the panel, apart from its page, so that the pages may turn beneath it; a press outside the panel ends
+// the edit.
 void AnswerInputArea::startEdit(BaseInput &box) {
     pager()._canScrollToX = false;
     if (_edited)
         return;
     _edited = &box;
-    _boxHome = box.y();
+    _editedPage = box.parent();
+    _boxHome = box.pos();
     _holderHome = parent() ? parent()->y() : 0;
+    const QPointF onPanel = globalToLocal(_editedPage->localToGlobal(_boxHome));
+    adopt(box.ref());
+    box.setPos(onPanel);
+    _editHome = onPanel.y();
     box.field().setEditable(true);
     box.focus();
     placeEdit();
@@ -98,15 +108,15 @@ void AnswerInputArea::placeEdit() {
     dispatch(DO_ANSWER);
     if (!_edited)
         return;
-    const auto &page = *_edited->parent();
-    _edited->setY(placement.blankTop ? page.globalToLocal({0, *placement.blankTop}).y() : _boxHome);
+    _edited->setY(placement.blankTop ? globalToLocal({0, *placement.blankTop}).y() : _editHome);
 }
 
 void AnswerInputArea::endEdit(BaseInput &box) {
     stage().off(Stage::SoftKeyboardOpen, this);
     box.field().setEditable(false);
     if (_edited == &box) {
-        box.setY(_boxHome);
+        _editedPage->adopt(box.ref());
+        box.setPos(_boxHome);
         _edited = nullptr;
     }
     _lift = 0;

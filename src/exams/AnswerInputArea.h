@@ -1,5 +1,5 @@
 // The panel in which a fill-in question is answered, one blank to a page. A tap on a blank starts editing it; a swipe
-// or an arrow turns the page.
+// or an arrow turns the page, also while a blank is edited.
 #pragma once
 
 #include "exams/BlankPager.h"
@@ -48,7 +48,9 @@ private:
 
     // Of the open edit.
     BaseInput *_edited = nullptr;
-    qreal _boxHome = 0;
+    Node *_editedPage = nullptr;
+    QPointF _boxHome;    // on its page
+    qreal _editHome = 0; // on the panel
     qreal _holderHome = 0;
     qreal _lift = 0;
 };

@@ -2,6 +2,6 @@
 
 #include "core/base/qorin.h"
 
-AnswerPanel::AnswerPanel(qreal height, QRgb color) : _area(0, 0, qorin::AppWidth, height) {
-    graphics().fillRect(_area, color).fillRect({0, 0, _area.width(), 2}, StyleConfig::C5);
+AnswerPanel::AnswerPanel(qreal height, QRgb color, qreal lineHeight) : _area(0, 0, qorin::AppWidth, height) {
+    graphics().fillRect(_area, color).fillRect({0, 0, _area.width(), lineHeight}, StyleConfig::C5);
 }

@@ -9,7 +9,8 @@ public:
     static constexpr qreal kChoiceHeight = 200;
     static constexpr qreal kPhotoHeight = 300;
 
-    explicit AnswerPanel(qreal height, QRgb color = StyleConfig::C6);
+    // With a line of `lineHeight` along its top.
+    explicit AnswerPanel(qreal height, QRgb color = StyleConfig::C6, qreal lineHeight = 2);
 
     [[nodiscard]] qreal height() const override { return _area.height(); }
     [[nodiscard]] const QRectF &area() const { return _area; }

@@ -10,7 +10,6 @@ constexpr QSize kUploadBox{1920, 1080};
 constexpr int kUploadQuality = 40;
 constexpr int kSquareSide = 500;
 constexpr QRect kThumbnailBand{0, 150, kSquareSide, 250};
-constexpr qreal kThumbnailCorner = 24;
 
 bool isLandscape(const QImage &photo) {
     return photo.width() > photo.height();
@@ -38,8 +37,7 @@ Ref<Node> AnswerPhoto::thumbnail(const QImage &photo) {
     const auto node = make<Node>();
     node->setName("thumbnail");
     node->add<Picture>((isLandscape(photo) ? scaleRight(square) : square).copy(kThumbnailBand));
-    node->setMask(roundRectPath(node->localBounds(), kThumbnailCorner));
-    return Comm::scaleToSmallSize(node);
+    return Comm::keepAspect(node);
 }
 
 Ref<Node> AnswerPhoto::fitted(const QImage &photo, const QRectF &area, Turn turn) {
@@ -48,7 +46,7 @@ Ref<Node> AnswerPhoto::fitted(const QImage &photo, const QRectF &area, Turn turn
     const auto picture =
         make<Picture>(isTurned ? scaleRight(scaledInto(photo, box.transposed())) : scaledInto(photo, box));
     picture->centreIn(area);
-    return Comm::scaleToSmallSize(picture);
+    return Comm::keepAspect(picture);
 }
 
 void AnswerPhoto::showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground, Turn turn) {

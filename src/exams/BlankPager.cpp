@@ -9,7 +9,8 @@ constexpr qreal kPageGap = 68; // from the top of the panel to a page's content,
 
 } // namespace
 
-BlankPager::BlankPager(int blanks, Align headerAlign) : AnswerPanel(kHeight), _blanks(blanks), _pager(make<Scroll>()) {
+BlankPager::BlankPager(int blanks, Align headerAlign)
+    : AnswerPanel(kHeight, StyleConfig::C6, 1), _blanks(blanks), _pager(make<Scroll>()) {
     const qreal width = area().width();
     const auto pages = make<Node>();
     pages->graphics().hitRect({0, 0, std::max(blanks, 1) * width - 1, kHeight});

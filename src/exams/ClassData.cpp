@@ -35,7 +35,7 @@ void ClassData::setIMPower(int val) {
 }
 
 bool ClassData::getMicPower() {
-    return permissions()[kMicRight].toInt() != 0;
+    return !(permissions()[kMicRight] == 0);
 }
 
 void ClassData::setMicPower(int val) {

@@ -69,7 +69,7 @@ const ExamLoader::Policy &ExamLoader::policyOf(Purpose purpose) {
     static const std::map<Purpose, Policy> policies{
         {Purpose::LessonDetail, {WithoutData, ErrorBox, ErrorBox, 5s, 5s, false, Clips::Phone}},
         {Purpose::DemandDetail, {Never, ErrorBox, ErrorBox, 5s, 5s, true, Clips::PhoneAndReplay}},
-        {Purpose::Review, {WithoutData, AlertOnce, AlertAlways, 0s, 0s, true, Clips::PhoneAndReplay}},
+        {Purpose::Review, {WithoutData, AlertOnce, AlertOnce, 0s, 0s, true, Clips::PhoneAndReplay}},
         {Purpose::ClassEntry, {WithoutSuccess, AlertAlways, AlertAlways, 5s, 15s, true, Clips::None}},
     };
     return policies.at(purpose);
@@ -176,8 +176,10 @@ void ExamLoader::takePaper(Ref<ExamPaper> paper) {
         proceed();
 }
 
+// A refusal without words shows no toast, as everywhere in the app.
 void ExamLoader::endWithoutPaper(const QString &message) {
-    PopMessageManager::addMessage(message.isEmpty() ? "加载习题出错!" : message);
+    if (!message.isEmpty())
+        PopMessageManager::addMessage(message);
     ExamData::setData(nullptr);
     _options.onFailed();
 }
@@ -270,13 +272,15 @@ void ExamLoader::onPackageRead() {
 }
 
 void ExamLoader::onPackageFailed(Host host, PackageFault fault) {
+    // The review's ring stays after a failure, however it ends, until the student leaves.
     const bool isReview = _options.purpose == Purpose::Review;
     if (!isReview)
         removeRing();
     if (_policy.packageFailure == Policy::Failure::ErrorBox)
         return showErrorBox({this, [this, host] { queryExamClipData(host); }});
     LockScreenManager::UnLock();
-    // The review's road waits with its ring for a package that came and is still missing, until the student leaves.
+    // The review's road waits with its ring, until the student leaves, for a package that came and is still missing,
+    // and after the alert for one that neither host sent.
     if (isReview && fault == PackageFault::NoArchive)
         return;
 

@@ -60,7 +60,8 @@ void returnToClass() {
 ExamResultView::ExamResultView(Value param) : ClassPaperView(ModName, std::move(param), &ClassRecord::secondsToEnd) {}
 
 void ExamResultView::buildBars() {
-    _bar = add<TopBar>(titleOf(record().name()), TopBarOptions{.onBack = {this, LiveClass::openClassesTab}});
+    _bar =
+        add<TopBar>(titleOf(record().name()), TopBarOptions{.onBack = {this, LiveClass::openClassesTab}, .bold = true});
     _totalLabel = make<BaseText>("", BaseText::kFit, F2, C2, Align::Right);
     _bar->addItem(_totalLabel);
 

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr qreal kWidth = qorin::AppWidth;
-constexpr qreal kLineHeight = 2;
 constexpr auto kSlideTime = 500ms;
 constexpr size_t kDecidingPoints = 5;
 
@@ -22,15 +21,15 @@ void fillWidth(Node &clip) {
 } // namespace
 
 QuestionPager::QuestionPager(QuestionList questions, PagerOptions options)
-    : _questions(std::move(questions)), _options(std::move(options)) {
+    : _questions(std::move(questions)), _options(std::move(options)), _scrollsVertically(_options.scrollsAtFirst) {
     std::vector<IndexStrip::Entry> entries;
     for (const auto &question : _questions) {
         entries.push_back({int(entries.size()) + 1,
                            _options.colorOf ? _options.colorOf(*question) : IndexQuestionBtn::kDefaultColor});
     }
-    graphics().fillRect({0, _options.stripHeight, kWidth, kLineHeight}, StyleConfig::C5);
+    graphics().fillRect({0, _options.stripHeight, kWidth, _options.lineHeight}, StyleConfig::C5);
     _strip = add<IndexStrip>(QSizeF(kWidth, _options.stripHeight), entries,
-                             Callback<int>(this, &QuestionPager::slideTo), _options.reveal);
+                             Callback<int>(this, &QuestionPager::slideTo), _options.reveal, _options.stripEnd);
     _spare = addWindow();
     _spare->setVisible(false);
     _window = addWindow();
@@ -60,9 +59,11 @@ Ref<Scroll> QuestionPager::addWindow() {
     const auto window = make<Scroll>();
     window->setViewPort(make<Node>());
     window->setWidth(kWidth);
-    window->setY(_options.stripHeight + kLineHeight);
+    window->setY(_options.stripHeight + _options.lineHeight);
     window->_canScrollToX = false;
+    window->_canScrollToY = _scrollsVertically;
     window->on(PointerEvent::Press, this, &QuestionPager::beginGesture);
+    window->on(Scroll::EFFECT_END, this, [this] { setScrollsVertically(false); });
     return addChild(window);
 }
 
@@ -78,6 +79,7 @@ void QuestionPager::fill(Scroll &window) {
             _options.decorate(page, *shown);
     }
     window.cancelGesture();
+    window._canScrollToY = _scrollsVertically;
     window.setVerticalScrollPosition(0);
     fit(window);
 }
@@ -121,7 +123,6 @@ void QuestionPager::endSlide() {
 // The finger.
 
 void QuestionPager::beginGesture() {
-    _window->_canScrollToY = false;
     mousePos = {stage().pointerPosition()};
     stage().on(PointerEvent::Move, this, &QuestionPager::followGesture);
     stage().once(PointerEvent::Release, this, [this] { stage().off(PointerEvent::Move, this); });
@@ -134,10 +135,18 @@ void QuestionPager::followGesture() {
     stage().off(PointerEvent::Move, this);
     const QPointF travel = mousePos.back() - mousePos.front();
     if (std::abs(travel.x()) > std::abs(travel.y())) {
+        // The page's scroll ends here, without a throw.
         _window->cancelGesture();
+        setScrollsVertically(false);
         turnTo(_index + (travel.x() < 0 ? 1 : -1));
     } else {
-        _window->_canScrollToY = true;
+        setScrollsVertically(true);
         dispatch(VERTICAL_DRAG, Value::record({{"down", travel.y() > 0}}));
     }
+}
+
+void QuestionPager::setScrollsVertically(bool scrolls) {
+    _scrollsVertically = scrolls;
+    _window->_canScrollToY = scrolls;
+    _spare->_canScrollToY = scrolls;
 }

@@ -1,6 +1,6 @@
 // A paper, one question at a time: the strip of numbers, and under it a window on the question's `pageClip`. A tap on a
-// number or a sideways swipe turns the page, with input locked for the slide; any other drag scrolls it. The clips stay
-// with their questions when the pager goes.
+// number or a sideways swipe turns the page, with input locked for the slide; any other drag scrolls it until it comes
+// to rest. The clips stay with their questions when the pager goes.
 //
 //     _pager = addAt<QuestionPager>({0, 270}, paper->questions, PagerOptions{.height = 1450});
 //     _pager->on(QuestionPager::SHOWN, this, &Screen::showAnswerPanel);
@@ -13,7 +13,12 @@
 struct PagerOptions {
     qreal height = 0; // of the strip and the window together
     qreal stripHeight = 180;
+    qreal lineHeight = 2; // under the strip; the window begins below it
     IndexStrip::Reveal reveal = IndexStrip::Reveal::WhenHidden;
+    IndexStrip::End stripEnd = IndexStrip::End::LastButton;
+    // Whether the window scrolls up and down before the first vertical drag. Each vertical drag lets it scroll until
+    // the scroll comes to rest, and a page turn ends that too.
+    bool scrollsAtFirst = false;
     std::function<QRgb(const ExamQuestion &)> colorOf;              // of a number; blue without one
     std::function<void(Node &page, const ExamQuestion &)> decorate; // adds to each new page, above its clip
 };
@@ -51,6 +56,7 @@ private:
 
     void beginGesture();
     void followGesture();
+    void setScrollsVertically(bool scrolls);
 
     QuestionList _questions;
     PagerOptions _options;
@@ -58,5 +64,6 @@ private:
     Ref<Scroll> _window;
     Ref<Scroll> _spare; // holds the page that is sliding out
     int _index = 0;
+    bool _scrollsVertically;
     std::vector<QPointF> mousePos; // the press and the moves of a drag that is still undecided
 };

@@ -13,19 +13,23 @@ EventDispatcher ShowImgView::Dis;
 namespace {
 
 constexpr QRgb kGround = 0x000000;
+constexpr qreal kCanvasTop = TopBar::kHeight + 1; // the canvas can be dragged by as much
 
 } // namespace
 
 void ShowImgView::init() {
     View::init();
     drawBackground(kGround);
-    add<TopBar>("预览", TopBarOptions{.onBack = {this, &ShowImgView::close}})
-        ->addText(LanguageManager::getString("global_change"), {this, &ShowImgView::offerChange});
+    _bar = add<TopBar>("预览", TopBarOptions{.onBack = {this, &ShowImgView::close},
+                                             .bold = true,
+                                             .lineWidth = 1,
+                                             .lineTop = TopBar::kHeight - 1});
     complate();
 }
 
-// Scaling a large photo would make the slide stutter, so it comes afterwards.
+// Scaling a large photo would make the slide stutter, so it comes afterwards, with the offer to change it.
 void ShowImgView::entered() {
+    _bar->addText(LanguageManager::getString("global_change"), {this, &ShowImgView::offerChange});
     const auto questions = param()["qdata"].as<QuestionList>();
     if (const auto index = size_t(param()["index"].toInt()); index < questions.size())
         addPhoto(questions[index]->photoBitMapData);
@@ -38,8 +42,8 @@ void ShowImgView::addPhoto(const QImage &photo) {
     canvas->addChild(AnswerPhoto::fitted(photo, area));
 
     const auto scroll = make<Scroll>();
-    scroll->setY(TopBar::kHeight);
-    scroll->setSize(area.width(), area.height() - TopBar::kHeight);
+    scroll->setY(kCanvasTop);
+    scroll->setSize(area.width(), area.height() - kCanvasTop);
     scroll->setViewPort(canvas);
     addChild(scroll);
 }

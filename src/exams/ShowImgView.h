@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/shell/View.h"
+#include "widgets/TopBar.h"
 
 #include <QImage>
 
@@ -22,4 +23,6 @@ private:
     void addPhoto(const QImage &photo);
     void offerChange();
     void confirmChange();
+
+    Ref<TopBar> _bar;
 };

@@ -55,7 +55,10 @@ SureSubmitAnswerView::SureSubmitAnswerView(Value param)
 void SureSubmitAnswerView::init() {
     View::init();
     drawBackground(C0);
-    add<TopBar>(text("TitleTxt"), TopBarOptions{.onBack = {this, &SureSubmitAnswerView::close}});
+    add<TopBar>(text("TitleTxt"), TopBarOptions{.onBack = {this, &SureSubmitAnswerView::close},
+                                                .bold = true,
+                                                .lineWidth = 1,
+                                                .lineTop = TopBar::kHeight - 1});
     showMinutes(param());
     addCountLine();
     addAt<BaseBtn>(kSubmitArea.topLeft(), kSubmitArea.size(), text("SubmitExamBtnTxt"), BaseBtn::Style{.corner = 0})

@@ -59,7 +59,7 @@ AdScroll::AdScroll(QSizeF size) : _size(size), _scroll(make<Scroll>()), _timer(k
     addChild(_scroll);
     _scroll->on(Scroll::EFFECT_END, this, &AdScroll::onRest);
 
-    _dots = Comm::scaleToSmallSize(addAt({size.width() / 2, size.height() - kDotsAboveBottom}));
+    _dots = Comm::keepAspect(addAt({size.width() / 2, size.height() - kDotsAboveBottom}));
     _dots->setTouchable(false);
     _caption = add<BaseText>("更新中...请稍后...", BaseText::kFit, StyleConfig::F4, StyleConfig::C0);
     _caption->setPos(kCaptionMargin, size.height() - kCaptionMargin - _caption->height());

@@ -24,8 +24,11 @@ void AdvertUpdate::fillBanner() {
     const auto record = storedRecord();
     if (!record)
         _banner->setImg({{.picturePath = "/res/ad/ic_ban3.jpg"}, {.picturePath = "/res/ad/ic_ban2.jpg"}});
-    else if (!showStored(*record))
+    else if (!showStored(*record)) {
+        // The pictures shown may be the ones an update left behind; none show until a whole set has come.
+        _banner->setImg({});
         checkAgainst(kNoVersion);
+    }
 }
 
 void AdvertUpdate::check() {

@@ -1,5 +1,6 @@
 #include "lessons/DemandFirstItem.h"
 
+#include "core/base/CommDisplay.h"
 #include "core/base/StyleConfig.h"
 #include "widgets/BaseText.h"
 #include "widgets/CoverPicture.h"
@@ -9,7 +10,6 @@ using namespace StyleConfig;
 
 namespace {
 
-constexpr qreal kCoverCorner = 24;
 constexpr qreal kNameY = 245;
 constexpr int kNameLines = 2;
 constexpr qreal kTwoNameLines = 100;
@@ -30,12 +30,13 @@ Ref<BaseText> makeName(const QString &name) {
 
 Ref<BaseText> makeFigure(const QString &text, int size, QRgb color, Align align) {
     auto label = make<BaseText>(text, BaseText::kFit, size, color, align, TextOptions{.ellipsis = true});
+    label->_needAutoScaleToSmallSize = false; // the cell counter-scales it
     label->setWidth(label->boxSize().width() + kLabelPadding);
     return label;
 }
 
 // A count too long for the room beside the price is set smaller, rather than run into the price or lose its number.
-// Both labels keep their shape, so the room is measured as they are drawn.
+// The room is measured in the labels' own units.
 Ref<BaseText> makeCount(const QString &text, qreal room) {
     auto label = makeFigure(text, F5, C4, Align::Right);
     if (const qreal needed = label->textWidth(); needed > room)
@@ -49,14 +50,16 @@ Ref<BaseText> makeCount(const QString &text, qreal room) {
 DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeScroll) {
     graphics().fillRect({{}, kSize}, C0);
     const auto cover = add<CoverPicture>();
-    cover->setMask(roundRectPath({{}, CoverPicture::kShippedSize}, kCoverCorner));
     cover->setSubject(lesson.subjectId());
 
     addChild(makeName(lesson.name()))->setY(kNameY);
-    const auto price = addChild(makeFigure(lesson.priceText(), F3, C1, Align::Left));
+    // The price and the count are placed as they are drawn, each at its edge of the cell and narrower than its box
+    // where the screen stretches the design more across than down.
+    const auto price = addChild(Comm::scaleToSmallSize(makeFigure(lesson.priceText(), F3, C1, Align::Left)));
     price->setY(kPriceY);
-    const auto count = addChild(makeCount(QString("点播次数：%1").arg(lesson.playCount()),
-                                          BaseText::spanning(kSize.width() - kFiguresGap) - price->textWidth()));
+    const qreal room = (kSize.width() - kFiguresGap) / price->scaleX();
+    const auto count = addChild(
+        Comm::scaleToSmallSize(makeCount(QString("点播次数：%1").arg(lesson.playCount()), room - price->textWidth())));
     count->setX(kSize.width() - count->width());
     count->centreY(price->height(), kPriceY);
     // The price and the count lie below the ground, and are the cell's all the same.

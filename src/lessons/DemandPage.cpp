@@ -36,13 +36,11 @@ constexpr int kLessonsPerBlock = 6;
 constexpr int kColumns = 3;
 constexpr QSizeF kCellPitch(348, 481);
 constexpr qreal kTitleHeight = 181; // all that a block without lessons takes
-constexpr QRectF kTitleMark(kMargin, 39, 8, 38);
-constexpr qreal kTitleGap = 16;
 constexpr qreal kArrowGap = 10;
 constexpr qreal kMoreHeight = 140;
 
 Ref<Node> makeStageTile(const QString &name) {
-    auto tile = Comm::scaleToSmallSize(make<Node>());
+    auto tile = Comm::keepAspect(make<Node>());
     const auto picture = tile->addChild(BaseBitMap::getBitMap("/res/global/bt_viedo_" + name + ".png"));
     picture->centreX(kEntrySize.width());
     tile->addAt<BaseText>({0, picture->bottom() + kEntryLabelGap}, LanguageManager::getString(name), kEntrySize.width(),
@@ -52,7 +50,7 @@ Ref<Node> makeStageTile(const QString &name) {
 }
 
 Ref<Node> makeMoreLink() {
-    auto link = Comm::scaleToSmallSize(make<Node>(), Qt::AlignRight | Qt::AlignVCenter);
+    auto link = Comm::keepAspect(make<Node>(), Qt::AlignRight | Qt::AlignVCenter);
     const auto label = link->add<BaseText>("更多", BaseText::kFit, F4, C4);
     const auto arrow = link->addChild(BaseBitMap::getBitMap("/res/global/bt_arrow_right.png"));
     arrow->setX(label->right() + kArrowGap);
@@ -132,15 +130,15 @@ Ref<Node> DemandPage::makeStageEntries() {
         entry->setName(name);
         entry->graphics().fillRect({{}, kEntrySize}, C0);
         entry->addChild(makeStageTile(name));
-        onSteadyTap(*entry, *_scroll, kEntryTapTolerance, {this, [this, name] { dispatch(OPEN_LIST, name); }});
+        onSteadyTap(*entry, *_scroll, kEntryTapTolerance, {this, [this, name] { dispatch(OPEN_LIST, name); }},
+                    Sideways::Units);
     }
     return entries;
 }
 
 Ref<Node> DemandPage::makeBlock(const QString &title, const QString &name, const Value::Items &lessons) {
     auto block = make<Node>();
-    const auto label = block->addAt<BaseText>({kTitleMark.right() + kTitleGap, 0}, title, kWidth / 2, F3, C3,
-                                              Align::Left, TextOptions{.bold = true});
+    const auto label = block->addAt<BaseText>({kMargin, 0}, title, kWidth / 2, F3, C3);
     label->centreY(kTitleHeight);
     opensList(*block->addChild(makeMoreLink()), name);
 
@@ -152,7 +150,7 @@ Ref<Node> DemandPage::makeBlock(const QString &title, const QString &name, const
         const auto cell = block->addAt<DemandFirstItem>(place, DemandRecord(lesson), *_scroll);
         cell->on(DemandFirstItem::EVENT_DISTOUTH, this, [this](const Value &record) { dispatch(OPEN_LESSON, record); });
     }
-    block->graphics().fillRect({0, 0, kWidth, bottom}, C0).fillRoundRect(kTitleMark, kTitleMark.width(), C1);
+    block->graphics().fillRect({0, 0, kWidth, bottom}, C0);
     return block;
 }
 

@@ -10,5 +10,5 @@ double DemandRecord::price() const {
 }
 
 QString DemandRecord::priceText() const {
-    return isFree() ? LanguageManager::getString("global_free") : "￥" + QString::number(price(), 'f', 2);
+    return price() == 0 ? LanguageManager::getString("global_free") : "￥" + QString::number(price(), 'f', 2);
 }

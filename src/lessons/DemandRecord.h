@@ -19,13 +19,15 @@ public:
     // A price that is missing reads as 0.
     [[nodiscard]] double price() const;
     [[nodiscard]] bool isFree() const { return price() <= 0; }
-    // "免费", or the price rounded to two decimals: "￥12.50".
+    // "免费" for a price of 0, or the price rounded to two decimals: "￥12.50".
     [[nodiscard]] QString priceText() const;
 
     [[nodiscard]] QString teacherName() const { return _record["teacherName"].toText(); }
     [[nodiscard]] QString teacherMemberId() const { return _record["member_id"].toText(); }
-    // The member number and the name, as the rows show them.
-    [[nodiscard]] QString teacherLine() const { return (teacherMemberId() + "  " + teacherName()).trimmed(); }
+    // The member number and the name with the row's gap between them; nothing stands for a field that is missing.
+    [[nodiscard]] QString teacherLine(const QString &gap) const {
+        return (teacherMemberId() + gap + teacherName()).trimmed();
+    }
 
     // Whether the student has opened the lesson from a list.
     [[nodiscard]] bool isRead() const { return _record["read"].toInt() == 1; }

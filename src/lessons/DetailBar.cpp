@@ -6,15 +6,12 @@
 
 #include <QUrl>
 
-namespace {
-
-constexpr qreal kLineHeight = 2;
-
-} // namespace
-
-BarTool::BarTool(qreal width, const QString &picturePath, QString label, qreal labelGap)
-    : _area(0, 0, width, DetailBar::kHeight), _label(std::move(label)), _labelGap(labelGap) {
-    graphics().hitRect(_area);
+BarTool::BarTool(QSizeF size, const QString &picturePath, QString label, qreal labelGap, std::optional<QRgb> fill)
+    : _area({}, size), _label(std::move(label)), _labelGap(labelGap) {
+    if (fill)
+        graphics().fillRect(_area, *fill);
+    else
+        graphics().hitRect(_area);
     setChildrenTakeInput(false);
     setLook(picturePath, StyleConfig::C4);
 }
@@ -30,11 +27,12 @@ void BarTool::setLook(const QString &picturePath, QRgb labelColor) {
     pair->keepAspect();
 }
 
-DetailBar::DetailBar() {
-    setY(kTop);
-    graphics()
-        .fillRect({0, 0, qorin::AppWidth, kHeight}, StyleConfig::C6)
-        .fillRect({0, 0, qorin::AppWidth, kLineHeight}, StyleConfig::C5);
+DetailBar::DetailBar(const DetailBarOptions &options) : _options(options) {
+    setY(qorin::AppHeight - options.height);
+    if (options.ground)
+        graphics()
+            .fillRect({0, 0, qorin::AppWidth, options.height}, StyleConfig::C6)
+            .fillRect({0, 0, qorin::AppWidth, options.lineWidth}, StyleConfig::C5);
 }
 
 void DetailBar::share(const QString &title, const QString &teacherAccount, int teacherSex) {
@@ -47,21 +45,22 @@ void DetailBar::share(const QString &title, const QString &teacherAccount, int t
 }
 
 Ref<BarTool> DetailBar::addTool(qreal width, const QString &picturePath, const QString &label, const Callback<> &onTap,
-                                qreal labelGap) {
-    auto tool = addAt<BarTool>({_toolsWidth, 0}, width, picturePath, label, labelGap);
+                                qreal labelGap, std::optional<QRgb> fill) {
+    auto tool = addAt<BarTool>({_toolsWidth, 0}, QSizeF(width, _options.height), picturePath, label, labelGap, fill);
     tool->on(PointerEvent::Click, this, [onTap] { onTap(); });
     _toolsWidth += width;
     return tool;
 }
 
-void DetailBar::addShare(qreal width, const Callback<> &onTap) {
-    addTool(width, "/res/global/ic_class_share.png", "分享", onTap);
+void DetailBar::addShare(qreal width, const Callback<> &onTap, std::optional<QRgb> fill) {
+    addTool(width, "/res/global/ic_class_share.png", "分享", onTap, 5, fill);
 }
 
 Ref<BaseBtn> DetailBar::setMainButton(const QString &label, const Callback<> &onTap, QRgb color) {
     if (_mainButton)
         _mainButton->removeFromParent();
-    _mainButton = addAt<BaseBtn>({_toolsWidth, 0}, QSizeF(qorin::AppWidth - _toolsWidth, kHeight), label,
+    const qreal left = _options.mainButtonLeft.value_or(_toolsWidth);
+    _mainButton = addAt<BaseBtn>({left, 0}, QSizeF(qorin::AppWidth - left, _options.height), label,
                                  BaseBtn::Style{.color = color, .corner = 0});
     _mainButton->on(PointerEvent::Click, this, [onTap] { onTap(); });
     return _mainButton;

@@ -25,12 +25,10 @@ constexpr qreal kFactWidth = 300;
 constexpr qreal kBadgeRight = kSize.width() - 32;
 constexpr QRectF kBadge(0, 0, 160, 64);
 constexpr int kNameDropped = 2; // characters that make room for "..."
-constexpr QRgb kOfferTint = 0xE8F2FF;
-constexpr QRgb kStateTint = 0xFFF1E0;
 
 // The parts of a line stay together under the counter-scaling.
 Ref<Node> addLine(Node &row, qreal y) {
-    return Comm::scaleToSmallSize(row.addAt({kTextX, y}), Qt::AlignLeft | Qt::AlignVCenter);
+    return Comm::keepAspect(row.addAt({kTextX, y}), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 Ref<BaseText> addLabel(Node &line, qreal x, qreal width, int size, const TextOptions &options = {.ellipsis = true}) {
@@ -63,7 +61,7 @@ FastLessonList::FastLessonList(Separator separator)
     _timeIcon = addIcon(*facts, "/res/global/ic_time_s.png");
     _time = addLabel(*facts, 0, kFactWidth, F5);
 
-    _badge = Comm::scaleToSmallSize(add(), Qt::AlignRight | Qt::AlignVCenter);
+    _badge = Comm::keepAspect(add(), Qt::AlignRight | Qt::AlignVCenter);
     _badge->setPos(kBadgeRight - kBadge.width(), (kSize.height() - kBadge.height()) / 2 + 2);
     _status = _badge->add<BaseText>(" ", kBadge.width(), F4, C1, Align::Center);
     _status->centreY(kBadge.height());
@@ -96,5 +94,4 @@ void FastLessonList::loadPictures() {
 void FastLessonList::showStatus(const Timetable::Status &status) {
     _status->setText(status.text);
     _status->setColor(status.isOffer ? C1 : C10);
-    _badge->graphics().clear().fillRoundRect(kBadge, kBadge.height(), status.isOffer ? kOfferTint : kStateTint);
 }

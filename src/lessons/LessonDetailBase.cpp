@@ -3,7 +3,6 @@
 #include "core/base/LanguageManager.h"
 #include "core/shell/NavManager.h"
 #include "core/shell/ViewManager.h"
-#include "exams/ExamData.h"
 #include "lessons/LessonSheet.h"
 #include "widgets/TopBar.h"
 
@@ -14,7 +13,7 @@ void LessonDetailBase::init() {
     View::init();
     drawBackground(StyleConfig::C0);
     add<TopBar>(LanguageManager::getString("OrderLessonInfoViewTitleTxt"),
-                TopBarOptions{.onBack = {this, &LessonDetailBase::goBack}});
+                TopBarOptions{.onBack = {this, &LessonDetailBase::goBack}, .bold = true, .lineWidth = 1});
     _loader = add<ExamLoader>(ExamLoader::Options{.asGuest = _options.asGuest,
                                                   .paperId = param()["examId"],
                                                   .lessonId = param()["lessonId"],
@@ -30,13 +29,6 @@ void LessonDetailBase::entered() {
     _loader->start();
 }
 
-// Another detail, opened on top from the teacher's page, has made its own paper the current one, which the paper's
-// screens would otherwise answer and mark.
-void LessonDetailBase::revealed() {
-    if (_paper)
-        ExamData::setData(_paper);
-}
-
 void LessonDetailBase::destory() {
     const auto mode = _lesson.showType();
     if (mode == LessonRecord::SHOW_APPOINTFRIST || mode == LessonRecord::SHOW_APPOINTLIST)
@@ -48,7 +40,11 @@ void LessonDetailBase::buildBody(const Ref<ExamPaper> &paper) {
     _paper = paper;
     addAt<LessonSheet>({0, TopBar::kHeight}, _lesson, paper ? paper->questions : QuestionList(),
                        DetailBar::kTop - TopBar::kHeight, Callback<>(this, &LessonDetailBase::openTeacher));
-    fillBar(*add<DetailBar>());
+    // The bar has no ground of its own. The student's detail keeps the left half for the share button, built or not;
+    // the guest's main button spans the whole width.
+    fillBar(*add<DetailBar>(DetailBarOptions{
+        .ground = false,
+        .mainButtonLeft = _options.asGuest ? std::nullopt : std::optional<qreal>(qorin::AppWidth / 2)}));
 }
 
 void LessonDetailBase::openTeacher() {

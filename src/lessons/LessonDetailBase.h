@@ -11,7 +11,6 @@ class LessonDetailBase : public View {
 public:
     void init() override;
     void entered() override;
-    void revealed() override;
     void destory() override;
 
 protected:

@@ -19,6 +19,7 @@ namespace {
 
 constexpr qreal kShareWidth = qorin::AppWidth / 2;
 constexpr Duration kRecheckWithin = 1h;
+constexpr qreal kCancelSheetHeight = 432; // it rises from just under the screen
 
 QString timeUntil(double moment) {
     const auto text = Comm::secToMinStr((moment - Clock::wallMs()) / 1000, Comm::DurationForm::DaysHoursMinutes);
@@ -41,7 +42,7 @@ LessonDetailsView::LessonDetailsView(Value param)
 void LessonDetailsView::fillBar(DetailBar &bar) {
     _bar = &bar;
     if (BookingRules::stateOf(lesson(), false, Clock::wallMs()) != BookingState::None)
-        bar.addShare(kShareWidth, {this, &LessonDetailsView::share});
+        bar.addShare(kShareWidth, {this, &LessonDetailsView::share}, StyleConfig::C6);
     initAppointLessonButton();
     intervalLessonState();
 }
@@ -157,7 +158,8 @@ void LessonDetailsView::offerCancel() {
     const Callback<> cancel{this, [this] { _seat->cancel({this, &LessonDetailsView::onCancelled}); }};
     ActionSheet::open(*this, {.heading = "距离课程开始还剩:" + timeUntil(lesson().startTime()),
                               .rows = {{"取消预约", cancel}},
-                              .cancelText = getString("global_close")});
+                              .cancelText = getString("global_close"),
+                              .layout = {.slide = kCancelSheetHeight}});
 }
 
 void LessonDetailsView::onCancelled() {

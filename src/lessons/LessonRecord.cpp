@@ -18,9 +18,9 @@ QString LessonRecord::seatText() const {
     return QString("%1/%2").arg(qint64(seats()) - seatsLeft()).arg(seats());
 }
 
-QString LessonRecord::teacherLabel() const {
-    const auto name = teacherName();
-    return name.isEmpty() ? LanguageManager::getString("TeacherListNewTeacherTxt") : name;
+QString LessonRecord::teacherLabel(NoName noName) const {
+    const bool hasNone = noName == NoName::Empty ? teacherName().isEmpty() : _record["teacherName"].isNil();
+    return hasNone ? LanguageManager::getString("TeacherListNewTeacherTxt") : teacherName();
 }
 
 QString LessonRecord::shortName(const TextFormat &format, qreal width, int dropped) const {

@@ -62,8 +62,9 @@ public:
 
     [[nodiscard]] QString teacherAccount() const { return _record["account"].toText(); }
     [[nodiscard]] QString teacherName() const { return _record["teacherName"].toText(); }
-    // The name, or the text for a new teacher who has none yet.
-    [[nodiscard]] QString teacherLabel() const;
+    // The name, or the text for a new teacher who has none yet: where the name is empty, or only where it is missing.
+    enum class NoName { Empty, Missing };
+    [[nodiscard]] QString teacherLabel(NoName noName = NoName::Empty) const;
     [[nodiscard]] QString teacherMemberId() const { return _record["member_id"].toText(); }
     // 0 is male.
     [[nodiscard]] int teacherSex() const { return _record["sex"].toInt(); }

@@ -107,9 +107,10 @@ void LessonSheet::addDescription(const LessonRecord &lesson, const Callback<> &o
 }
 
 void LessonSheet::addCatalogue(const QuestionList &questions) {
-    _pager = _panel->addAt<QuestionPager>(
-        {0, tabTop()}, questions,
-        PagerOptions{.height = tabHeight(), .colorOf = [](const ExamQuestion &) { return C1; }});
+    _pager = _panel->addAt<QuestionPager>({0, tabTop()}, questions,
+                                          PagerOptions{.height = tabHeight(),
+                                                       .stripEnd = IndexStrip::End::Stride,
+                                                       .colorOf = [](const ExamQuestion &) { return C1; }});
     _pager->on(QuestionPager::VERTICAL_DRAG, this, [this](const Value &drag) {
         if (!movesHeader(drag["down"].toBool()))
             return;
@@ -164,14 +165,13 @@ void LessonSheet::handDragToDescription() {
         window.clipMask()->simulatePress();
 }
 
-// The tabs grow before the header leaves and shrink after it has returned, so that no gap opens under them. The title
-// and the info row leave at once and come back last; only the price slides under the title bar.
+// The panel slides first, and the tabs take their new length once it has arrived. The title and the info row leave at
+// once and come back last; only the price slides under the title bar.
 void LessonSheet::toggleHeader(const Callback<> &then) {
     _isCollapsed = !_isCollapsed;
     if (_isCollapsed) {
         _title->setVisible(false);
         _info->setVisible(false);
-        fitTabs();
     }
     Tween::to(_panel, kFoldTime).y(_isCollapsed ? -_headerHeight : 0).then(this, [this, then] {
         fitTabs();

@@ -42,9 +42,15 @@ Value timetableBody(bool asGuest) {
 } // namespace
 
 LivePage::LivePage(const LivePageOptions &options)
-    : _options(options),
-      _list(add<RecycledList>(ListOptions{
-          .size = kSize, .makeRow = make<FastLessonList>, .background = StyleConfig::C0, .refresh = kRefresh})),
+    : _options(options), _list(add<RecycledList>(ListOptions{
+                             .size = kSize,
+                             .makeRow = make<FastLessonList>,
+                             .background = StyleConfig::C0,
+                             .emptyOverWindow = 5,
+                             .refresh = kRefresh,
+                             .refreshDropsEmpty = true,
+                             .scrollEndsTaps = ScrollEndsTaps::Always,
+                         })),
       _header(make<Node>()), _stageTabs(_header->addAt<BaseBtnGroup>({0, bannerSize().height()}, kTabsSize, true)) {
     _stageTabs->setBtn(stageLabels());
     _stageTabs->on(BaseBtnGroup::BTN_CLICK, this, &LivePage::onStageTab);
@@ -60,7 +66,8 @@ void LivePage::showCached() {
         return;
     _timetable = *cached;
     Timetable::markBooked(_timetable);
-    showLiveData(0);
+    // A cached timetable is shown as after a tap on the stage tabs, with the filter's message.
+    onStageTab();
 }
 
 void LivePage::load() {

@@ -10,8 +10,11 @@ namespace {
 enum Level { Stages, Grades, Subjects };
 
 constexpr qreal kMargin = 30;
-constexpr qreal kSectionGap = 56;
+constexpr qreal kTitleTop = 50;
 constexpr qreal kTitleGap = 25;
+// A section ends this far below its last row of chips.
+constexpr qreal kStagesTail = 100;
+constexpr qreal kSectionTail = 50;
 constexpr int kColumns = 4;
 constexpr QSizeF kChipSize(240, 80);
 constexpr QSizeF kChipPitch(260, 100);
@@ -39,9 +42,10 @@ Ref<Node> makeChips(const FilterChoices &choices, const Callback<int> &onChoice,
 void ScreenView::init() {
     View::init();
     drawBackground(StyleConfig::C0);
-    add<TopBar>(LanguageManager::getString("ScreenViewTitleTxt"), TopBarOptions{.onBack = {this, &ScreenView::leave}})
+    add<TopBar>(LanguageManager::getString("ScreenViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &ScreenView::leave}, .bold = true, .lineWidth = 1})
         ->addText(LanguageManager::getString("ScreenViewSubmitTxt"), {this, &ScreenView::confirm});
-    _sections = addAt({kMargin, TopBar::kHeight});
+    _sections = addAt({0, TopBar::kHeight});
 
     const int stage = param()["index"].toInt();
     offer(Stages, "学段", GradeChoices::stages(), {this, &ScreenView::chooseStage}, stage);
@@ -54,9 +58,13 @@ void ScreenView::offer(int level, const QString &title, const FilterChoices &cho
     while (const auto outdated = _sections->childAt(level))
         outdated->removeFromParent();
     const auto above = _sections->childAt(level - 1);
-    const auto section = _sections->addAt({0, (above ? above->bottom() : 0) + kSectionGap});
-    const auto label = section->add<BaseText>(title, BaseText::kFit, StyleConfig::F4, StyleConfig::C3);
-    section->addChild(makeChips(choices, onChoice, chosen))->setY(label->bottom() + kTitleGap);
+    const auto section = _sections->addAt({0, above ? above->bottom() : 0});
+    const auto label =
+        section->addAt<BaseText>({kMargin, kTitleTop}, title, BaseText::kFit, StyleConfig::F4, StyleConfig::C3);
+    const auto chips = section->addChild(makeChips(choices, onChoice, chosen));
+    chips->setPos(kMargin, label->bottom() + kTitleGap);
+    const auto tail = level == Stages ? kStagesTail : kSectionTail;
+    section->graphics().fillRect({0, 0, qorin::AppWidth, chips->bottom() + tail}, StyleConfig::C0);
 }
 
 void ScreenView::chooseStage(int stage) {
@@ -77,6 +85,7 @@ void ScreenView::confirm() {
 }
 
 void ScreenView::leave() {
+    NavManager::showAfterPop();
     close();
     NavManager::ShowNav();
 }

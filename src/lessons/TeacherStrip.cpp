@@ -16,13 +16,12 @@ constexpr qreal kGenderGap = 14;
 Ref<Node> makeNameLine(const TeacherSummary &teacher) {
     auto line = make<Node>();
     line->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
-    const qreal width = BaseText::spanning(kTextWidth);
-    const auto name = line->add<BaseText>(teacher.nameLine, width, StyleConfig::F3, StyleConfig::C2, Align::Left,
+    const auto name = line->add<BaseText>(teacher.nameLine, kTextWidth, StyleConfig::F3, StyleConfig::C2, Align::Left,
                                           TextOptions{.ellipsis = true});
     if (teacher.showsGender) {
         const auto icon = line->addChild(BaseBitMap::getBitMap(teacher.sex == 0 ? "/res/global/ic_gender_boy.png"
                                                                                 : "/res/global/ic_gender_girl.png"));
-        name->setWidth(width - icon->width() - kGenderGap);
+        name->setWidth(kTextWidth - icon->width() - kGenderGap);
         icon->setX(std::min(name->textWidth(), name->width()) + kGenderGap);
         icon->centreY(name->height());
     }
@@ -53,8 +52,8 @@ void TeacherStrip::addLines(const TeacherSummary &teacher) {
     const auto lines = addAt({_layout.textLeft, 0});
     const auto name = lines->addChild(makeNameLine(teacher));
     const auto info =
-        lines->addAt<BaseText>({0, name->bottom() + _layout.lineGap}, teacher.infoLine, BaseText::spanning(kTextWidth),
-                               _layout.infoSize, StyleConfig::C3, Align::Left, TextOptions{.ellipsis = true});
+        lines->addAt<BaseText>({0, name->bottom() + _layout.lineGap}, teacher.infoLine, kTextWidth, _layout.infoSize,
+                               StyleConfig::C3, Align::Left, TextOptions{.ellipsis = true});
     if (teacher.stars)
         lines->addAt<StarBox>({0, info->bottom() + _layout.lineGap}, *teacher.stars);
     lines->centreY(_layout.height);

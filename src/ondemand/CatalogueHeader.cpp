@@ -21,14 +21,15 @@ constexpr auto kPulseTime = 200ms;
 
 } // namespace
 
-CatalogueHeader::CatalogueHeader(const QString &placeholder, const Callback<> &onBack)
+CatalogueHeader::CatalogueHeader(const QString &placeholder, const Callback<> &onBack, qreal topBarHeight)
     : _filter(addAt<VerticalFilterBox>({0, kTopBarHeight}, QSizeF(qorin::AppWidth, kFilterHeight))) {
     add<TopBar>(QString(), TopBarOptions{.onBack = {this,
                                                     [this, onBack] {
                                                         _filter->hideSelect();
                                                         onBack();
                                                     }},
-                                         .size = {qorin::AppWidth, kTopBarHeight}});
+                                         .size = {qorin::AppWidth, topBarHeight},
+                                         .lineWidth = 0});
     buildSearchBox(placeholder);
 }
 

@@ -11,7 +11,9 @@ public:
     static constexpr qreal kFilterHeight = 110;
     static constexpr qreal kHeight = kTopBarHeight + kFilterHeight;
 
-    CatalogueHeader(const QString &placeholder, const Callback<> &onBack);
+    // The search box stands in the top 148 units and the filter bar under them, whatever the bar's own height: a
+    // taller bar only reaches under the filter bar.
+    CatalogueHeader(const QString &placeholder, const Callback<> &onBack, qreal topBarHeight = kTopBarHeight);
 
     [[nodiscard]] InputField &searchField() const { return *_field; }
     [[nodiscard]] VerticalFilterBox &filter() const { return *_filter; }

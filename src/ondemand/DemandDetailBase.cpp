@@ -19,6 +19,7 @@ namespace {
 
 constexpr QRectF kErrorArea{0, DemandCover::kHeight, qorin::AppWidth, qorin::AppHeight - DemandCover::kHeight};
 constexpr qreal kToolsWidth = qorin::AppWidth / 2;
+constexpr qreal kBarHeight = 139;
 constexpr auto kCollectLabelKey = "InfoViewListBoxSaveTxt";
 constexpr qreal kCollectLabelGap = 7;
 constexpr auto kCollectedPicture = "/res/global/bt_Collect_n.png";
@@ -49,7 +50,7 @@ void DemandDetailBase::init() {
                                                           .onPlay = {this, [this] { play(PlayControl::Cover); }},
                                                           .onBack = {this, &DemandDetailBase::onBackBtnClick}});
     _sheet = addAt<DemandSheet>({0, DemandCover::kHeight},
-                                DemandSheet::Options{.height = DetailBar::kTop - DemandCover::kHeight,
+                                DemandSheet::Options{.height = qorin::AppHeight - kBarHeight - DemandCover::kHeight,
                                                      .dropsOldRowButton = _options.asGuest,
                                                      .onChange = {this, &DemandDetailBase::isDemandButtonEnable},
                                                      .onTeacher = {this, &DemandDetailBase::teacherDeatail},
@@ -82,7 +83,7 @@ StripHints DemandDetailBase::stripHints() const {
 // What shows.
 
 void DemandDetailBase::addBar() {
-    const auto bar = add<DetailBar>();
+    const auto bar = add<DetailBar>(DetailBarOptions{.height = kBarHeight, .lineWidth = 1});
     const qreal toolWidth = _options.asGuest ? kToolsWidth : kToolsWidth / 2;
     btn_collection = bar->addTool(toolWidth, kUncollectedPicture, getString(kCollectLabelKey),
                                   {this, &DemandDetailBase::collectionBtnClick}, kCollectLabelGap);

@@ -31,7 +31,7 @@ public:
     [[nodiscard]] QString teacherAccount() const { return firstText("teacherAccount", "account"); }
     [[nodiscard]] QString memberId() const { return value()["memberId"].toText(); }
     [[nodiscard]] int teacherSex() const { return value()["sex"].toInt(); }
-    [[nodiscard]] int yearsOfTeaching() const { return value()["yearsOfTeaching"].toInt(); }
+    [[nodiscard]] QString yearsOfTeaching() const { return value()["yearsOfTeaching"].toText(); }
     [[nodiscard]] int teacherStars() const { return value()["rateStars"].toInt(); }
     [[nodiscard]] QString schoolName() const { return value()["schoolName"].toText(); }
 

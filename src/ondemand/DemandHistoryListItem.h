@@ -6,12 +6,18 @@
 #include "widgets/CoverPicture.h"
 #include "widgets/DeletableRow.h"
 
+#include <array>
+
 class DemandHistoryListItem final : public DeletableRow {
 public:
     DemandHistoryListItem();
 
 private:
-    void buildDateLine();
+    // Gives the height of the clock and the date, centred on each other.
+    qreal buildDateLine();
+    // Each line with its height, from the top.
+    using Lines = std::array<std::pair<Node *, qreal>, 4>;
+    void stackLines(const Lines &lines);
     void showList() override;
 
     Ref<CoverPicture> _cover;

@@ -12,6 +12,7 @@ namespace {
 constexpr int kPageSize = 20;
 constexpr int kHottestFirst = 1;
 constexpr qreal kEmptyPictureAt = 2.0 / 5;
+constexpr RefreshOptions kRefresh{.iconLift = 8}; // the indicator ends 8 units above the top of the content
 
 VerticalFilterBox::Preset presetFor(const QString &action) {
     const QStringList stageEntries{"primaryschool", "middleschool", "highschool"};
@@ -27,7 +28,12 @@ void DemandListView::init() {
     const auto makeRow = [] {
         return make<FastDemandLessonList>(Separator::Bottom, FastDemandLessonList::Covers::AtRest);
     };
-    addList(CatalogueHeader::kHeight, {.makeRow = makeRow, .fastRun = true});
+    addList(CatalogueHeader::kHeight, {.makeRow = makeRow,
+                                       .overWindow = 20,
+                                       .emptyOverWindow = 30,
+                                       .refresh = kRefresh,
+                                       .fastRun = true,
+                                       .scrollEndsTaps = ScrollEndsTaps::Always});
     list()->on(RecycledList::LIST_CLICK, this, &DemandListView::openLesson);
 
     _header = add<CatalogueHeader>(getString("searBarLessonDefaultTxt"), Callback<>(this, &DemandListView::closeToBar));

@@ -47,7 +47,7 @@ QString orText(const QString &text, const QString &fallback) {
 
 TeacherSummary teacherOf(const DemandDetailRecord &lesson, const Callback<> &onTap) {
     const QStringList name{lesson.memberId(), lesson.teacherName(),
-                           QString::number(lesson.yearsOfTeaching()) + getString("TeacherListTeacherYearTxt")};
+                           lesson.yearsOfTeaching() + getString("TeacherListTeacherYearTxt")};
     return {.account = lesson.teacherAccount(),
             .sex = lesson.teacherSex(),
             .nameLine = name.join(' '),
@@ -93,6 +93,8 @@ void DemandSheet::showDescription() {
 void DemandSheet::initCateLog(const QuestionList &questions) {
     _pager = addAt<QuestionPager>(kPanelPos, questions,
                                   PagerOptions{.height = _options.height - kPanelPos.y(),
+                                               .lineHeight = 1,
+                                               .scrollsAtFirst = true,
                                                .decorate = std::bind_front(&DemandSheet::addRowButton, this)});
     _pager->on(QuestionPager::SHOWN, this, [this] { _options.onChange(); });
     if (_options.dropsOldRowButton)
@@ -109,7 +111,7 @@ void DemandSheet::initDescPanel(const DemandDetailRecord &lesson) {
 void DemandSheet::addRowButton(Node &page, const ExamQuestion &question) {
     if (!question.processed)
         return;
-    const GlobalBtn::Style style{.fontSize = StyleConfig::F3};
+    const GlobalBtn::Style style;
     reviewBt = page.addAt(kRowButtonPos);
     reviewBt->setName("rowPlay");
     reviewBt->keepAspect(Qt::AlignRight | Qt::AlignTop); // as the page does, or it would reach into the text

@@ -32,7 +32,7 @@ FastDemandLessonList::FastDemandLessonList(Separator separator, Covers covers)
 
     // As far under the teacher as the teacher is under the title.
     const qreal priceY = _teacher->bottom() + _teacher->y() - _title->bottom();
-    _priceLine = Comm::scaleToSmallSize(addAt({kTextX, priceY}), Qt::AlignLeft | Qt::AlignVCenter);
+    _priceLine = Comm::keepAspect(addAt({kTextX, priceY}), Qt::AlignLeft | Qt::AlignVCenter);
     _price = _priceLine->add<BaseText>(" ", BaseText::kFit, F4);
     _plays = _priceLine->add<BaseText>(" ", BaseText::kFit, F5);
     _plays->setY(_price->bottom() - _plays->height() - 2);
@@ -51,7 +51,7 @@ void FastDemandLessonList::showList() {
     else
         _cover->setSubject(lesson.subjectId());
     _title->setText(lesson.name().isEmpty() ? "--" : firstLineOf(lesson.name(), _title->format(), kTitleWidth, 1));
-    _teacher->setText(lesson.teacherLine());
+    _teacher->setText(lesson.teacherLine("  "));
     _price->setText(lesson.priceText());
     _plays->setText(LanguageManager::getString("LessonSclesSum") + ":" + QString::number(lesson.playCount()));
     _plays->setX(_price->right() + kPlaysGap);

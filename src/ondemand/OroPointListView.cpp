@@ -7,20 +7,23 @@
 
 namespace {
 
-constexpr QSizeF kListSize(qorin::AppWidth, qorin::AppHeight - CatalogueHeader::kHeight);
+constexpr qreal kTopBarHeight = 150;
+constexpr qreal kListTop = kTopBarHeight + 105;
+constexpr QSizeF kListSize(qorin::AppWidth, qorin::AppHeight - kListTop);
 
 } // namespace
 
 void OroPointListView::init() {
     View::init();
     drawBackground(StyleConfig::C0);
-    _list = addAt<RecycledList>({0, CatalogueHeader::kHeight}, ListOptions{.size = kListSize,
-                                                                           .makeRow = make<FastOroPointList>,
-                                                                           .refresh = std::nullopt,
-                                                                           .backTopAfter = std::nullopt,
-                                                                           .fastRun = false});
+    _list = addAt<RecycledList>({0, kListTop}, ListOptions{.size = kListSize,
+                                                           .makeRow = make<FastOroPointList>,
+                                                           .refresh = std::nullopt,
+                                                           .backTopAfter = std::nullopt,
+                                                           .fastRun = false,
+                                                           .scrollEndsTaps = ScrollEndsTaps::Always});
     add<CatalogueHeader>(LanguageManager::getString("searBarOroPointDefaultTxt"),
-                         Callback<>(this, &OroPointListView::closeToBar));
+                         Callback<>(this, &OroPointListView::closeToBar), kTopBarHeight);
     complate();
 }
 

@@ -35,15 +35,25 @@ void PagedListView::showPage(Fetch fetch, const Value::Items &records) {
 }
 
 void PagedListView::send(Fetch fetch) {
-    dropRequest();
     const auto rules = paging();
-    auto request = pageRequest(fetch == Fetch::NextPage ? _list->count() : 0);
+    if (!rules.firstReplyCounts)
+        dropRequest();
+    // A refresh forgets the records that have come; a page asked for before any reply has come is their first again.
+    _startsOver = fetch != Fetch::NextPage || (rules.firstReplyCounts && _startsOver);
+    const Fetch shows = _startsOver && fetch == Fetch::NextPage ? Fetch::Refresh : fetch;
+    auto request = pageRequest(shows == Fetch::NextPage ? _list->count() : 0);
     request.needLock = fetch == Fetch::FirstPage || (fetch == Fetch::NextPage && rules.locksNextPage)
                        || (fetch == Fetch::Refresh && !rules.quietRefresh);
     request.waitTime = rules.waitTime;
-    request.onReply = {&_requestOwner, [this, fetch](const Value &reply) {
+    // Without the first-reply rule every earlier request has been dropped, so this one's round is always current.
+    const auto isCurrent = [this, round = _round] { return round == _round; };
+    request.onReply = {&_requestOwner, [this, fetch, shows, isCurrent](const Value &reply) {
+                           if (!isCurrent())
+                               return;
+                           ++_round;
+                           _startsOver = false;
                            if (const auto records = recordsOf(reply))
-                               showPage(fetch, *records);
+                               showPage(shows, *records);
                            else
                                onRefused(fetch);
                        }};
@@ -52,8 +62,13 @@ void PagedListView::send(Fetch fetch) {
     else if (rules.retries)
         request.errorCallback = {&_requestOwner, [this, fetch] { send(fetch); }};
     else
-        request.errorCallback = {&_requestOwner, [this, fetch] { giveUp(fetch); }};
-    _request = HttpManager::DoRequest(request);
+        request.errorCallback = {&_requestOwner, [this, fetch, isCurrent] {
+                                     if (!isCurrent())
+                                         return;
+                                     _startsOver = false;
+                                     giveUp(fetch);
+                                 }};
+    _requests.push_back(HttpManager::DoRequest(request));
 }
 
 void PagedListView::giveUp(Fetch fetch) {
@@ -64,6 +79,7 @@ void PagedListView::giveUp(Fetch fetch) {
 }
 
 void PagedListView::dropRequest() {
-    HttpManager::cancel(_request);
+    for (const auto id : std::exchange(_requests, {}))
+        HttpManager::cancel(id);
     _requestOwner.cancelCallbacks();
 }

@@ -1,5 +1,6 @@
-// A screen whose list comes from the service page by page and can be pulled to refresh. Only the latest request
-// counts: a new one ends the reply, the failure and the retry of the one before.
+// A screen whose list comes from the service page by page and can be pulled to refresh. By default only the latest
+// request counts: a new one ends the reply, the failure and the retry of the one before. A list may instead let every
+// request go out and take the first reply that comes.
 #pragma once
 
 #include "core/net/HttpManager.h"
@@ -19,6 +20,8 @@ protected:
         bool retries = true;      // OK on the failure alert asks for the same page again
         bool quietRefresh = true; // a refresh neither locks input nor alerts: its strip tells of a failure
         bool locksNextPage = true;
+        // Requests sent while others are out go out too; the first reply among them is used and the rest dropped.
+        bool firstReplyCounts = false;
     };
 
     using View::View;
@@ -47,6 +50,8 @@ private:
     void dropRequest();
 
     Ref<RecycledList> _list;
-    HttpManager::RequestId _request = 0;
+    std::vector<HttpManager::RequestId> _requests; // given up when the screen goes; those that have ended are no matter
+    int _round = 0;                                // counts the replies used
+    bool _startsOver = false;                      // from a first page or a refresh until a reply is used
     Owner _requestOwner;
 };

@@ -11,7 +11,9 @@ using LanguageManager::getString;
 
 namespace {
 
-constexpr qreal kListTop = TopBar::kHeight + BaseSearchBox::kHeight;
+// The list's first unit lies under the search strip.
+constexpr qreal kListTop = TopBar::kHeight + BaseSearchBox::kHeight - 1;
+constexpr RefreshOptions kRefresh{.iconLift = -1}; // the indicator's bottom stays where the search strip ends
 constexpr qreal kDeleteBarHeight = 139;
 constexpr qreal kDeleteBarTolerance = 20;
 constexpr auto kTryAgain = "网络不好,请重试!";
@@ -33,7 +35,14 @@ QString idsOf(const Value::Items &records) {
 void SavedLessonsView::init() {
     View::init();
     drawBackground();
-    addList(kListTop, {.makeRow = make<DemandHistoryListItem>, .backTopInWindow = true, .fastRun = false});
+    // A tap is lost only once the row has taken the finger's way as a swipe or as scrolling.
+    addList(kListTop, {.makeRow = make<DemandHistoryListItem>,
+                       .emptyOverWindow = 2,
+                       .refresh = kRefresh,
+                       .backTopPlace = BackTopPlace::Window,
+                       .fastRun = false,
+                       .scrollEndsTaps = ScrollEndsTaps::Never,
+                       .armsNextPage = true});
     buildBars();
     list()->on(RecycledList::LIST_CLICK, this, &SavedLessonsView::itemClick);
     list()->on(RecycledList::DEL_CLICK, this, [this](const Value &record) { deleteItems({record}); });

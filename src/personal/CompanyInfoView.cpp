@@ -78,8 +78,9 @@ void CompanyInfoView::addContacts(QPointF start) {
         SystemBrowser::openPage(getString("httpUrlVal"));
     });
     addLine(text("phoneNumber") + underlined("phoneNumberVal") + lineBreak, kFitsText)
-        ->on(PointerEvent::Click, this,
-             [this] { ActionSheet::openCall(*this, AppConfig::ABOUT_COMPANY_TEL, getString("phoneNumberVal")); });
+        ->on(PointerEvent::Click, this, [this] {
+            ActionSheet::openCall(*this, AppConfig::ABOUT_COMPANY_TEL, getString("phoneNumberVal"), kCallLayout);
+        });
     addLine(text("companyAddr0") + underlined("companyAddr1") + lineBreak + QString("&nbsp;").repeated(10)
                 + underlined("companyAddr2"),
             kAddressHeight)

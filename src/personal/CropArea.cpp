@@ -68,7 +68,7 @@ void CropArea::onPinch(const PinchEvent &event) {
         _wheelRest.restart();
     if (_gesture == Gesture::SpentPinch)
         return;
-    _holder->setScale(CropRules::zoomed(_holder->scaleX(), event.scale));
+    _holder->setScale(CropRules::zoomed(_holder->scaleX(), event.scale, {_scene->scaleX(), _scene->scaleY()}));
     _gesture = coverWindow(Prefer::BottomRight) ? Gesture::SpentPinch : Gesture::Pinch;
 }
 

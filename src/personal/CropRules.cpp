@@ -39,9 +39,12 @@ QImage workingCopy(const QImage &photo) {
     return onBlack(fitted, fitted.rect(), fitted.size());
 }
 
-qreal zoomed(qreal zoom, qreal step) {
+qreal zoomed(qreal zoom, qreal step, QSizeF counterScale) {
     const qreal wanted = zoom * step;
-    return wanted >= kLeastZoom && wanted <= kMostZoom ? wanted : zoom;
+    const qreal most = std::max(counterScale.width(), counterScale.height());
+    const qreal least = std::min(counterScale.width(), counterScale.height());
+    const bool passes = (step > 1 && wanted * most > kMostZoom) || (step < 1 && wanted * least < kLeastZoom);
+    return passes ? zoom : wanted;
 }
 
 QPointF correction(const QRectF &picture, Prefer prefer) {

@@ -12,8 +12,9 @@ inline constexpr QRectF kWindow{-400, -400, 800, 800};
 // The photo fitted into the area, on black. One that is wider than high is turned a quarter clockwise.
 [[nodiscard]] QImage workingCopy(const QImage &photo);
 
-// The zoom after a step of a pinch; a step that would pass a limit changes nothing.
-[[nodiscard]] qreal zoomed(qreal zoom, qreal step);
+// The zoom after a step of a pinch; a step that would take either axis past a limit, in the way it goes, changes
+// nothing. The limits hold for the factors that the picture is drawn at: its zoom times the counter-scale.
+[[nodiscard]] qreal zoomed(qreal zoom, qreal step, QSizeF counterScale = {1, 1});
 
 // Which gap is closed when a picture too small for the window leaves one on both sides.
 enum class Prefer { TopLeft, BottomRight };

@@ -28,7 +28,9 @@ void DealHeadImgView::init() {
                 TopBarOptions{.onBack = {this, &DealHeadImgView::close}});
 
     const auto asks = [this](Photos::Source source) {
-        return Callback<>(this, [this, source] { PhotoSource::request(source, {this, openCrop}); });
+        return Callback<>(this, [this, source] {
+            PhotoSource::request(source, {this, openCrop}, {}, {}, PhotoSource::Wake::AsItIs);
+        });
     };
     const auto library = addAt<SetListBox>(
         kPreviewBand.bottomLeft(), "从相册选一张",

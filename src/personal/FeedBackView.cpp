@@ -16,6 +16,11 @@ namespace {
 constexpr QRectF kContentBox{52, 290, 976, 400};
 constexpr QRectF kEmailBox{52, 830, 976, 240};
 constexpr qreal kTitleRise = 78;
+// The text is edited over the middle of its box, as wide as the screen less 180, with 10 to spare at either side.
+constexpr qreal kEditWidth = qorin::AppWidth - 180;
+constexpr qreal kEditMargin = 10;
+constexpr qreal kContentEditHeight = 350;
+constexpr qreal kEmailEditHeight = 190;
 
 constexpr int kShortestContent = 20;
 constexpr int kLongestContent = 500;
@@ -29,16 +34,21 @@ void FeedBackView::init() {
     drawBackground(StyleConfig::C0);
     add<TopBar>(getString("FeedBackViewTitleTxt"), TopBarOptions{.onBack = {this, &FeedBackView::goBack}})
         ->addText(getString("FeedBackViewSubmitBtnTxt"), {this, &FeedBackView::submit});
-    const auto addBox = [this](const QRectF &area, const char *titleKey, const char *placeholderKey, int maxChars) {
+    const auto addBox = [this](const QRectF &area, const char *titleKey, const char *placeholderKey, int maxChars,
+                               qreal editHeight) {
         addTitle(titleKey, area.top() - kTitleRise);
+        QRectF edit(0, 0, kEditWidth, editHeight);
+        edit.moveCenter(QRectF({}, area.size()).center());
         return addAt<BaseInput>(area.topLeft(), InputOptions{.size = area.size(),
                                                              .defaultTxt = getString(placeholderKey),
                                                              .maxChars = maxChars,
-                                                             .multiline = true});
+                                                             .multiline = true,
+                                                             .field = edit.adjusted(kEditMargin, 0, -kEditMargin, 0)});
     };
-    _content =
-        addBox(kContentBox, "FeedBackViewFeedbackInputTitle", "FeedBackViewFeedbackInputDefaultTxt", kLongestContent);
-    _email = addBox(kEmailBox, "FeedBackViewEmailInputTitle", "FeedBackViewEmailInputDefaultTxt", kLongestEmail);
+    _content = addBox(kContentBox, "FeedBackViewFeedbackInputTitle", "FeedBackViewFeedbackInputDefaultTxt",
+                      kLongestContent, kContentEditHeight);
+    _email = addBox(kEmailBox, "FeedBackViewEmailInputTitle", "FeedBackViewEmailInputDefaultTxt", kLongestEmail,
+                    kEmailEditHeight);
     // While one box is edited, the other takes no touches.
     for (auto [edited, other] : {std::pair(_content.get(), _email.get()), std::pair(_email.get(), _content.get())}) {
         edited->on(BaseInput::FOCUS_IN, this, [other] { other->setTouchable(false); });

@@ -23,13 +23,16 @@ using namespace StyleConfig;
 namespace {
 
 constexpr qreal kHeadColumn = 266;
+constexpr qreal kHeadMask = 168;
 constexpr QPointF kNamePos{250, 130};
 constexpr QPointF kBalancePos{250, 208};
 constexpr int kColumns = 3;
 constexpr qreal kTileWidths[kColumns] = {359, 360, 359};
 constexpr qreal kDividerWidth = 1; // between neighbouring tiles
 constexpr qreal kTileRowStep = InfoListBox::kHeight + 2;
-constexpr qreal kRowsTop = 990;
+constexpr qreal kGridHeight = kTileRowStep + InfoListBox::kHeight;
+constexpr qreal kBandHeight = 48;                         // of the screen's ground, between the tiles and the rows
+constexpr qreal kBelowHeader = kGridHeight + kBandHeight; // where the rows begin
 constexpr int kUnreadCountType = 1;
 
 struct TileEntry {
@@ -68,9 +71,10 @@ void InfoView::init() {
     AutoInter::hideIfLeadingOn(*this);
     addHeader();
     addTiles();
-    _setInfo = addRow(kRowsTop, "mySetInfo", "/res/global/ic_ziliao_n.png",
+    const qreal rowsTop = kHeaderHeight + kBelowHeader;
+    _setInfo = addRow(rowsTop, "mySetInfo", "/res/global/ic_ziliao_n.png",
                       {this, [] { NavManager::pushOverBar("SetInfoView"); }});
-    addPublicRows(kRowsTop + kRowStep);
+    addPublicRows(rowsTop + kRowStep);
     showAccount();
     updateNewState();
     AccountData::Dis.on(AccountData::DATA_CHANGE, this, &InfoView::onAccountChange);
@@ -92,8 +96,9 @@ void InfoView::destory() {
 }
 
 void InfoView::addHeader() {
-    _head = add<HeadPicture>();
-    _head->centreIn({0, 0, kHeadColumn, kHeaderHeight});
+    // The picture is two units larger than the rounded square that it shows through.
+    _head = add<HeadPicture>(HeadPictureOptions{.maskSide = kHeadMask});
+    _head->setPos((kHeadColumn - kHeadMask) / 2, (kHeaderHeight - kHeadMask) / 2);
     _name = addAt<BaseText>(kNamePos, "", qorin::AppWidth / 2, F1, C0, Align::Left,
                             TextOptions{.ellipsis = true, .height = F1 * 1.25 + 2});
     addAt<BalanceLine>(kBalancePos, qorin::AppWidth - kBalancePos.x())->on(PointerEvent::Click, this, [] {
@@ -103,12 +108,15 @@ void InfoView::addHeader() {
 
 void InfoView::addTiles() {
     const auto grid = addAt({0, kHeaderHeight});
-    grid->graphics().fillRect({0, 0, qorin::AppWidth, 2 * kTileRowStep}, C0);
+    grid->graphics().fillRect({0, 0, qorin::AppWidth, kGridHeight}, C0);
     for (int i = 0; i < TileCount; ++i) {
         const auto &entry = kTiles[i];
         const int column = i % kColumns;
-        const QRectF cell(tileLeft(column), i / kColumns * kTileRowStep, kTileWidths[column], kTileRowStep);
-        grid->graphics().fillRect({cell.left(), cell.bottom() - 1, cell.width(), 1}, C7);
+        const int row = i / kColumns;
+        const QRectF cell(tileLeft(column), row * kTileRowStep, kTileWidths[column],
+                          row == 0 ? kTileRowStep : InfoListBox::kHeight);
+        if (row == 0) // the line between the rows; the band follows the second directly
+            grid->graphics().fillRect({cell.left(), cell.bottom() - 1, cell.width(), 1}, C7);
         if (column > 0)
             grid->graphics().fillRect({cell.left() - kDividerWidth, cell.top(), kDividerWidth, cell.height()}, C7);
         const auto &tile = _tiles.at(i) = grid->addAt<InfoListBox>(

@@ -33,7 +33,7 @@ void MeTab::init() {
 }
 
 Ref<InfoItem> MeTab::addRow(qreal y, const char *labelKey, const QString &iconPath, const Callback<> &onTap) {
-    auto row = addAt<InfoItem>({0, y}, qorin::AppWidth, kRowStep, Separator::Bottom);
+    auto row = addAt<InfoItem>({0, y}, qorin::AppWidth, kRowHeight, Separator::Bottom);
     row->setItem(LanguageManager::getString(labelKey), iconPath);
     row->on(PointerEvent::Click, this, [onTap] { onTap(); });
     return row;

@@ -12,6 +12,7 @@ public:
 protected:
     static constexpr qreal kHeaderHeight = 400;
     static constexpr qreal kRowStep = 150;
+    static constexpr qreal kRowHeight = 148; // the ground shows in the gap between rows
 
     using View::View;
 

@@ -2,6 +2,7 @@
 
 #include "core/base/BaseBitMap.h"
 #include "core/base/CommText.h"
+#include "core/base/qorin.h"
 #include "personal/MessageRecord.h"
 #include "widgets/BaseText.h"
 #include "widgets/RecycledList.h"
@@ -14,7 +15,8 @@ using namespace StyleConfig;
 
 namespace {
 
-constexpr qreal kWidth = 1078;
+constexpr qreal kWidth = 1078; // centred: one unit in from either edge
+constexpr qreal kLeft = (qorin::AppWidth - kWidth) / 2;
 constexpr qreal kHeight = 240;
 constexpr qreal kDeleteWidth = 240;
 constexpr qreal kPartsSlide = 220; // as the delete area comes out
@@ -31,20 +33,15 @@ constexpr TextFormat kContentFormat{.size = F2, .color = C2};
 constexpr auto kDots = "...";
 constexpr int kLongestLine = 400; // more UTF-16 units than any line has room for
 
-// The width that the content label lays its lines out in: on a screen stretched more across than down, a wrapping label
-// lays out wider and draws narrower, so that it still fills its box.
-qreal contentWidth() {
-    return BaseText::spanning(kContentWidth);
-}
-
 TextLayout layOut(const QString &text) {
-    return {{.text = text}, kContentFormat, contentWidth(), true};
+    return {{.text = text}, kContentFormat, kContentWidth, true};
 }
 
 } // namespace
 
 MyMessageList::MyMessageList()
-    : DeletableRow({kWidth, kHeight}, {.deleteKey = "MyMessageViewListDelTxt",
+    : DeletableRow({kWidth, kHeight}, {.separator = Separator::Top,
+                                       .deleteKey = "MyMessageViewListDelTxt",
                                        .pressCloses = PressCloses::All,
                                        .wholeRowTicks = false,
                                        .areaPressScrolls = true,
@@ -60,8 +57,8 @@ MyMessageList::MyMessageList()
     _content =
         _parts->addAt<BaseText>({kTitlePos.x(), kTitlePos.y() + _title->height() + kContentGap}, "", kContentWidth,
                                 kContentFormat.size, kContentFormat.color, Align::Left, TextOptions{.wrap = true});
-    _content->keepAspect(Qt::AlignLeft | Qt::AlignTop);
     addArrow();
+    setX(kLeft);
 }
 
 void MyMessageList::addArrow() {
@@ -112,7 +109,9 @@ void MyMessageList::showList() {
 void MyMessageList::activated() {
     const MessageRecord message(_data);
     message.setRead();
-    const bool isOnArrow = pointer().x() >= _mw - kArrowColumn && pointer().y() <= kHeight;
+    // The arrow's square stands at the row's right end, centred in the collapsed height.
+    const QRectF arrow(_mw - kArrowColumn, (kHeight - kArrowColumn) / 2, kArrowColumn, kArrowColumn);
+    const bool isOnArrow = arrow.contains(pointer());
     if (!message.isExpanded())
         message.expandTo(int(_content->y() + layOut(message.content()).size().height() + kBottomMargin));
     else if (isOnArrow)

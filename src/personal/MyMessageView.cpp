@@ -64,10 +64,13 @@ void MyMessageView::init() {
     View::init();
     drawBackground();
     addList();
-    _bar = add<TopBar>(getString("MyMessageViewTitleTxt"), TopBarOptions{.onBack = {this, &MyMessageView::goBack}});
+    const TopBarOptions barOptions{.onBack = {this, &MyMessageView::goBack}};
+    _bar = add<TopBar>(getString("MyMessageViewTitleTxt"), barOptions);
     _menuButton = _bar->addIcon("menu", "/res/global/bt_Select.png", {this, &MyMessageView::openMenu});
     _bar->setShown(_menuButton, false);
+    // Only the buttons change in the delete mode: the title stays as it is.
     add<ListEditMode>(_list, EditOptions{.title = getString("MyMessageViewTitleTxt"),
+                                         .boldTitle = barOptions.bold,
                                          .nothingChosen = getString("MyMessageViewDelNullMessageTxt"),
                                          .onDelete = {this, &MyMessageView::confirmDelete},
                                          .allowsRefresh = false});
@@ -92,6 +95,7 @@ void MyMessageView::addList() {
                                 ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
                                             .makeRow = make<MyMessageList>,
                                             .heightOf = MyMessageList::heightOf,
+                                            .overWindow = 2,
                                             .fastRun = false,
                                             .scrollsPerPress = true});
     _list->setEmpty({.text = getString("MyMessageViewNoMessageTxt")});
@@ -116,11 +120,19 @@ void MyMessageView::onHeightChange(const Value &record) {
     _list->redraw();
 }
 
+// A refresh may empty the list while the button bounces, or while the menu is open: then neither acts.
 void MyMessageView::openMenu() {
-    if (_list->count() == 0) // a refresh may have emptied the list while the button bounced
+    if (_list->count() == 0)
         return PopMessageManager::addMessage(getString("MyMessageViewDelBtnClickNoMessageTxt"));
     _list->closeDelArea();
-    add<MessageMenu>(Callback<>(this, &MyMessageView::markAllRead), Callback<>(this, &MyMessageView::enterDeleteMode));
+    const auto withRows = [this](void (MyMessageView::*action)()) {
+        return Callback<>(this, [this, action] {
+            if (_list->count() == 0)
+                return PopMessageManager::addMessage(getString("MyMessageViewDelBtnClickNoMessageTxt"));
+            (this->*action)();
+        });
+    };
+    add<MessageMenu>(withRows(&MyMessageView::markAllRead), withRows(&MyMessageView::enterDeleteMode));
 }
 
 void MyMessageView::enterDeleteMode() {

@@ -16,6 +16,7 @@ namespace {
 
 // Right under the bar; the box sets its text 40 units in.
 constexpr QRectF kInput{0, TopBar::kHeight, qorin::AppWidth, 105};
+constexpr QRectF kField{40, 0, 1000, kInput.height()};
 
 } // namespace
 
@@ -28,7 +29,8 @@ void SetRealNameView::init() {
     _input = addAt<BaseInput>(kInput.topLeft(), InputOptions{.size = kInput.size(),
                                                              .look = InputLook::Underline,
                                                              .defaultTxt = getString("SetRealNameViewInputTxt"),
-                                                             .maxChars = InputRules::kLongestLatinName});
+                                                             .maxChars = InputRules::kLongestLatinName,
+                                                             .field = kField});
     _input->setText(AccountData::RealName());
     complate();
 }

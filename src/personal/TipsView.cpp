@@ -2,6 +2,7 @@
 
 #include "core/base/AppConfig.h"
 #include "core/base/LanguageManager.h"
+#include "personal/CompanyInfoView.h"
 #include "platform/display/InputEvents.h"
 #include "widgets/ActionSheet.h"
 #include "widgets/BaseBtn.h"
@@ -37,7 +38,9 @@ void TipsView::init() {
     add<TopBar>(getString("TipsViewTitleTxt"), TopBarOptions{.onBack = {this, &TipsView::close}});
     const auto hotline = addAt<BaseBtn>({0, addSections() + kButtonGap}, kButtonSize, getString("TipsViewPhoneBtnTxt"));
     hotline->centreX(qorin::AppWidth);
-    hotline->on(PointerEvent::Click, this, [this] { ActionSheet::openCall(*this, AppConfig::FIND_PASSWORD_TEL); });
+    hotline->on(PointerEvent::Click, this, [this] {
+        ActionSheet::openCall(*this, AppConfig::FIND_PASSWORD_TEL, {}, CompanyInfoView::kCallLayout);
+    });
     complate();
 }
 

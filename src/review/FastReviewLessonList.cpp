@@ -46,7 +46,7 @@ FastReviewLessonList::FastReviewLessonList()
 }
 
 void FastReviewLessonList::buildStartLine() {
-    const auto line = Comm::scaleToSmallSize(body().addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
+    const auto line = Comm::keepAspect(body().addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
     const auto clock = line->addChild(BaseBitMap::getBitMap("/res/global/ic_time_s.png"));
     _start = line->addAt<BaseText>({clock->right() + kClockGap, 0}, " ", kStartWidth, F5, C3, Align::Left,
                                    TextOptions{.ellipsis = true});
@@ -58,7 +58,7 @@ void FastReviewLessonList::showList() {
     const LessonRecord lesson(_data);
     const auto start = lesson.startTime() != 0 ? Comm::timeToStr(lesson.startTime(), Comm::TimeForm::DayTime) : "--";
     _head->setAccount(lesson.teacherAccount(), lesson.teacherSex());
-    _title->setText(lesson.shortName(_title->format(), _title->width(), kTitleDropped));
+    _title->setText(lesson.shortName(_title->format(), _title->boxSize().width(), kTitleDropped));
     _title->setColor(lesson.isRead() ? C4 : C2);
     _teacher->setText(lesson.teacherLabel());
     _start->setText(start + ' ' + LanguageManager::getString("ReviewLessonScroe") + lesson.score());

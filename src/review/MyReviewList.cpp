@@ -12,7 +12,6 @@
 #include "widgets/BaseScreenArea.h"
 #include "widgets/BaseSearchBox.h"
 #include "widgets/ListEditMode.h"
-#include "widgets/PopMessageManager.h"
 #include "widgets/RecycledList.h"
 #include "widgets/TopBar.h"
 
@@ -24,7 +23,6 @@ constexpr qreal kListTop = TopBar::kHeight + BaseSearchBox::kHeight;
 constexpr qreal kFilterTop = TopBar::kHeight + 1; // under the bar's line
 constexpr auto kLoadTime = 5s;
 constexpr auto kDeleteTime = 10s;
-constexpr auto kTryAgain = "网络不好,请重试!";
 
 QStringList idsOf(const Value::Items &lessons) {
     QStringList ids;
@@ -48,7 +46,8 @@ void MyReviewList::init() {
 
 void MyReviewList::addList() {
     _list = addAt<RecycledList>({0, kListTop}, ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - kListTop},
-                                                           .makeRow = make<FastReviewLessonList>});
+                                                           .makeRow = make<FastReviewLessonList>,
+                                                           .refresh = RefreshOptions{.startsAtRelease = true}});
     _list->on(RecycledList::LIST_CLICK, this, &MyReviewList::openDetail);
     _list->on(RecycledList::REFRESH, this, [this] { load(Load::Refresh); });
     _list->on(RecycledList::DEL_CLICK, this, [this](const Value &lesson) { deleteLessons({lesson}); });
@@ -111,16 +110,10 @@ void MyReviewList::load(Load how, Kind kind) {
     HttpManager::DoRequest(request);
 }
 
-// Ticks that were made while the lessons were on their way pass to the new records.
 void MyReviewList::takeLessons(const Value::Items &lessons) {
-    const auto tickedIds = idsOf(_list->selected());
-    auto ticked = lessons;
-    std::erase_if(ticked, [&](const Value &lesson) { return !tickedIds.contains(idsOf({lesson}).front()); });
-
     _lessons = lessons;
     _holdsDeleted = false;
     showLessons();
-    _list->setSelected(ticked, true);
 }
 
 void MyReviewList::showLessons(std::optional<int> subjectId) {
@@ -168,10 +161,8 @@ void MyReviewList::deleteLessons(const Value::Items &lessons) {
          .errorCallback = {this, [this, lessons] { deleteLessons(lessons); }}});
 }
 
-// Only a refusal that says so keeps the lessons: without it the student would be told of a deletion that never was.
-void MyReviewList::onDeleteBack(const Value &reply) {
-    if (const auto code = reply["retCode"]; !code.isNil() && code != HttpManager::SUCCESS_CODE)
-        return PopMessageManager::addMessage(kTryAgain);
+// Whatever the reply says, the reload shows what the service still holds: nothing is taken off the list before it.
+void MyReviewList::onDeleteBack(const Value &) {
     _holdsDeleted = true;
     _list->setEditing(false);
     load(Load::Refresh);

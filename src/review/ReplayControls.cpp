@@ -13,9 +13,7 @@ namespace {
 
 constexpr qreal kTop = ReplayControls::kTop;
 constexpr qreal kHeight = 50;
-constexpr QRectF kGround{352, kTop - 12, 1216, kHeight + 24};
 constexpr QRectF kButton{372, kTop, 80, kHeight};
-constexpr QMarginsF kButtonReach{20, 12, 10, 25};
 constexpr QRectF kLargeButton{870, 450, 180, 180};
 constexpr QRectF kElapsed{452, kTop, 100, kHeight};
 constexpr QRectF kTotal{1448, kTop, 100, kHeight};
@@ -25,7 +23,6 @@ constexpr QRectF kKnob{-36, -36, 72, 72};
 } // namespace
 
 ReplayControls::ReplayControls(Ref<Playback> playback) : _playback(std::move(playback)) {
-    graphics().fillRoundRect(kGround, kGround.height(), C6, 0.92);
     _play = addButton("play", "/res/global/bt_play.png", kButton, &Playback::play);
     _pause = addButton("pause", "/res/global/bt_pause.png", kButton, &Playback::pause);
     _largePlay = addButton("largePlay", "/res/global/bt_play(me)_n.png", kLargeButton, &Playback::play);
@@ -41,7 +38,6 @@ Ref<Node> ReplayControls::addButton(const QString &name, const QString &picture,
     auto button = add();
     button->setName(name);
     button->graphics().hitRect(area);
-    button->setHitMargins(kButtonReach);
     button->addChild(BaseBitMap::icon(picture))->centreIn(area);
     button->on(PointerEvent::Click, _playback.get(), action);
     return button;

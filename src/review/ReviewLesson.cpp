@@ -33,6 +33,7 @@ constexpr qreal kPagerHeight = qorin::AppHeight - kStatistics.bottom();
 constexpr QRectF kReplayButton{qorin::AppWidth - 41 - 170, 62, 170, 78};
 constexpr int kTitleCut = 2; // characters of the first line that make room for "..."
 constexpr qreal kTitleLine = qorin::AppWidth / 2;
+constexpr qreal kHeaderMargin = 30; // from the edge to the score
 constexpr qreal kPhotoPanelHeight = 320;
 constexpr qreal kNoPanelRoom = 435; // kept under the page while it turns, and under a question of no known type
 constexpr int kPhotoSide = 300;
@@ -49,7 +50,7 @@ Ref<Node> photoFrame(const QImage &photo) {
         picture->centreIn({0, 0, kPhotoSide, kPhotoSide});
         frame->setName("thumbnail");
     }
-    return Comm::scaleToSmallSize(frame);
+    return Comm::keepAspect(frame);
 }
 
 Ref<AnswerPanel> fillInPanel(const Mark &mark) {
@@ -65,7 +66,10 @@ ReviewLesson::ReviewLesson(Value param) : View(ModName, param), _lesson(std::mov
 void ReviewLesson::init() {
     View::init();
     drawBackground(C0);
-    const auto bar = add<TopBar>("", TopBarOptions{.onBack = {this, &ReviewLesson::leave}});
+    const auto bar = add<TopBar>("", TopBarOptions{.onBack = {this, &ReviewLesson::leave},
+                                                   .lineWidth = 1,
+                                                   .edgeMargin = kHeaderMargin,
+                                                   .titleWidth = kTitleLine});
     bar->setTitle(firstLineOf(_lesson.name(), bar->title().format(), kTitleLine, kTitleCut));
     bar->addItem(ReviewLooks::scoreLabel(Comm::ScoreWithOnePoint(_lesson.score())));
     _loader = add<ExamLoader>(ExamLoader::Options{.purpose = ExamLoader::Purpose::Review,
@@ -152,7 +156,9 @@ void ReviewLesson::addPager() {
     };
     _pager = addAt<QuestionPager>(kStatistics.bottomLeft(), _paper->questions,
                                   PagerOptions{.height = kPagerHeight,
+                                               .lineHeight = 1,
                                                .reveal = IndexStrip::Reveal::Always,
+                                               .scrollsAtFirst = true,
                                                .colorOf = ReviewLooks::numberColor,
                                                .decorate = decorate});
     _pager->on(QuestionPager::TURNING, this, &ReviewLesson::removePanel);
@@ -160,9 +166,9 @@ void ReviewLesson::addPager() {
 }
 
 void ReviewLesson::addReplayButton(Node &page) {
-    const auto ground = Comm::scaleToSmallSize(page.addAt(kReplayButton.topLeft()), Qt::AlignRight | Qt::AlignTop);
+    const auto ground = Comm::keepAspect(page.addAt(kReplayButton.topLeft()), Qt::AlignRight | Qt::AlignTop);
     ground->graphics().fillRoundRect({{}, kReplayButton.size()}, GlobalBtn::Style().corner, C0);
-    ground->add<GlobalBtn>(kReplayButton.size(), getString("play"), GlobalBtn::Style{.fontSize = F3})
+    ground->add<GlobalBtn>(kReplayButton.size(), getString("play"))
         ->on(GlobalBtn::BTN_CLICK, this, &ReviewLesson::openReplay);
 }
 

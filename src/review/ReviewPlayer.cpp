@@ -30,6 +30,7 @@ constexpr QSizeF kScreen{qorin::AppHeight, qorin::AppWidth};
 constexpr QRectF kBackdrop{0, kScreen.height() - 248, kScreen.width(), 248};
 constexpr QRectF kNumbers{308, ReplayControls::kTop - 156, kScreen.width() - 2 * 308, 140};
 constexpr qreal kTitleLine = kScreen.width() * 4 / 5;
+constexpr qreal kHeaderMargin = 30; // from the edge to the score
 
 } // namespace
 
@@ -74,8 +75,10 @@ void ReviewPlayer::entered() {
 }
 
 void ReviewPlayer::addHeader() {
-    const auto bar = add<TopBar>(
-        "", TopBarOptions{.onBack = {this, &ReviewPlayer::leave}, .size = {kScreen.width(), TopBar::kHeight}});
+    const auto bar = add<TopBar>("", TopBarOptions{.onBack = {this, &ReviewPlayer::leave},
+                                                   .size = {kScreen.width(), TopBar::kHeight},
+                                                   .edgeMargin = kHeaderMargin,
+                                                   .titleWidth = kTitleLine});
     // A long title loses the end of its first line, and shows no sign of it.
     bar->setTitle(firstLineOf(param()["examName"].toText(), bar->title().format(), kTitleLine, 1, {}));
     if (const auto score = param()["score"]; !score.isNil() && score != kNoScore)
@@ -112,9 +115,9 @@ void ReviewPlayer::addQuestionBar() {
     _questionBar = add();
     _questionBar->graphics().fillRect(kBackdrop, C6);
     _questionBar->setVisible(false);
-    _numbers = _questionBar->addAt<IndexStrip>(kNumbers.topLeft(), kNumbers.size(), entries,
-                                               Callback<int>(this, &ReviewPlayer::startQuestion),
-                                               IndexStrip::Reveal::JustEnough);
+    _numbers =
+        _questionBar->addAt<IndexStrip>(kNumbers.topLeft(), kNumbers.size(), entries,
+                                        Callback<int>(this, &ReviewPlayer::startQuestion), IndexStrip::Reveal::Never);
     _numbers->chooseNone();
 }
 
@@ -155,8 +158,12 @@ void ReviewPlayer::playActions(const Value &records) {
 
 void ReviewPlayer::onEnd() {
     const auto payFunction = param()["payFunction"];
-    if (!payFunction)
+    if (!payFunction) {
+        // Only here does the bar move, so that the next question's number shows.
+        if (_examIndex + 1 < std::ssize(_playlist))
+            _numbers->bringIntoView(_examIndex + 1);
         return _numbers->choose(_examIndex + 1);
+    }
 
     const auto pay = [this, payFunction] {
         shutDown(); // what the function opens is laid out in portrait

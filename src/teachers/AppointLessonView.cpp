@@ -21,19 +21,25 @@ void AppointLessonView::init() {
     View::init();
     NavManager::HideNav();
     drawBackground(StyleConfig::C0);
-    add<TopBar>(getString("TeacherLessonViewTitleTxt"), TopBarOptions{.onBack = {this, &AppointLessonView::close}});
+    add<TopBar>(getString("TeacherLessonViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &AppointLessonView::close}, .bold = true});
 
-    addList(TopBar::kHeight, {.makeRow = [shown = _playLines] { return make<DemandLesson>(shown); },
-                              .refresh = std::nullopt,
-                              .fastRun = false,
-                              .tolerantTaps = true});
-    list()->setEmpty({.text = getString("LessonDemandNoDataTxt")});
+    addList(TopBar::kHeight,
+            {.makeRow = [shown = _playLines] { return make<DemandLesson>(shown, DemandLesson::Travel::OfList); },
+             .overWindow = 20,
+             .refresh = std::nullopt,
+             .backTopPlace = BackTopPlace::Window,
+             .fastRun = false,
+             .scrollEndsTaps = ScrollEndsTaps::Never,
+             .armsNextPage = true});
+    list()->setEmpty({.text = getString("LessonDemandNoDataTxt"), .pictureAt = 0.5}); // the picture alone centred
     list()->on(RecycledList::LIST_CLICK, this, [this](const Value &lesson) {
         DemandLesson::open(DemandRecord(lesson), "DemandDetailView");
         list()->redraw();
     });
     list()->scroll().on(Scroll::EFFECT_SCROLL, this, &AppointLessonView::onScroll);
-    list()->scroll().on(Scroll::EFFECT_END, this, &AppointLessonView::onRest);
+    // At a rest the refresh goes out before the next page, so that the page, too, starts from the first record.
+    list()->scroll().on(Scroll::EFFECT_END, this, &AppointLessonView::onRest, {.priority = 1});
 
     _pullIcon = addAt<RefIcon>({qorin::AppWidth / 2, TopBar::kHeight});
     _pullIcon->setVisible(false);

@@ -16,8 +16,11 @@ public:
     void entered() override { restart(); }
 
 private:
-    // Each request waits for its reply, locks input and, when it fails, is not sent again until the student asks.
-    [[nodiscard]] Paging paging() const override { return {.waitTime = {}, .retries = false, .quietRefresh = false}; }
+    // Each request waits for its reply, locks input and, when it fails, is not sent again until the student asks. A
+    // request sent while another is out does not end it: the first reply to come is taken.
+    [[nodiscard]] Paging paging() const override {
+        return {.waitTime = {}, .retries = false, .quietRefresh = false, .firstReplyCounts = true};
+    }
     [[nodiscard]] HttpManager::Request pageRequest(int startIndex) const override;
     [[nodiscard]] std::optional<Value::Items> recordsOf(const Value &reply) const override;
     void showPage(Fetch fetch, const Value::Items &records) override;

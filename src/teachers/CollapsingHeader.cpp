@@ -65,9 +65,9 @@ void CollapsingHeader::hideTabs(bool hide) {
     if (hide) {
         if (_header)
             _header->setVisible(false);
-        _options.resizeLists(_options.headerHeight, 0);
+        _options.resizeLists(true, false);
     } else {
-        _options.resizeLists(0, 0);
+        _options.resizeLists(false, false);
     }
     setTouchable(!_options.blocksInput);
     Tween::to(this, kSlide)
@@ -79,7 +79,7 @@ void CollapsingHeader::hideTabs(bool hide) {
 void CollapsingHeader::slideEnded(bool hidden) {
     setTouchable(true);
     if (hidden)
-        _options.resizeLists(_options.headerHeight, _options.headerHeight);
+        _options.resizeLists(true, true);
     enableScroll();
     if (!hidden && _header)
         _header->setVisible(true);

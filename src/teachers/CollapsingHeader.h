@@ -9,8 +9,8 @@ struct CollapsingOptions {
     qreal headerHeight = 0;
     bool blocksInput = true; // while it slides
     std::function<Scroll &()> shownList;
-    // Makes the lists so much taller than they are below the unfolded header: the lessons' lists and the introduction.
-    std::function<void(qreal lessonsExtra, qreal introExtra)> resizeLists;
+    // Gives the lessons' lists and the introduction their heights under the folded header, or under the unfolded one.
+    std::function<void(bool lessonsFolded, bool introFolded)> resizeLists;
     // A finger that slides off it ends the press as a release would.
     const Node *page = nullptr;
 };

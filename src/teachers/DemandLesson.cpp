@@ -12,12 +12,11 @@ constexpr qreal kPriceGap = 33;
 
 } // namespace
 
-DemandLesson::DemandLesson(std::shared_ptr<Memo> shown)
+DemandLesson::DemandLesson(std::shared_ptr<Memo> shown, Travel travel)
     : FastDemandLessonList(Separator::Top), _shown(std::move(shown)) {
-    // A finger that moves while the list stands still, as under the folding header, is no tap either.
     setTapLimits({.sidewaysPixels = kTapUnits * qorin::ScaleX,
                   .scrollUnits = kTapUnits,
-                  .countsFinger = true,
+                  .countsFinger = travel == Travel::OfFinger,
                   .fromPress = true});
     stackLines(kTitleY, kTeacherGap, kPriceGap);
 }
@@ -30,7 +29,7 @@ void DemandLesson::open(const DemandRecord &lesson, const QString &detailName) {
 
 void DemandLesson::showList() {
     FastDemandLessonList::showList();
-    title().setText(firstLineOf(DemandRecord(_data).name(), title().format(), title().width(), 1));
+    title().setText(firstLineOf(DemandRecord(_data).name(), title().format(), title().boxSize().width(), 1));
     // A play counted on the detail screen shows only once the list is built again.
     plays().setText(_shown->of(_data, [this] { return plays().text(); }));
 }

@@ -10,8 +10,12 @@ class DemandLesson final : public FastDemandLessonList {
 public:
     using Memo = RecordMemo<QString>;
 
+    // What a tap may not move by 10 units, beside the finger's way across: the list, or, under the teacher page's
+    // folding header, where the list stands still while the finger drags, the finger's way up and down too.
+    enum class Travel { OfList, OfFinger };
+
     // The rows of one list share `shown`.
-    explicit DemandLesson(std::shared_ptr<Memo> shown);
+    explicit DemandLesson(std::shared_ptr<Memo> shown, Travel travel);
 
     // Marks the lesson as read and opens it on the detail screen of this name.
     static void open(const DemandRecord &lesson, const QString &detailName);

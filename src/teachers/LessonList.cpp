@@ -23,7 +23,7 @@ constexpr qreal kStatusRight = 50;
 
 // The parts of a line stay together under the counter-scaling.
 Ref<Node> addLine(Node &row) {
-    return Comm::scaleToSmallSize(row.addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
+    return Comm::keepAspect(row.addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void LessonList::showList() {
     _head->setAccount(lesson.teacherAccount(), lesson.teacherSex());
     _name->setText(firstLineOf(lesson.name(), _name->format(), kNameWidth, 2));
     _stars->changeStarNum(lesson.stars());
-    _teacher->setText(lesson.teacherLabel());
+    _teacher->setText(lesson.teacherLabel(LessonRecord::NoName::Missing));
     _seats->setText(lesson.seatText());
     _timeIcon->setX(_seats->right() + kTimeIconGap);
     _time->setX(_timeIcon->right() + kTimeGap);

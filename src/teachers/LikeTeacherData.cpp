@@ -4,12 +4,14 @@
 
 #include <QMap>
 
+#include <limits>
+
 EventDispatcher LikeTeacherData::Dis;
 
 namespace {
 
 QMap<int, Value> Data;
-qreal Pos = 0;
+qreal Pos = std::numeric_limits<qreal>::quiet_NaN(); // until the list first leaves it somewhere
 
 void store(const Value &teacher) {
     if (teacher.isRecord())

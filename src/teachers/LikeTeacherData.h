@@ -19,7 +19,7 @@ void CancelLikeTeacher(int accountId);
 [[nodiscard]] Value::Items getListData();
 [[nodiscard]] bool CheckLikeTeacherStatus(int accountId);
 
-// Where the list of followed teachers was left.
+// Where the list of followed teachers was left: not a number until it has been left once, and 0 after a clearing.
 void setPos(qreal position);
 [[nodiscard]] qreal getPos();
 

@@ -14,10 +14,14 @@
 #include "widgets/SearchBar.h"
 #include "widgets/TopBar.h"
 
+#include <cmath>
+
 using LanguageManager::getString;
 
 namespace {
 
+// One unit below the top bar, and as high as the screen less the bar, so that its last unit lies off the screen.
+constexpr qreal kListTop = TopBar::kHeight + 1;
 constexpr QSizeF kListSize(qorin::AppWidth, qorin::AppHeight - TopBar::kHeight);
 
 // Marks of teachers who are no longer followed would keep the me tab's badge on for good.
@@ -31,7 +35,8 @@ void dropStaleMarks(const Value::Items &teachersNewFirst) {
 void LikeTeacherView::init() {
     View::init();
     drawBackground();
-    add<TopBar>(getString("LikeTeacherViewTitleTxt"), TopBarOptions{.onBack = {this, &LikeTeacherView::leave}})
+    add<TopBar>(getString("LikeTeacherViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &LikeTeacherView::leave}, .bold = true})
         ->addIcon("search", "/res/global/bt_search_n.png", {this, &LikeTeacherView::openSearch});
     buildList();
     complate();
@@ -44,17 +49,22 @@ void LikeTeacherView::entered() {
 }
 
 void LikeTeacherView::buildList() {
-    _list = addAt<RecycledList>({0, TopBar::kHeight}, ListOptions{.size = kListSize,
-                                                                  .makeRow = make<LikeTeacherList>,
-                                                                  .gap = kTeacherRowGap,
-                                                                  .fastRun = false,
-                                                                  .scrollsPerPress = true});
+    _list = addAt<RecycledList>({0, kListTop},
+                                ListOptions{.size = kListSize,
+                                            .makeRow = [shown = _shownHeads] { return make<LikeTeacherList>(shown); },
+                                            .gap = kTeacherRowGap,
+                                            .overWindow = 2,
+                                            .fastRun = false,
+                                            .scrollsPerPress = true});
     _list->on(RecycledList::LIST_CLICK, this, &LikeTeacherView::openTeacher);
     _list->on(RecycledList::DEL_CLICK, this,
               [this](const Value &teacher) { unfollow(TeacherRecord(teacher).accountId()); });
     _list->on(RecycledList::REFRESH, this, &LikeTeacherView::refresh);
     _list->on(RecycledList::BACK_TOP, this, [] { LikeTeacherData::setPos(0); });
-    _list->scroll().on(Scroll::EFFECT_END, this, [this] { LikeTeacherData::setPos(_list->position()); });
+    _list->scroll().on(Scroll::EFFECT_END, this, [this] {
+        LikeTeacherData::setPos(_list->position());
+        _shownHeads->fetchMissing();
+    });
 }
 
 void LikeTeacherView::rebuild() {
@@ -63,7 +73,9 @@ void LikeTeacherView::rebuild() {
     dropStaleMarks(teachers);
     _list->setEmpty({.text = getString(teachers.empty() ? "LikeTeacherViewNoLikeTeacherTxt"
                                                         : "LikeTeacherViewNoNeedLikeTeacherTxt")});
-    _list->setRecords(TeacherRules::filter(teachers, {.name = SearchBar::searchTxt}), LikeTeacherData::getPos());
+    _shownHeads->clear();
+    const qreal left = LikeTeacherData::getPos();
+    _list->setRecords(TeacherRules::filter(teachers, {.name = SearchBar::searchTxt}), std::isnan(left) ? 0 : left);
     LikeTeacherData::setPos(_list->position());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/shell/View.h"
+#include "teachers/TeacherRows.h"
 #include "widgets/RecycledList.h"
 
 class LikeTeacherView final : public View {
@@ -27,4 +28,5 @@ private:
     void leave();
 
     Ref<RecycledList> _list;
+    std::shared_ptr<ShownHeads> _shownHeads = std::make_shared<ShownHeads>();
 };

@@ -23,7 +23,8 @@ constexpr QSizeF kChipStep(260, 100);
 void ScreenTeacherView::init() {
     View::init();
     drawBackground(StyleConfig::C0);
-    add<TopBar>(getString("ScreenViewTitleTxt"), TopBarOptions{.onBack = {this, &ScreenTeacherView::leave}})
+    add<TopBar>(getString("ScreenViewTitleTxt"),
+                TopBarOptions{.onBack = {this, &ScreenTeacherView::leave}, .bold = true})
         ->addText(getString("ScreenViewSubmitTxt"), {this, &ScreenTeacherView::confirm});
     buildChips();
     complate();

@@ -66,8 +66,10 @@ void SearchTeacherViewBase::buildStageTabs() {
 }
 
 void SearchTeacherViewBase::buildList() {
-    _list = addAt<RecycledList>(
-        {0, kListY}, ListOptions{.size = kListSize, .makeRow = make<FastTeacherList>, .gap = kTeacherRowGap});
+    _list = addAt<RecycledList>({0, kListY}, ListOptions{.size = kListSize,
+                                                         .makeRow = make<FastTeacherList>,
+                                                         .gap = kTeacherRowGap,
+                                                         .scrollEndsTaps = ScrollEndsTaps::Always});
     setEmptyText(kNoneFoundKey);
     _list->on(RecycledList::LIST_CLICK, this, &SearchTeacherViewBase::openTeacher);
     _list->on(RecycledList::REFRESH, this, &SearchTeacherViewBase::refresh);

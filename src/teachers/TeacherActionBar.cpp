@@ -17,7 +17,6 @@ constexpr qreal kIconGap = 5;
 
 TeacherActionBar::TeacherActionBar(Callback<> onFollow, Callback<> onShare) {
     graphics().fillRect({0, 0, qorin::AppWidth, kHeight}, StyleConfig::C6);
-    graphics().fillRect({0, 0, qorin::AppWidth, 2}, StyleConfig::C5);
     _followIcon = addButton(0, "关注", kNotFollowed, std::move(onFollow));
     addButton(kButton.width(), "分享", "/res/global/ic_class_share.png", std::move(onShare));
 }
@@ -33,7 +32,7 @@ Ref<Picture> TeacherActionBar::addButton(qreal x, const QString &text, const QSt
     button->setChildrenTakeInput(false);
     button->on(PointerEvent::Click, this, [onTap = std::move(onTap)] { onTap(); });
 
-    const auto face = Comm::scaleToSmallSize(button->add());
+    const auto face = Comm::keepAspect(button->add());
     auto icon = face->addChild(BaseBitMap::getBitMap(iconPath));
     icon->centreX(kButton.width());
     face->addAt<BaseText>({0, icon->bottom() + kIconGap}, text, kButton.width(), StyleConfig::F4, StyleConfig::C4,

@@ -22,9 +22,12 @@ using LanguageManager::getString;
 namespace {
 
 constexpr QRectF kContent(0, TopBar::kHeight, qorin::AppWidth, qorin::AppHeight - TopBar::kHeight);
-constexpr QSizeF kTabsSize(qorin::AppWidth, 102); // with the line beneath
-constexpr QPointF kListPos(0, TeacherHeader::kHeight + kTabsSize.height());
-constexpr qreal kListHeight = kContent.height() - kListPos.y();
+constexpr QSizeF kTabsSize(qorin::AppWidth, 100); // with the line along its bottom
+constexpr QPointF kListPos(0, TeacherHeader::kHeight + kTabsSize.height() + 2);
+// Under the unfolded header and under the folded one. The introduction ends at the action bar, the lessons' lists at
+// the bottom of the screen.
+constexpr qreal kIntroHeights[] = {1169, 1530};
+constexpr qreal kLessonsHeights[] = {1308, 1670};
 
 enum Tab { Intro, Live, Demand };
 
@@ -39,7 +42,9 @@ void TeacherDetailsViewBase::init() {
         param().set("member_id", memberId);
     drawBackground(StyleConfig::C0);
     add<TopBar>(getString("OrderTeacherInfoViewTitleTxt"),
-                TopBarOptions{.onBack = {this, &TeacherDetailsViewBase::onBackBtnClick}});
+                TopBarOptions{.onBack = {this, &TeacherDetailsViewBase::onBackBtnClick},
+                              .lineWidth = 1,
+                              .lineTop = TopBar::kHeight});
     complate();
 }
 
@@ -69,7 +74,7 @@ void TeacherDetailsViewBase::onGetTeacherInfo(const Value &reply) {
     showTeacherInfo();
     showLiveLesson();
     showDemandLesson();
-    resizeLists(0, 0);
+    resizeLists(false, false);
     onTabelChange();
 }
 
@@ -82,7 +87,7 @@ void TeacherDetailsViewBase::buildPanel() {
         .headerHeight = TeacherHeader::kHeight,
         .blocksInput = _ways.slideBlocksInput,
         .shownList = [this]() -> Scroll & { return shownList(); },
-        .resizeLists = [this](qreal lessonsExtra, qreal introExtra) { resizeLists(lessonsExtra, introExtra); },
+        .resizeLists = [this](bool lessonsFolded, bool introFolded) { resizeLists(lessonsFolded, introFolded); },
         .page = this,
     });
     _contentPanel->setHeader(_contentPanel->add<TeacherHeader>(_teacher, account()));
@@ -119,20 +124,21 @@ void TeacherDetailsViewBase::showLiveLesson() {
 }
 
 void TeacherDetailsViewBase::showDemandLesson() {
-    _demandList = addLessonList([shown = _playLines] { return make<DemandLesson>(shown); }, "没有课程上架哦!");
+    _demandList = addLessonList(
+        [shown = _playLines] { return make<DemandLesson>(shown, DemandLesson::Travel::OfFinger); }, "没有课程上架哦!");
     _demandList->on(RecycledList::LIST_CLICK, this, &TeacherDetailsViewBase::itemClick);
     _demandList->setRecords(_teacher.demandLessons());
 }
 
 Ref<RecycledList> TeacherDetailsViewBase::addLessonList(std::function<Ref<ListRow>()> makeRow,
                                                         const QString &emptyText) {
-    auto list = _contentPanel->addAt<RecycledList>(kListPos, ListOptions{.size = {qorin::AppWidth, kListHeight},
+    auto list = _contentPanel->addAt<RecycledList>(kListPos, ListOptions{.size = {qorin::AppWidth, kLessonsHeights[0]},
                                                                          .makeRow = std::move(makeRow),
                                                                          .background = StyleConfig::C6,
                                                                          .refresh = std::nullopt,
                                                                          .backTopAfter = 0.5,
                                                                          .fastRun = false,
-                                                                         .tolerantTaps = true});
+                                                                         .scrollEndsTaps = ScrollEndsTaps::Never});
     list->setEmpty({.text = emptyText});
     if (_ways.backTopUnfolds)
         list->on(RecycledList::BACK_TOP, this, [this] { _contentPanel->hideTabs(false); });
@@ -140,11 +146,11 @@ Ref<RecycledList> TeacherDetailsViewBase::addLessonList(std::function<Ref<ListRo
     return list;
 }
 
-void TeacherDetailsViewBase::resizeLists(qreal lessonsExtra, qreal introExtra) {
-    _liveList->setHeight(kListHeight + lessonsExtra);
-    _demandList->setHeight(kListHeight + lessonsExtra);
+void TeacherDetailsViewBase::resizeLists(bool lessonsFolded, bool introFolded) {
+    _liveList->setHeight(kLessonsHeights[lessonsFolded]);
+    _demandList->setHeight(kLessonsHeights[lessonsFolded]);
 
-    _infoScroll->setHeight(kListHeight + introExtra - TeacherActionBar::kHeight);
+    _infoScroll->setHeight(kIntroHeights[introFolded]);
     _intro->fill(_infoScroll->height() + 1); // so that a short one can be dragged too
     _infoScroll->update();
     _infoScroll->setVerticalScrollPosition(

@@ -44,7 +44,7 @@ private:
     void showLiveLesson();
     void showDemandLesson();
     [[nodiscard]] Ref<RecycledList> addLessonList(std::function<Ref<ListRow>()> makeRow, const QString &emptyText);
-    void resizeLists(qreal lessonsExtra, qreal introExtra);
+    void resizeLists(bool lessonsFolded, bool introFolded);
 
     [[nodiscard]] Scroll &shownList() const;
     void onTabelChange();

@@ -20,7 +20,7 @@ constexpr qreal kLineGap = 32;
 
 // A long name gives way to what follows it.
 Ref<Node> nameLine(const TeacherRecord &teacher) {
-    auto line = Comm::scaleToSmallSize(make<Node>(), Qt::AlignLeft | Qt::AlignVCenter);
+    auto line = Comm::keepAspect(make<Node>(), Qt::AlignLeft | Qt::AlignVCenter);
     const auto years = line->add<BaseText>(teacher.yearsText(), BaseText::kFit, F1, C2);
     const auto icon = line->addChild(
         BaseBitMap::getBitMap(teacher.sex() == 0 ? "/res/global/ic_gender_boy.png" : "/res/global/ic_gender_girl.png"));

@@ -76,7 +76,7 @@ void TeacherIntro::addHeading(const QString &key, qreal gap) {
 }
 
 void TeacherIntro::addTags(const QStringList &tags) {
-    const auto group = Comm::scaleToSmallSize(addAt({0, _end}), Qt::AlignLeft | Qt::AlignTop);
+    const auto group = Comm::keepAspect(addAt({0, _end}), Qt::AlignLeft | Qt::AlignTop);
     std::vector<qreal> widths;
     for (const auto &tag : tags) {
         const auto label = group->add<BaseText>(tag, BaseText::kFit, F4, C3);

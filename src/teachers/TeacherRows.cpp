@@ -60,14 +60,22 @@ FastTeacherList::FastTeacherList()
       _card(add<TeacherCard>(TeacherCard::Style{
           .nameSize = F2, .nameY = 40, .nameWidth = 816, .lineSize = F3, .lineWidth = 540, .lineColor = C4})) {}
 
-LikeTeacherList::LikeTeacherList()
+void ShownHeads::fetchMissing() const {
+    for (auto teacher = _sexes.cbegin(); teacher != _sexes.cend(); ++teacher) {
+        if (!teacher.key().isEmpty() && HeadData::getHeadData(teacher.key()).isNull())
+            HeadData::getHeadFromServer(teacher.key(), teacher.value());
+    }
+}
+
+LikeTeacherList::LikeTeacherList(std::shared_ptr<ShownHeads> shown)
     : DeletableRow(
         kFollowedSize,
         {.separator = Separator::None, .deleteKey = "LikeTeacherListDelTxt", .pressCloses = PressCloses::All}),
+      _shown(std::move(shown)),
       _card(body().add<TeacherCard>(TeacherCard::Style{
           .nameSize = F3, .nameY = 35, .nameWidth = 814, .lineSize = F4, .lineWidth = 814, .lineColor = C3})) {
     // The mark's frame is counter-scaled as the head is, so the mark stays on its corner.
-    const auto frame = Comm::scaleToSmallSize(_card->addAt(kHeadPos));
+    const auto frame = Comm::keepAspect(_card->addAt(kHeadPos));
     _newMark = frame->addChild(BaseBitMap::getBitMap("/res/global/ic_Tips.png"));
     const qreal radius = _newMark->width() / 2;
     frame->graphics().hitRect(QRectF(0, 0, kHeadSide, kHeadSide).adjusted(-radius, -radius, radius, radius));
@@ -84,6 +92,7 @@ void LikeTeacherList::slid(qreal openness) {
 
 void LikeTeacherList::showList() {
     const TeacherRecord teacher(_data);
+    _shown->add(teacher);
     _card->show(teacher);
     _newMark->setVisible(teacher.isNew());
 }

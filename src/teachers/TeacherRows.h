@@ -6,6 +6,8 @@
 #include "widgets/DeletableRow.h"
 #include "widgets/HeadPicture.h"
 
+#include <QMap>
+
 inline constexpr qreal kTeacherRowGap = 30;
 
 class TeacherCard final : public Node {
@@ -46,16 +48,29 @@ private:
     Ref<TeacherCard> _card;
 };
 
+// The teachers whose rows have been on screen since the list was built. At each rest of the list every one of them
+// whose picture is not cached yet is asked for, also one whose row has scrolled away or shows another teacher since.
+class ShownHeads {
+public:
+    void add(const TeacherRecord &teacher) { _sexes.insert(teacher.account(), teacher.sex()); }
+    void fetchMissing() const;
+    void clear() { _sexes.clear(); }
+
+private:
+    QMap<QString, int> _sexes; // by account
+};
+
 // A row of the followed teachers: it may carry the new mark, and a swipe uncovers the button that unfollows.
 class LikeTeacherList final : public DeletableRow {
 public:
-    LikeTeacherList();
+    explicit LikeTeacherList(std::shared_ptr<ShownHeads> shown);
 
 private:
     void showList() override;
     void loadPictures() override { _card->head().fetch(); }
     void slid(qreal openness) override;
 
+    std::shared_ptr<ShownHeads> _shown;
     Ref<TeacherCard> _card;
     Ref<Node> _newMark;
 };

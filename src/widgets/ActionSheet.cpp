@@ -10,11 +10,7 @@ namespace {
 
 constexpr auto kName = "actionSheet";
 constexpr QSizeF kRowSize{qorin::AppWidth, 140};
-constexpr qreal kRowGap = 2;
-constexpr qreal kRowStride = kRowSize.height() + kRowGap;
-constexpr qreal kCancelGap = 10;
 constexpr qreal kDimAlpha = 0.3;
-constexpr qreal kSlideDistance = qorin::AppHeight / 2;
 constexpr auto kSlideTime = 500ms;
 
 Ref<ActionSheet> sheetOf(const Node &screen) {
@@ -23,24 +19,26 @@ Ref<ActionSheet> sheetOf(const Node &screen) {
 
 } // namespace
 
-ActionSheet::ActionSheet(const Content &content) : _panel(addAt({0, kSlideDistance})) {
+ActionSheet::ActionSheet(const Content &content)
+    : _panel(addAt({0, content.layout.slide})), _slide(content.layout.slide) {
     setName(kName);
     graphics().fillRect({0, 0, qorin::AppWidth, qorin::AppHeight}, 0, kDimAlpha);
 
-    const qreal cancelY = qorin::AppHeight - kRowSize.height();
+    const auto &layout = content.layout;
+    const qreal stride = kRowSize.height() + layout.rowGap;
+    const qreal cancelY = qorin::AppHeight - layout.bottomMargin - kRowSize.height();
     const auto cancelText =
         content.cancelText.isEmpty() ? LanguageManager::getString("global_cancel") : content.cancelText;
-    qreal y = cancelY - kCancelGap + kRowGap - kRowStride * qreal(content.rows.size());
-    _panel->graphics().fillRect({0, y, kRowSize.width(), cancelY - y}, StyleConfig::C5); // the gaps between the rows
+    qreal y = cancelY - layout.cancelGap + layout.rowGap - stride * qreal(content.rows.size());
     if (!content.heading.isEmpty()) {
-        const QRectF strip({0, y - kRowStride}, kRowSize);
+        const QRectF strip({0, y - stride}, kRowSize);
         _panel->graphics().fillRect(strip, StyleConfig::C6);
         _panel->add<BaseText>(content.heading, strip.width(), StyleConfig::F2, StyleConfig::C1, Align::Center)
             ->centreIn(strip);
     }
     for (const auto &row : content.rows) {
         addButton(row, y);
-        y += kRowStride;
+        y += stride;
     }
     addButton({cancelText, {this, &ActionSheet::slideAway}, StyleConfig::C2}, cancelY);
     Tween::to(_panel, kSlideTime).y(0);
@@ -51,10 +49,11 @@ void ActionSheet::open(Node &screen, const Content &content) {
         screen.add<ActionSheet>(content);
 }
 
-void ActionSheet::openCall(Node &screen, const QString &number, const QString &shownNumber) {
+void ActionSheet::openCall(Node &screen, const QString &number, const QString &shownNumber, const Layout &layout) {
     const Callback<> dial{&screen, [number] { SystemBrowser::open("tel:" + number); }};
     open(screen, {.rows = {{shownNumber.isEmpty() ? number : shownNumber, dial, StyleConfig::C2},
-                           {LanguageManager::getString("global_call"), dial}}});
+                           {LanguageManager::getString("global_call"), dial}},
+                  .layout = layout});
 }
 
 void ActionSheet::dismiss(Node &screen) {
@@ -77,5 +76,5 @@ void ActionSheet::addButton(const Row &row, qreal y) {
 
 void ActionSheet::slideAway() {
     setChildrenTakeInput(false);
-    Tween::to(_panel, kSlideTime).y(kSlideDistance).then(this, [this] { removeFromParent(); });
+    Tween::to(_panel, kSlideTime).y(_slide).then(this, [this] { removeFromParent(); });
 }

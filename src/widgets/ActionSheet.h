@@ -5,7 +5,16 @@
 #pragma once
 
 #include "core/base/StyleConfig.h"
+#include "core/base/qorin.h"
 #include "platform/display/Node.h"
+
+// Where a sheet's buttons stand. What lies between them is the dim.
+struct SheetLayout {
+    qreal rowGap = 2;                   // between the heading and the rows, and between two rows
+    qreal cancelGap = 10;               // above the cancel button
+    qreal bottomMargin = 0;             // under the cancel button
+    qreal slide = qorin::AppHeight / 2; // how far below its place the panel starts, and goes back to
+};
 
 class ActionSheet : public Node {
 public:
@@ -14,10 +23,15 @@ public:
         Callback<> onTap; // the sheet stays open
         QRgb color = StyleConfig::C1;
     };
+    using Layout = SheetLayout;
+    // The call sheet of the account screens: its rows touch, and the cancel button stands at the bottom.
+    static constexpr Layout kCallLayout{.rowGap = 0};
+
     struct Content {
         QString heading; // a line above the rows that is no button
         std::vector<Row> rows;
         QString cancelText; // "取消" when empty
+        Layout layout;
     };
 
     explicit ActionSheet(const Content &content);
@@ -25,7 +39,8 @@ public:
     // A screen shows one sheet at a time: while it has one, these do nothing.
     static void open(Node &screen, const Content &content);
     // Offers to dial the number, which may be shown in a form of its own.
-    static void openCall(Node &screen, const QString &number, const QString &shownNumber = {});
+    static void openCall(Node &screen, const QString &number, const QString &shownNumber = {},
+                         const Layout &layout = kCallLayout);
 
     // Both take away the screen's sheet, if it has one: by sliding it down, or at once.
     static void dismiss(Node &screen);
@@ -36,4 +51,5 @@ private:
     void slideAway();
 
     Ref<Node> _panel;
+    qreal _slide;
 };

@@ -12,7 +12,7 @@ constexpr qreal kLeftInset = 40;
 constexpr qreal kRightInset = 20;
 constexpr qreal kFirstRowHeight = 105; // in a box of several lines, icon and placeholder stand beside the first
 constexpr qreal kLinesPadding = 20;    // above and below those lines
-constexpr qreal kRevealWidth = 110;
+constexpr QSizeF kRevealSize{110, 110};
 
 qreal firstRowHeight(const InputOptions &options) {
     return options.multiline ? std::min(options.size.height(), kFirstRowHeight) : options.size.height();
@@ -52,7 +52,7 @@ qreal BaseInput::addIcons(const InputOptions &options) {
 }
 
 void BaseInput::addTexts(const InputOptions &options, qreal left) {
-    const qreal right = std::max({kRightInset, options.rightRoom, options.revealButton ? kRevealWidth : 0});
+    const qreal right = std::max({kRightInset, options.rightRoom, options.revealButton ? kRevealSize.width() : 0});
     const qreal padding = _multiline ? kLinesPadding : 0;
     const auto area = touchArea().adjusted(left, padding, -right, -padding);
 
@@ -60,8 +60,8 @@ void BaseInput::addTexts(const InputOptions &options, qreal left) {
                                   options.defTxtAlign, TextOptions{.ellipsis = true});
     _defaultTxt->centreY(firstRowHeight(options));
 
-    _field = add<EntryField>(_multiline ? area : area & QRectF({}, _size),
-                             TextFormat{.size = EntryField::kFontSize, .color = options.textColor});
+    const auto field = !options.field.isEmpty() ? options.field : _multiline ? area : area & QRectF({}, _size);
+    _field = add<EntryField>(field, TextFormat{.size = EntryField::kFontSize, .color = options.textColor});
     _field->setRestrict(options.filter);
     _field->setMaxChars(options.maxChars);
     _field->setPassword(options.masked);
@@ -70,9 +70,9 @@ void BaseInput::addTexts(const InputOptions &options, qreal left) {
 }
 
 void BaseInput::addRevealButton() {
-    const QSizeF area(kRevealWidth, _size.height());
-    const auto eye = addAt<BitMapBtn>({_size.width() - area.width(), 0}, "/res/global/bt_display_n.png",
-                                      "/res/global/bt_display_s.png", area, BitMapBtn::Mode::Toggle);
+    const auto eye = addAt<BitMapBtn>(
+        {_size.width() - kRevealSize.width(), (_size.height() - kRevealSize.height()) / 2},
+        "/res/global/bt_display_n.png", "/res/global/bt_display_s.png", kRevealSize, BitMapBtn::Mode::Toggle);
     eye->setName("reveal");
     eye->on(BitMapBtn::CLICK, this, [this, eye = eye.get()] {
         _field->setPassword(!eye->isChosen());

@@ -38,6 +38,9 @@ struct InputOptions {
     bool multiline = false;
     bool needInput = true; // off: the box only shows its text, and reports taps
     qreal rightRoom = 0;   // kept free of text, for a button that the screen puts there
+    // Where the typed text goes, in the box. Empty: from the icon, or 40 in, to 20 before the right end (or the room
+    // kept there), and 20 in from the top and the bottom of a box of several lines.
+    QRectF field;
     QRgb textColor = 0;
 };
 

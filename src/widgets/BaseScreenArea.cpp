@@ -20,8 +20,7 @@ constexpr FilterColumn::Look kSubjects{{620, 0, 460, kColumnHeight}, {C0, C13, k
 
 BaseScreenArea::BaseScreenArea() {
     const auto addColumn = [this](const FilterColumn::Look &look, auto onChoice) {
-        return add<FilterColumn>(look, FilterColumn::Repeat::ChoosesAgain, FilterColumn::OnChoice(this, onChoice))
-            .get();
+        return add<FilterColumn>(look, FilterColumn::Kind::Chooser, FilterColumn::OnChoice(this, onChoice)).get();
     };
     const auto restart = [](FilterColumn *column, const FilterChoices &choices) {
         column->setChoices(choices);

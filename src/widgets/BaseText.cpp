@@ -1,6 +1,6 @@
 #include "widgets/BaseText.h"
 
-#include "platform/display/Stage.h"
+#include "core/base/CommDisplay.h"
 
 namespace {
 
@@ -13,8 +13,6 @@ QString withEnding(const QString &kept, int dropped, const QString &ending = "..
 
 BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align align, const TextOptions &options)
     : TextField({size, color, align, options.bold, options.underline, options.leading}, {width, options.height}) {
-    const auto side = align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
-    keepAspect(side | (options.wrap ? Qt::AlignTop : Qt::AlignVCenter));
     setWordWrap(options.wrap);
     setEllipsis(options.ellipsis);
     if (options.html)
@@ -28,24 +26,20 @@ BaseText::BaseText(const QString &text, qreal width, int size, QRgb color, Align
     } else if (options.height == 0) {
         fitHeight();
     }
-    if (options.wrap) {
-        on(Added, this, &BaseText::refitHeight);
-        on(AddedToStage, this, &BaseText::refitHeight);
-    }
+    whenOnStage([this] { scaleOnFirstShowing(); });
+}
+
+void BaseText::scaleOnFirstShowing() {
+    if (!_needAutoScaleToSmallSize || aspectKeeper())
+        return;
+    const qreal given = width();
+    Comm::scaleToSmallSize(ref());
+    if (format().align == Align::Center)
+        setX(x() + (given - width()) / 2);
 }
 
 void BaseText::fitHeight() {
     setHeight(textHeight() + 2);
-    _fittedStretch = glyphStretch();
-}
-
-void BaseText::refitHeight() {
-    if (_fittedStretch && *_fittedStretch != glyphStretch())
-        fitHeight();
-}
-
-qreal BaseText::spanning(qreal width) {
-    return width / Stage::instance().aspectCorrection().width();
 }
 
 void BaseText::keepLines(int count) {

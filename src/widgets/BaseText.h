@@ -1,5 +1,6 @@
 // The label that every text on screen is made of: one line in a box of the given width, unless its options say more.
-// It takes no touches, and is counter-scaled towards the side that it is aligned to.
+// It takes no touches. When it first reaches the stage it counter-scales itself about its origin, and a centred one
+// moves right so that it stays centred over its box; wrapped lines still break at the box's width.
 #pragma once
 
 #include "platform/display/TextField.h"
@@ -29,19 +30,14 @@ public:
     // The same, and where that leaves something out, "..." takes the place of the last `dropped` characters kept.
     void keepLines(int count, int dropped);
 
-    // The width for a left-aligned label cut to one line that is to span `width` on screen. Keeping its shape, such a
-    // label is drawn narrower on a screen that stretches the design more across than down, such as a 3:4 tablet; a
-    // wrapping label needs none of this, since it lays its lines out to fill its box.
-    [[nodiscard]] static qreal spanning(qreal width);
+    // On: the label counter-scales itself when it is first shown, unless something around it keeps the aspect
+    // already. Owners that scale or place it themselves turn this off before they show it.
+    bool _needAutoScaleToSmallSize = true;
 
 private:
     [[nodiscard]] QString firstLines(int count) const;
 
-    // A wrapping label measured as the only one to keep its aspect lays out wider than one inside a node that keeps
-    // its own: a fitted height follows when the label finds itself in such a node.
-    void refitHeight();
-
-    std::optional<qreal> _fittedStretch;
+    void scaleOnFirstShowing();
 };
 
 // The text itself when it fits one line of this width. Otherwise its first wrapped line, with `ending` in place of the

@@ -7,13 +7,12 @@
 namespace {
 
 constexpr qreal kCorner = 30;
-constexpr qreal kGap = 8;
 
 } // namespace
 
 BitMapCenterWithTxtBtn::BitMapCenterWithTxtBtn(const QString &imgPath, QSizeF size, const QString &txt)
     : _area(0, 0, size.width() - 2, size.height() - 2) {
-    addChild(makeIconLabel(imgPath, txt, StyleConfig::F3, StyleConfig::C3, kGap))->centreIn(_area);
+    addChild(makeIconLabel(imgPath, txt, StyleConfig::F3, StyleConfig::C3, 0))->centreIn(_area);
     draw(false);
     onPressAndRelease(*this, [this](bool pressed) { draw(pressed); });
 }

@@ -1,19 +1,18 @@
 #include "widgets/CoverPicture.h"
 
 #include "core/base/BaseBitMap.h"
-#include "core/base/StyleConfig.h"
 
 #include <QHash>
 
 namespace {
 
-// By path. There are only a dozen, and a row that is bound anew must not flash grey.
+// By path. There are only a dozen, and a row that is bound anew must not flash empty.
 QHash<QString, QImage> loadedCovers;
 
 } // namespace
 
 CoverPicture::CoverPicture(QSizeF size) : _box({}, size) {
-    graphics().fillRect(_box, StyleConfig::C13);
+    graphics().hitRect(_box); // its place, with nothing drawn until the cover comes
     const auto frame = add();
     frame->setClipRect(_box);
     _picture = frame->add<Picture>();

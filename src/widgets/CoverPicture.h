@@ -1,5 +1,5 @@
-// A subject's book cover. It fills its box undistorted on every screen, cropped where the shapes differ, and is light
-// grey until the picture has been loaded.
+// A subject's book cover. It fills its box undistorted on every screen, cropped where the shapes differ, and shows
+// nothing until the picture has been loaded.
 #pragma once
 
 #include "platform/display/Picture.h"
@@ -14,7 +14,7 @@ public:
 
     // May be called again, as a recycled row does: the former subject's cover then never shows.
     void setSubject(int subjectId);
-    // A cover loaded before, or a null one for the grey box; either way nothing more is awaited.
+    // A cover loaded before, or a null one for none; either way nothing more is awaited.
     void show(const QImage &image);
 
     // Null until the cover has been loaded.

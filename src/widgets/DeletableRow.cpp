@@ -13,11 +13,12 @@ namespace {
 
 constexpr auto kUnticked = "/res/global/bt_marquee(s)_n.png";
 constexpr auto kTicked = "/res/global/bt_marquee(s)_s.png";
-constexpr qreal kCheckColumn = 170; // where a tap ticks a row that only ticks on its box
+constexpr QSizeF kCheckArea(80, 80); // where a tap ticks a row that only ticks on its box, around the picture
 constexpr qreal kCheckMargin = 45;
 constexpr qreal kDeleteWidth = 240;
-constexpr qreal kSlopPixels = 20;
-constexpr qreal kAreaSlop = 20; // units: how far a press on the delete area may slip and still delete
+constexpr qreal kSlopPixels = 20; // of a flick
+constexpr qreal kSlopUnits = 20;  // of a row that follows the finger
+constexpr qreal kAreaSlop = 20;   // units: how far a press on the delete area may slip and still delete
 constexpr qreal kFlickPixels = 100;
 
 } // namespace
@@ -87,7 +88,9 @@ void DeletableRow::tapped() {
         return;
     }
     tappedWhileEditing();
-    if (_options.wholeRowTicks || pointer().x() >= _mw - kCheckColumn)
+    QRectF box({}, kCheckArea);
+    box.moveCenter(_check->bounds().center());
+    if (_options.wholeRowTicks || box.contains(pointer()))
         list().setSelected({_data}, !list().isSelected(_data));
 }
 
@@ -171,14 +174,14 @@ void DeletableRow::flick(QPointF travel) {
 
 // The list is held until the finger has shown whether it means to scroll or to swipe.
 void DeletableRow::follow(QPointF travel) {
-    const qreal dx = std::abs(travel.x());
-    const qreal dy = std::abs(travel.y());
-    if (_direction == Direction::Undecided && dy > kSlopPixels && dy >= dx) {
+    const qreal dx = std::abs(travel.x() / qorin::ScaleX);
+    const qreal dy = std::abs(travel.y() / qorin::ScaleY);
+    if (_direction == Direction::Undecided && dy > kSlopUnits && dy >= dx) {
         _direction = Direction::Vertical;
         cancelPress();
         return stopFollowing();
     }
-    if (_direction == Direction::Undecided && dx > kSlopPixels && dx > dy) {
+    if (_direction == Direction::Undecided && dx > kSlopUnits && dx > dy) {
         _direction = Direction::Sideways;
         list().scroll()._canScrollToY = false;
         list().stop();

@@ -9,7 +9,7 @@ enum class SwipeStyle {
     // Decided again at every move: while the finger keeps within 20 pixels of the press height, 100 pixels to the left
     // open the row and 100 to the right close it; further up or down, the list scrolls, unless the press has swiped.
     Flick,
-    // Decided once, by the first 20 pixels: the row follows the finger sideways and settles at the nearer end.
+    // Decided once, by the first 20 units: the row follows the finger sideways and settles at the nearer end.
     Follow,
 };
 
@@ -25,7 +25,7 @@ struct DeletableOptions {
     SwipeStyle swipe = SwipeStyle::Flick;
     QString deleteKey = "global_del"; // of the text on the delete area
     PressCloses pressCloses = PressCloses::Others;
-    bool wholeRowTicks = true;      // off: only a tap on the check mark ticks the row
+    bool wholeRowTicks = true;      // off: only a tap on the check mark's 80 × 80 box ticks the row
     bool sidewaysCancelsTap = true; // off: a press that opens or closes nothing stays a tap, however far it went
     // Off: a delete needs the press and the release on the area. On: the release anywhere deletes, unless the finger
     // has moved 20 units away from where it pressed the area.

@@ -11,7 +11,7 @@ constexpr qreal kTextGap = 25;
 } // namespace
 
 EmptyPanel::EmptyPanel(QSizeF size, const EmptyOptions &options) {
-    const auto group = Comm::scaleToSmallSize(add());
+    const auto group = Comm::keepAspect(add());
     const auto picture = group->addChild(BaseBitMap::icon("/res/global/bg_people.png"));
     picture->centreX(size.width());
     const auto label =

@@ -1,7 +1,7 @@
 #include "widgets/FilterColumn.h"
 
-FilterColumn::FilterColumn(const Look &look, Repeat repeat, OnChoice onChoice)
-    : _size(look.area.size()), _colors(look.colors), _repeat(repeat), _onChoice(std::move(onChoice)) {
+FilterColumn::FilterColumn(const Look &look, Kind kind, OnChoice onChoice)
+    : _size(look.area.size()), _colors(look.colors), _kind(kind), _onChoice(std::move(onChoice)) {
     setPos(look.area.topLeft());
     graphics().fillRect({{}, _size}, _colors.base);
     // A scroll is finished once it has left the stage, so every showing gets a new one.
@@ -12,7 +12,8 @@ FilterColumn::FilterColumn(const Look &look, Repeat repeat, OnChoice onChoice)
 void FilterColumn::setChoices(const FilterChoices &choices) {
     _rows.clear();
     for (const auto &choice : choices) {
-        const auto row = make<ScreenList>(_size.width(), choice, _colors);
+        const auto row = _kind == Kind::Chooser ? make<ScreenList>(_size.width(), choice, _colors)
+                                                : make<FilterBoxItem>(_size.width(), choice, _colors);
         row->setY(ScreenList::kHeight * qreal(_rows.size()));
         row->on(ScreenList::LIST_CLICK, this, [this, row = row.get()] { choose(*row); });
         _rows.push_back(row);
@@ -44,7 +45,7 @@ void FilterColumn::chooseLabel(const QString &label) {
 }
 
 void FilterColumn::choose(ScreenList &row) {
-    if (row.isChosen() && _repeat == Repeat::Ignored)
+    if (row.isChosen() && _kind == Kind::FilterBar)
         return;
     for (const auto &each : _rows)
         each->setChose(each.get() == &row);
@@ -56,7 +57,9 @@ void FilterColumn::mountRows() {
     const auto content = make<Node>();
     for (const auto &row : _rows)
         content->addChild(row);
-    if (content->height() <= _size.height()) {
+    if (_kind == Kind::Chooser) // one unit taller than the window, which leaves it a way to go
+        content->graphics().hitRect({0, 0, _size.width(), std::max(content->height(), _size.height() + 1)});
+    else if (content->height() <= _size.height()) {
         addChild(content);
         return;
     }

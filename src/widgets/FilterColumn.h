@@ -1,4 +1,4 @@
-// A column of a filter panel: rows of which at most one is chosen. It scrolls when they do not fit.
+// A column of a filter panel: rows of which at most one is chosen.
 #pragma once
 
 #include "widgets/ScreenList.h"
@@ -11,10 +11,13 @@ public:
         QRectF area; // within the panel
         ScreenList::Colors colors;
     };
-    // What a tap on the row that is already chosen does.
-    enum class Repeat { Ignored, ChoosesAgain };
+    // A column of the three-column chooser can always be dragged, even when its rows fit, so that a press that turns
+    // into a drag is no tap by the rows' rule; a tap on its chosen row chooses it again. A column of the filter bar
+    // scrolls only when its rows do not fit; its rows take a tap only where the finger lets go on the row it pressed,
+    // and one on the chosen row does nothing.
+    enum class Kind { Chooser, FilterBar };
 
-    FilterColumn(const Look &look, Repeat repeat, OnChoice onChoice);
+    FilterColumn(const Look &look, Kind kind, OnChoice onChoice);
 
     // Starts at the top with nothing chosen.
     void setChoices(const FilterChoices &choices);
@@ -31,7 +34,7 @@ private:
 
     QSizeF _size;
     ScreenList::Colors _colors;
-    Repeat _repeat;
+    Kind _kind;
     OnChoice _onChoice;
     std::vector<Ref<ScreenList>> _rows;
 };

@@ -9,7 +9,8 @@ constexpr auto kFadeTime = 1000ms;
 } // namespace
 
 HeadPicture::HeadPicture(const HeadPictureOptions &options) : _options(options), _picture(add<Picture>()) {
-    const QRectF square(0, 0, options.side, options.side);
+    const qreal maskSide = options.maskSide.value_or(options.side);
+    const QRectF square(0, 0, maskSide, maskSide);
     graphics().hitRect(square);
     setMask(roundRectPath(square, options.corner));
     setTouchable(false);

@@ -7,10 +7,13 @@
 #include "core/base/HeadData.h"
 #include "platform/display/Picture.h"
 
+#include <optional>
+
 struct HeadPictureOptions {
     qreal side = HeadData::kSide;
-    qreal corner = 30;         // the diameter of the rounding: the side gives a circle
-    bool fetchesAtOnce = true; // off: a row of a moving list calls `fetch` when the list comes to rest
+    std::optional<qreal> maskSide; // where the picture shows, from its top left corner; the side unless given
+    qreal corner = 30;             // the diameter of the rounding: the side gives a circle
+    bool fetchesAtOnce = true;     // off: a row of a moving list calls `fetch` when the list comes to rest
 };
 
 class HeadPicture : public Node {

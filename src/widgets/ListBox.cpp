@@ -91,7 +91,8 @@ void ListBox::press() {
     _scrollPos = {_pressAt.y(), _pressAt.y()};
     _sideways.reset();
     draw(true);
-    once(PointerEvent::Out, this, [this] { draw(false); });
+    if (!_tapLimits.highlightUntilRelease)
+        once(PointerEvent::Out, this, [this] { draw(false); });
     stage().on(PointerEvent::Move, this, &ListBox::move);
     stage().on(PointerEvent::Release, this, &ListBox::release);
 }
@@ -117,6 +118,13 @@ void ListBox::release(const PointerEvent &event) {
 void ListBox::cancelPress() {
     if (std::exchange(_canClick, false))
         stopWatching();
+}
+
+void ListBox::endTap() {
+    if (_tapLimits.highlightUntilRelease)
+        _canClick = false; // the release still comes, and takes the highlight away
+    else
+        cancelPress();
 }
 
 void ListBox::stopWatching() {

@@ -29,6 +29,8 @@ struct TapLimits {
     bool countsFinger = false;
     // Both are measured from where the press began, rather than from where it ends.
     bool fromPress = false;
+    // The highlight stays until the release, also after the press has stopped being a tap or the finger has left.
+    bool highlightUntilRelease = false;
 };
 
 class ListBox : public Node {
@@ -51,6 +53,8 @@ public:
     void setRowHeight(qreal height);
     // The running press, if any, is no tap.
     void cancelPress();
+    // The same, for a list that has moved: the highlight stays until the release where the limits say so.
+    void endTap();
 
     Value _data;
     qreal _mw;

@@ -52,7 +52,8 @@ void ListEditMode::buildDeleteBar() {
 
 void ListEditMode::buildTopBar() {
     graphics().fillRect({0, 0, qorin::AppWidth, kTopBarHeight}, C6);
-    _title = add<BaseText>(getString("choseXX", 0), qorin::AppWidth, F1, C2, Align::Center);
+    _title = add<BaseText>(getString("choseXX", 0), qorin::AppWidth, F1, C2, Align::Center,
+                           TextOptions{.bold = _options.boldTitle});
     _title->centreY(kTopBarHeight);
 
     const auto addAction = [this](const QString &key, qreal x, Align align) {

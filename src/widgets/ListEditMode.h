@@ -7,8 +7,9 @@
 #include "widgets/RecycledList.h"
 
 struct EditOptions {
-    QString title;         // empty: the number of ticked rows
-    QString nothingChosen; // the toast for deleting with no row ticked
+    QString title;          // empty: the number of ticked rows
+    bool boldTitle = false; // as the screen's own top bar draws its title
+    QString nothingChosen;  // the toast for deleting with no row ticked
     // Gets the ticked records. Removing them and leaving the mode are up to the screen, once the service has agreed.
     Callback<const Value::Items &> onDelete;
     qreal barHeight = 150;

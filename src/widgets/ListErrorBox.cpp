@@ -14,7 +14,7 @@ constexpr qreal kGap = 50;
 
 ListErrorBox::ListErrorBox(qreal w, qreal h, Callback<> fun) {
     graphics().fillRect({0, 0, w, h}, StyleConfig::C0);
-    const auto group = Comm::scaleToSmallSize(add());
+    const auto group = Comm::keepAspect(add());
     const auto picture = group->addChild(BaseBitMap::icon("/res/global/bg_warning.png"));
     picture->centreX(w);
     group->addAt<BaseText>({0, picture->bottom() + kGap}, LanguageManager::getString("global_listErrorAlert"), w,

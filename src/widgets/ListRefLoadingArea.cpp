@@ -36,7 +36,7 @@ void ListRefLoadingArea::setError() {
 
 void ListRefLoadingArea::show(const QString &text, bool spins) {
     removeChildren();
-    const auto group = Comm::scaleToSmallSize(add());
+    const auto group = Comm::keepAspect(add());
     const auto label = group->add<BaseText>(text, BaseText::kFit, StyleConfig::F4, StyleConfig::C4);
     label->centreY(0);
     if (spins) {

@@ -15,15 +15,21 @@ const char *toastKey(Photos::Source source, Photos::Outcome outcome) {
 
 } // namespace
 
-void PhotoSource::request(Photos::Source source, const Callback<const QImage &> &onPicture,
-                          const Callback<> &onNothing) {
+void PhotoSource::request(Photos::Source source, const Callback<const QImage &> &onPicture, const Callback<> &onNothing,
+                          const Callback<> &onUndecodable, Wake wake) {
     if (!onPicture)
         return;
     const auto onResult = [=](const Photos::Result &result) {
-        if (result.outcome == Photos::Outcome::Chosen) {
-            Device::setKeepAwake(true); // the camera or the library may have let it lapse
+        using enum Photos::Outcome;
+        if (wake == Wake::Again && (result.outcome == Chosen || result.outcome == Undecodable))
+            Device::setKeepAwake(true);
+        if (result.outcome == Chosen)
             onPicture(result.picture);
-        } else {
+        else if (result.outcome == Undecodable && onUndecodable.isSet())
+            onUndecodable();
+        else if (result.outcome == Undecodable)
+            onNothing();
+        else {
             PopMessageManager::addMessage(LanguageManager::getString(toastKey(source, result.outcome)));
             onNothing();
         }
@@ -37,8 +43,10 @@ void PhotoSource::openMenu(Node &screen, const Callback<const QImage &> &onPictu
         onPicture(picture);
     };
     const auto row = [&](const char *key, Photos::Source source) {
+        // A taken or picked picture slides the sheet away as a cancel does, whether it can be decoded or not.
         const auto ask = [&screen, source, deliver] {
-            request(source, {&screen, deliver}, {&screen, [&screen] { ActionSheet::remove(screen); }});
+            request(source, {&screen, deliver}, {&screen, [&screen] { ActionSheet::remove(screen); }},
+                    {&screen, [&screen] { ActionSheet::dismiss(screen); }});
         };
         return ActionSheet::Row{LanguageManager::getString(key), {&screen, ask}};
     };

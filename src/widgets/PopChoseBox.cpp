@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr QRectF kTouchArea{0, 0, PopChoseBox::kWidth, 228};
 constexpr QRectF kPanel{0, 0, PopChoseBox::kWidth, 240};
 constexpr qreal kCorner = 30;
 constexpr qreal kPointerMargin = 20;
@@ -12,6 +13,7 @@ constexpr auto kPointer = "/res/global/ic_Popup.png";
 } // namespace
 
 PopChoseBox::PopChoseBox() {
+    graphics().hitRect(kTouchArea);
     const auto pointer = addChild(BaseBitMap::icon(kPointer, Qt::AlignHCenter | Qt::AlignBottom));
     pointer->setX(kWidth - kPointerMargin - pointer->width());
     _panel = addAt({0, pointer->bottom() - 1});

@@ -15,15 +15,19 @@ constexpr auto kFadeTime = 500ms;
 
 class PopMessageBox final : public Node {
 public:
+    // The background stretches with the layer; only the label keeps its shape, centred in it.
     PopMessageBox(const QString &text, qreal wrapWidth) {
-        keepAspect(); // first, so that the label wraps as the box is drawn
         const auto label = addAt<BaseText>({kPadding.left(), kPadding.top()}, text, wrapWidth, StyleConfig::F3,
                                            StyleConfig::C0, Align::Center, TextOptions{.wrap = true});
+        label->_needAutoScaleToSmallSize = false;
         if (label->lineCount() == 1) {
             label->setWordWrap(false);
             label->setWidth(label->textWidth());
         }
-        graphics().fillRoundRect(label->bounds() + kPadding, kCorner, StyleConfig::C2, 0.6);
+        const auto background = label->bounds() + kPadding;
+        graphics().fillRoundRect(background, kCorner, StyleConfig::C2, 0.6);
+        label->whenOnStage(
+            [label = label.get(), background] { Comm::scaleToSmallSize(label->ref())->centreIn(background); });
         setTouchable(false);
     }
 };

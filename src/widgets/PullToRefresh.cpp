@@ -19,63 +19,75 @@ PullToRefresh::PullToRefresh(Ref<Scroll> scroll, Ref<Node> body, const RefreshOp
     _scroll->on(Scroll::EFFECT_END, this, &PullToRefresh::onRest);
 }
 
+// The strip of the last refresh goes at the next press, and a long list hears that it rests without it.
 void PullToRefresh::onPress() {
-    finish();
+    finish(true);
     _armed = false;
+    _letGo = false;
+    _beginAtRest = false;
     stage().once(PointerEvent::Release, this, &PullToRefresh::onRelease);
 }
 
+// The pull arms and disarms at every step, so a list that springs back from too long a pull ends unarmed.
 void PullToRefresh::onScroll() {
+    _armed = !_letGo && pull() >= _options.threshold;
     _icon->setVisible(pull() > 0);
     if (pull() <= 0)
         return;
     setClipRect({0, 0, _scroll->width(), _scroll->height()});
-    _icon->setY(pull() - (_options.threshold + RefIcon::kSize.height()) / 2);
-    if (pull() >= _options.threshold)
+    _icon->setY(pull() - (_options.threshold + RefIcon::kSize.height()) / 2 - _options.iconLift);
+    if (_armed)
         _icon->needRefStatus();
     else
         _icon->cancelRefStatus();
-    // A long list lets go of a finger that pulls too far, and refreshes once it is back at its top.
+    // A long list lets go of a finger that pulls too far.
     if (_scroll->_fastRun && _scroll->_down && pull() > std::max(kLongestPull, _options.threshold)) {
-        _armed = true;
+        _armed = false;
+        _letGo = true;
+        _icon->cancelRefStatus();
         _scroll->cancelGesture();
         _scroll->resetTween(0);
     }
 }
 
 void PullToRefresh::onRelease() {
-    if (pull() < _options.threshold)
+    if (!_armed)
         return;
-    if (_scroll->_fastRun)
-        _armed = true; // it glides back to its top first
+    if (_scroll->_fastRun && !_options.startsAtRelease)
+        _beginAtRest = true; // it glides back to its top first
     else
         begin();
 }
 
 void PullToRefresh::onRest() {
-    if (std::exchange(_armed, false))
+    if (std::exchange(_beginAtRest, false))
         begin();
 }
 
 void PullToRefresh::begin() {
     _armed = false;
+    _beginAtRest = false;
     _scroll->cancelGesture();
     _scroll->setTouchable(!_options.locksInput);
     _strip = _scroll->viewPort()->add<ListRefLoadingArea>();
     _strip->setName("refSp");
-    _strip->graphics().hitRect({0, 0, _scroll->width(), _options.stripRoom});
+    _strip->setY((_options.stripRoom - ListRefLoadingArea::kHeight) / 2);
+    _strip->graphics().hitRect({0, -_strip->y(), _scroll->width(), _options.stripRoom});
     moveBody(_options.stripRoom);
     _scroll->setVerticalScrollPosition(0);
     _scroll->dispatch(Scroll::EFFECT_SCROLL);
     dispatch(REFRESH);
 }
 
-void PullToRefresh::finish() {
+void PullToRefresh::finish(bool pressed) {
     if (!_strip)
         return;
     _scroll->setTouchable(true);
     std::exchange(_strip, nullptr)->removeFromParent();
     moveBody(0);
+    // A long list is told that it stands still again, as after a glide.
+    if (pressed && _scroll->_fastRun)
+        _scroll->dispatch(Scroll::EFFECT_END);
 }
 
 void PullToRefresh::fail() {

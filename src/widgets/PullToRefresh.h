@@ -8,8 +8,11 @@
 
 struct RefreshOptions {
     qreal threshold = RefIcon::kSize.height();     // the pull from which letting go refreshes
-    qreal stripRoom = ListRefLoadingArea::kHeight; // how far the body moves down
+    qreal stripRoom = ListRefLoadingArea::kHeight; // how far the body moves down; the strip stands in its middle
+    qreal iconLift = 0;                            // how far the indicator's bottom stands above the content's top
     bool locksInput = true;                        // off: a press takes the strip away while the request runs
+    // A scroll with long flings refreshes once it has glided back to its top, unless this is on.
+    bool startsAtRelease = false;
 };
 
 class PullToRefresh final : public Node {
@@ -19,8 +22,8 @@ public:
 
     PullToRefresh(Ref<Scroll> scroll, Ref<Node> body, const RefreshOptions &options = {});
 
-    // Takes the strip away.
-    void finish();
+    // Takes the strip away; `pressed` when a press on the list does so.
+    void finish(bool pressed = false);
     // Shows the error in the strip, until the next press.
     void fail();
     void setEnabled(bool enabled) { _enabled = enabled; }
@@ -40,5 +43,7 @@ private:
     Ref<RefIcon> _icon;
     Ref<ListRefLoadingArea> _strip;
     bool _enabled = true;
-    bool _armed = false; // a long list refreshes when it comes to rest
+    bool _armed = false;       // as far as the pull stood at the last scroll event
+    bool _letGo = false;       // a pull too long has sprung back: nothing arms until the next press
+    bool _beginAtRest = false; // an armed release of a long list, which is gliding back to its top
 };

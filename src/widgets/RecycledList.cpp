@@ -6,6 +6,7 @@
 #include "widgets/BitMapBtn.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -32,6 +33,8 @@ RecycledList::RecycledList(ListOptions options) : _options(std::move(options)), 
         _refresh->on(REFRESH, this, [this] {
             closeDelArea();
             setEditing(false);
+            if (_options.refreshDropsEmpty)
+                drop(_emptyPanel); // the reply shows it again, if the list is still empty
             dispatch(REFRESH);
         });
     }
@@ -52,6 +55,10 @@ RecycledList::RecycledList(ListOptions options) : _options(std::move(options)), 
 Ref<ListRow> RecycledList::newRow() {
     auto row = _options.makeRow();
     row->_list = this;
+    if (_options.scrollEndsTaps == ScrollEndsTaps::Always) {
+        constexpr qreal kAnyWay = std::numeric_limits<qreal>::infinity();
+        row->setTapLimits({.sidewaysPixels = kAnyWay, .scrollUnits = kAnyWay, .highlightUntilRelease = true});
+    }
     return row;
 }
 
@@ -141,8 +148,9 @@ void RecycledList::layOut() {
     _tops.assign(1, _headerHeight);
     for (const auto &record : _records)
         _tops.push_back(_tops.back() + (_options.heightOf ? _options.heightOf(record) : _rowHeight) + _options.gap);
-    // One unit more than the window, so that a short list can be pulled too.
-    _bodyHeight = std::max(_tops.back(), height() + 1);
+    const qreal over =
+        _loaded && _records.empty() ? _options.emptyOverWindow.value_or(_options.overWindow) : _options.overWindow;
+    _bodyHeight = std::max(_tops.back() + _options.roomBelowRows, height() + over);
     const QRectF extent(0, 0, width(), _bodyHeight);
     const bool bare = !_options.background || (_options.bareWhenEmpty && _loaded && _records.empty());
     _body->graphics().clear().fillRect(extent, _options.background.value_or(0), bare ? 0 : 1);
@@ -231,10 +239,14 @@ void RecycledList::onContentPress(const PointerEvent &event) {
 }
 
 void RecycledList::onScroll() {
-    if (std::exchange(_boundPosition, position()) != position() && !_options.tolerantTaps) {
+    const bool moved = std::exchange(_boundPosition, position()) != position();
+    if (_options.scrollEndsTaps == ScrollEndsTaps::Always
+        || (moved && _options.scrollEndsTaps == ScrollEndsTaps::WhenItMoves)) {
         for (const auto &row : _rows)
-            row->cancelPress();
+            row->endTap();
     }
+    if (_options.armsNextPage && position() > 0 && position() > _tops.back() - kNearEnd - height())
+        _pageArmed = true;
     bindRows(false);
     showBackTop(_options.backTopAfter && position() > *_options.backTopAfter * height());
     if (!_scroll->_down && position() > lastPosition())
@@ -257,10 +269,17 @@ void RecycledList::loadPictures() {
 }
 
 void RecycledList::askForNextPage() {
-    // An empty list is at its end wherever it rests, so a drag upward asks for the first page again.
-    const bool atEnd = position() > 0 && position() > lastPosition() - kNearEnd;
-    if (!atEnd || !_touched || _pageAsked || _editing || !hasListener(NEXT_PAGE))
+    if (_editing || !hasListener(NEXT_PAGE))
         return;
+    if (_options.armsNextPage) {
+        if (!std::exchange(_pageArmed, false))
+            return;
+    } else {
+        // An empty list is at its end wherever it rests, so a drag upward asks for the first page again.
+        const bool atEnd = position() > 0 && position() > lastPosition() - kNearEnd;
+        if (!atEnd || !_touched || _pageAsked)
+            return;
+    }
     _touched = false;
     _pageAsked = true;
     dispatch(NEXT_PAGE);
@@ -279,8 +298,8 @@ void RecycledList::showBackTop(bool shown) {
         });
     }
     // It stands at four fifths of the screen or the window, over whichever row lies there.
-    const qreal top = _options.backTopInWindow
-                          ? height() * 4 / 5
+    const qreal top = _options.backTopPlace == BackTopPlace::Window
+                          ? std::min(height() * 4 / 5, _tops.back() - height() / 5 - position())
                           : std::min(kBackTopY - Comm::PosToStageY(*this), height() - kBackTopSize.height());
     _backTop->setPos(width() - kBackTopSize.width() - kBackTopMargin, top);
 }

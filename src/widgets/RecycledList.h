@@ -8,6 +8,20 @@
 #include "widgets/ListSelection.h"
 #include "widgets/PullToRefresh.h"
 
+// When the list's movement ends a press on a row as a tap.
+enum class ScrollEndsTaps {
+    WhenItMoves, // at any change of the position
+    Always,      // at every scroll event, a drag step that moves nothing included; the rows allow no sideways way and
+                 // keep their highlight until the release
+    Never,       // the rows decide by their own limits
+};
+
+// Where the back-to-top button stands.
+enum class BackTopPlace {
+    Screen, // at four fifths of the screen, wherever the list begins
+    Window, // at four fifths of the window, and no lower than a fifth of the window above the end of the rows
+};
+
 struct ListOptions {
     QSizeF size; // of the window
     std::function<Ref<ListRow>()> makeRow;
@@ -15,11 +29,21 @@ struct ListOptions {
     std::function<qreal(const Value &record)> heightOf; // only where rows differ in height
     std::optional<QRgb> background;
     bool bareWhenEmpty = false; // the screen's ground shows behind the empty panel, not the background
+    // The content is drawn at least this much taller than the window, so that a short list can be pulled too; a list
+    // without records may take another amount. `roomBelowRows` is drawn after the last row.
+    qreal overWindow = 1;
+    std::optional<qreal> emptyOverWindow;
+    qreal roomBelowRows = 0;
     std::optional<RefreshOptions> refresh = RefreshOptions{};
+    bool refreshDropsEmpty = false; // the empty panel goes when a refresh begins, and only a reply brings it back
     std::optional<qreal> backTopAfter = 1; // in window heights
-    bool backTopInWindow = false;          // four fifths down the window, rather than down the screen
+    BackTopPlace backTopPlace = BackTopPlace::Screen;
     bool fastRun = true;
-    bool tolerantTaps = false; // a tap survives a slight movement of the list
+    ScrollEndsTaps scrollEndsTaps = ScrollEndsTaps::WhenItMoves;
+    // Off: the list asks for the next page when it comes to rest near its end. On: coming near the end arms the
+    // request, and the next rest outside the edit mode sends it, wherever the list then stands, also while an earlier
+    // one is on its way.
+    bool armsNextPage = false;
     // The list is dragged only where a press allows it: at once beside the rows, and after a row's own test on them.
     // Every release forbids it again.
     bool scrollsPerPress = false;
@@ -34,7 +58,8 @@ public:
     // Answer with `setRecords` or `refreshFailed`.
     static constexpr auto REFRESH = PullToRefresh::REFRESH;
     // The student has scrolled to the end. Answer with `appendRecords`, even of none, or `pageFailed`; until then no
-    // further page is asked for.
+    // further page is asked for, unless the list arms its pages: then each armed rest asks again, and only the latest
+    // request should count.
     static constexpr auto NEXT_PAGE = "next_page";
     // The back-to-top button has brought the list to its top.
     static constexpr auto BACK_TOP = "back_top";
@@ -127,6 +152,7 @@ private:
     bool _loaded = false;
     bool _touched = false; // since the last page request, so that an empty page does not ask for the next
     bool _pageAsked = false;
+    bool _pageArmed = false;
     qreal _boundPosition = 0;
 
     ListSelection _selection;

@@ -15,3 +15,9 @@ void ScreenList::setChose(bool chosen) {
     _background->graphics().clear().fillRect({0, 0, _mw, _mh}, chosen ? _colors.chosen : _colors.base);
     _label->setColor(chosen ? _colors.chosenText : _colors.text);
 }
+
+FilterBoxItem::FilterBoxItem(qreal width, FilterChoice choice, const Colors &colors)
+    : ScreenList(width, std::move(choice), colors) {
+    setClickEnable(false);
+    on(PointerEvent::Click, this, [this] { dispatch(LIST_CLICK); });
+}

@@ -32,5 +32,9 @@ private:
     bool _chosen = false;
 };
 
-// The filter bar's panels are made of the same rows.
-using FilterBoxItem = ScreenList;
+// A row of the filter bar's panels. It looks like the chooser's, but a tap is a press and a release on the row
+// itself, wherever the finger went in between.
+class FilterBoxItem final : public ScreenList {
+public:
+    FilterBoxItem(qreal width, FilterChoice choice, const Colors &colors);
+};

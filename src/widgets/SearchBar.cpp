@@ -13,6 +13,7 @@ constexpr qreal kHeight = 150;
 constexpr qreal kLineY = 148;
 constexpr qreal kInputX = 30;
 constexpr QSizeF kInputSize{850, 105};
+constexpr QRectF kField{120 - kInputX, 0, 740, kInputSize.height()}; // 120 from the screen's edge
 constexpr qreal kButtonX = 900;
 constexpr QSizeF kButtonSize{140, 100};
 constexpr auto kSlide = 300ms;
@@ -41,7 +42,8 @@ SearchBar::SearchBar(const QString &defaultTxt) : _header(addAt({0, -kHeight})) 
     _searchInput = _header->addAt<BaseInput>({kInputX, 0}, InputOptions{.size = kInputSize,
                                                                         .icon = "/res/global/ic_search_n.png",
                                                                         .iconChose = "/res/global/ic_search_s.png",
-                                                                        .defaultTxt = defaultTxt});
+                                                                        .defaultTxt = defaultTxt,
+                                                                        .field = kField});
     _searchInput->centreY(kHeight);
     _searchInput->setText(searchTxt);
     _searchInput->on(BaseInput::CHANGE, this, [this] {

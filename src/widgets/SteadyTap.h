@@ -3,6 +3,10 @@
 
 #include "widgets/Scroll.h"
 
-// Calls back at the end of a press on the node unless, at any moment of it, the finger went sideways (in pixels) or
-// the scroll moved (in design units) by `tolerance` or more.
-void onSteadyTap(Node &node, const Scroll &scroll, qreal tolerance, const Callback<> &onTap);
+// How the finger's sideways way is measured.
+enum class Sideways { Pixels, Units };
+
+// Calls back at the end of a press on the node unless, at any moment of it, the finger went sideways (in pixels or
+// design units) or the scroll moved (in design units) by `tolerance` or more.
+void onSteadyTap(Node &node, const Scroll &scroll, qreal tolerance, const Callback<> &onTap,
+                 Sideways sideways = Sideways::Pixels);

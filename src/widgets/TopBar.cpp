@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr qreal kEdgeMargin = 32;
+constexpr qreal kBackGap = 32; // after the back picture, which brings its own margins
 constexpr qreal kItemGap = 50;
+constexpr qreal kLineRise = 2; // a line's top over the bar's bottom, unless the bar gives its own
 constexpr qreal kTitleMargin = 30;
 constexpr auto kClosePicture = "/res/global/bt_clean_n.png";
 
@@ -21,14 +22,18 @@ Ref<ScaleBtn> makeButton(const QString &name, const QString &picturePath, const 
 } // namespace
 
 TopBar::TopBar(const QString &title, const TopBarOptions &options)
-    : _size(options.size), _actionColor(options.actionColor) {
+    : _size(options.size), _actionColor(options.actionColor), _edgeMargin(options.edgeMargin),
+      _titleWidth(options.titleWidth) {
     graphics().fillRect({{}, _size}, options.color, options.alpha);
-    if (options.divider)
-        graphics().fillRect({0, _size.height() - 2, _size.width(), 2}, StyleConfig::C5, options.alpha);
+    if (options.lineWidth > 0) {
+        _line = {0, options.lineTop.value_or(_size.height() - kLineRise), _size.width(), options.lineWidth};
+        graphics().fillRect(_line, StyleConfig::C5, options.alpha);
+    }
     setTakesInput(options.alpha > 0);
 
-    _title = add<BaseText>(title, _size.width(), StyleConfig::F1, options.titleColor, Align::Center,
-                           TextOptions{.bold = options.bold, .ellipsis = true, .height = StyleConfig::F1 * 1.25 + 2});
+    _title = add<BaseText>(
+        title, _size.width(), StyleConfig::F1, options.titleColor, Align::Center,
+        TextOptions{.bold = options.bold, .ellipsis = _titleWidth <= 0, .height = StyleConfig::F1 * 1.25 + 2});
     _title->centreY(_size.height());
     if (options.onBack.isSet()) {
         _back = addChild(makeButton("back", options.backPicture, options.onBack));
@@ -40,7 +45,7 @@ TopBar::TopBar(const QString &title, const TopBarOptions &options)
 Ref<TopBar> TopBar::forWebPage() {
     const qreal height = qorin::GlobalHeight * kHeight / qorin::AppHeight;
     auto bar = make<TopBar>(
-        QString(), TopBarOptions{.size = {qorin::GlobalWidth, height}, .color = StyleConfig::C2, .divider = false});
+        QString(), TopBarOptions{.size = {qorin::GlobalWidth, height}, .color = StyleConfig::C2, .lineWidth = 0});
     const auto close = bar->addAt({qorin::GlobalWidth - height, 0});
     close->setName("close");
     close->addChild(BaseBitMap::getBitMap(kClosePicture))->setSize(height, height);
@@ -82,23 +87,29 @@ void TopBar::setText(const Ref<BaseText> &item, const QString &text) {
 }
 
 void TopBar::layOut() {
+    if (_titleWidth > 0) {
+        lineUp(Side::Left);
+        lineUp(Side::Right);
+        _title->setWidth(_titleWidth);
+        _title->setX((_size.width() - _titleWidth) / 2);
+        return;
+    }
     const qreal inset = std::max(lineUp(Side::Left), lineUp(Side::Right)) + kTitleMargin;
-    _title->setX(inset);
     _title->setWidth(std::max(0.0, _size.width() - 2 * inset));
+    _title->centreX(_size.width()); // as it is drawn, counter-scaled or not
 }
 
 qreal TopBar::lineUp(Side side) {
     qreal reach = 0;
-    qreal next = kEdgeMargin;
+    qreal next = _edgeMargin;
     for (const auto &[itemSide, item] : _items) {
         if (itemSide != side || !item->isVisible())
             continue;
-        // The back picture brings its own margins.
         const bool isBack = item == _back;
         const qreal start = isBack ? 0 : next;
         const qreal width = item->width();
         reach = start + width;
-        next = isBack ? reach + kEdgeMargin : reach + kItemGap;
+        next = isBack ? reach + kBackGap : reach + kItemGap;
         item->centreIn({side == Side::Left ? start : _size.width() - reach, 0, width, _size.height()});
     }
     return reach;

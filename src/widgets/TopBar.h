@@ -9,6 +9,8 @@
 #include "core/base/qorin.h"
 #include "widgets/ScaleBtn.h"
 
+#include <optional>
+
 struct TopBarOptions {
     Callback<> onBack; // without one there is no back button
     QSizeF size{qorin::AppWidth, 150};
@@ -16,8 +18,14 @@ struct TopBarOptions {
     qreal alpha = 1; // at 0 the bar floats over a picture, and touches beside its buttons pass through
     QRgb titleColor = StyleConfig::C2;
     QRgb actionColor = StyleConfig::C1;
-    bool bold = true;
-    bool divider = true;
+    bool bold = false;
+    // The C5 line under the title: 0 draws none. Without a top of its own it starts 2 above the bar's bottom.
+    qreal lineWidth = 2;
+    std::optional<qreal> lineTop;
+    qreal edgeMargin = 32; // between either edge and the first item beside it, the back button aside
+    // 0: the title takes the room that the items leave, and ends with "…" where it does not fit. Otherwise it is
+    // centred in a box of this width, and the caller cuts a long title to its own rule.
+    qreal titleWidth = 0;
     QString backPicture = "/res/global/bt_back_n.png";
 };
 
@@ -37,7 +45,9 @@ public:
     [[nodiscard]] qreal width() const override { return _size.width() * scaleX(); }
     [[nodiscard]] qreal height() const override { return _size.height() * scaleY(); }
 
-    // The title is centred in the room that the items leave, and ends with "…" when that is too little.
+    // Where the line under the title lies; empty when the bar has none.
+    [[nodiscard]] QRectF line() const { return _line; }
+    // The title is centred in its box (see `TopBarOptions::titleWidth`).
     [[nodiscard]] BaseText &title() const { return *_title; }
     void setTitle(const QString &title) { _title->setText(title); }
     // It is named "back"; null when the bar has none.
@@ -61,6 +71,9 @@ private:
 
     QSizeF _size;
     QRgb _actionColor;
+    qreal _edgeMargin;
+    qreal _titleWidth;
+    QRectF _line;
     Ref<BaseText> _title;
     Ref<ScaleBtn> _back;
     std::vector<std::pair<Side, Ref<Node>>> _items;

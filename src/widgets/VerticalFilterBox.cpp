@@ -15,7 +15,7 @@ constexpr auto kClosedArrow = "/res/global/bt_arrow_bottom.png";
 // A chosen row takes the colour of the column to its right.
 constexpr FilterColumn::Look kStages{{0, 0, 279, kGradePanelHeight}, {C7, C13}};
 constexpr FilterColumn::Look kGrades{{279, 0, 340, kGradePanelHeight}, {C13, C6}};
-constexpr FilterColumn::Look kSubjects{{619, 0, 461, kGradePanelHeight}, {C6, C0}};
+constexpr FilterColumn::Look kSubjects{{619, 0, 460, kGradePanelHeight}, {C6, C0}};
 constexpr FilterBoxItem::Colors kListColors{C0, C7};
 
 } // namespace
@@ -64,7 +64,7 @@ void VerticalFilterBox::addHeaders(QSizeF size, const QStringList &names) {
 
 void VerticalFilterBox::buildGradePanel() {
     const auto addColumn = [this](const FilterColumn::Look &look, auto onChoice) {
-        return _gradePanel->add<FilterColumn>(look, FilterColumn::Repeat::Ignored,
+        return _gradePanel->add<FilterColumn>(look, FilterColumn::Kind::FilterBar,
                                               FilterColumn::OnChoice(this, onChoice));
     };
     _stages = addColumn(kStages, &VerticalFilterBox::onStageChosen);
@@ -84,7 +84,7 @@ Ref<FilterColumn> VerticalFilterBox::makeListPanel(const char *header, const Fil
         finishChoice();
     };
     const QRectF area(0, 0, qorin::AppWidth, FilterBoxItem::kHeight * qreal(choices.size()));
-    auto panel = make<FilterColumn>(FilterColumn::Look{area, kListColors}, FilterColumn::Repeat::Ignored,
+    auto panel = make<FilterColumn>(FilterColumn::Look{area, kListColors}, FilterColumn::Kind::FilterBar,
                                     FilterColumn::OnChoice(this, onChoice));
     panel->setChoices(choices);
     panel->chooseFirst();

@@ -39,7 +39,7 @@ TEST(BusinessStep, RefusalsAreExplainedByStepAndAction) {
         {bindFirstPhone.bind, error(4004), "绑定失败！请重新获取验证码！", Empty},
         {bindFirstPhone.bind, error(4005), ""},
         {bindFirstPhone.bind, Value::record({{"action", 4006}}), ""},
-        {sendCodeToOldPhone, error(1), "验证码发送失败，请稍后再试！"},
+        {sendCodeToOldPhone, error(1), ""},
         {checkCodeOfOldPhone, Value::record({{"action", 4006}}), "短信验证码有误！", Mark},
         {checkCodeOfOldPhone, error(4004), ""},
         {bindAfterOldPhone.sendCode, error(4003), "访问步骤错误！", Mark},

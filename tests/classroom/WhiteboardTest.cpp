@@ -57,6 +57,28 @@ TEST_F(Board, StrokesThatCannotBeDrawnKeepUndoInStep) {
     for (const auto *command : {R"(["rubber","erase"])", R"(["text",1])", R"({"0":"draw"})"})
         EXPECT_FALSE(run(command));
     EXPECT_EQ(strokes().size(), 1);
+
+    for (const auto &[command, thickness] :
+         {std::pair{R"(["draw",0,0,100000,0,0,10,10])", 255}, {R"(["draw",0,0,-4,0,0,10,10])", 0}}) {
+        run(command);
+        EXPECT_EQ(strokes().back().thickness, thickness) << command;
+    }
+}
+
+TEST_F(Board, GrowsToTakeInStrokesBeyondItsGround) {
+    board->setScale(0.5);
+    board->setPos(100, 100);
+    run(R"(["draw",0,16711680,6,100,3100,900,3100])");
+    run(R"(["draw",0,16711680,6,-150,500,-150,900])");
+    EXPECT_EQ(rgbAt({300, 100 + 3100 * 0.5}), kRed);
+    EXPECT_EQ(rgbAt({100 - 150 * 0.5, 450}), kRed);
+    EXPECT_GT(board->bounds().bottom(), 100 + 3100 * 0.5) << "so that a scroller can reach it";
+
+    run(R"(["rubber","rubber_undo"])");
+    EXPECT_NE(rgbAt({100 - 150 * 0.5, 450}), kRed);
+    EXPECT_EQ(rgbAt({300, 100 + 3100 * 0.5}), kRed);
+    WhiteBoardDrawManager::clear(*board);
+    EXPECT_LT(board->bounds().bottom(), 100 + 3050 * 0.5);
 }
 
 TEST_F(Board, RubberRemovesStrokesFromTheScreenAndSparesThePage) {

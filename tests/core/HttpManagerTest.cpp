@@ -107,6 +107,7 @@ TEST_F(Requests, OverdueRequestsFailTogetherAndSpareTheOthers) {
     ask({.waitTime = 5s});
     server.nextRequest();
     ask();
+    Clock::shiftWall(1h); // the date set forward brings no deadline nearer
     Clock::advance(5s);
     EXPECT_FALSE(hasAlert());
     Clock::advance(1s);

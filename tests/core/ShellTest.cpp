@@ -176,25 +176,63 @@ TEST_F(Shell, RequestsForOneCoverShareAnAnswerAndAMissingOneGetsTheDefault) {
 
 struct Start : Journey {};
 
-TEST_F(Start, LandscapeFillsATallScreenAndLabelsKeepTheirAspect) {
-    app.useDevice(Device::Profile::Android, {1080, 2400});
-    app.startEmpty();
-    const auto label = qorin::PopSp->add<BaseText>("字", 100, 40);
-    EXPECT_DOUBLE_EQ(label->globalTransform().m22(), 1);
+struct LayerCase {
+    const char *name;
+    Device::Profile profile;
+    QSize screen;
+    bool testBuild;
+    QSizeF visible;   // what the layers fill upright
+    QSizeF onItsSide; // the screen, which they fill in landscape
+    friend void PrintTo(const LayerCase &row, std::ostream *out) { *out << row.name; }
+};
+
+class Layers : public AppTest, public testing::WithParamInterface<LayerCase> {
+    void SetUp() override {
+        if (GetParam().testBuild)
+            Settings::set("service/host", "qa.localhost");
+        app.useDevice(GetParam().profile, GetParam().screen);
+        AppTest::SetUp();
+    }
+};
+
+TEST_P(Layers, FillTheVisibleAreaUprightAndTheWholeScreenOnItsSideWhileLabelsKeepTheirAspect) {
+    // A label is counter-scaled for the screen as it stands when the label is made.
+    const auto keepsAspect = [] {
+        const auto toScreen = qorin::PopSp->add<BaseText>("字", 100, 40)->globalTransform();
+        EXPECT_NEAR(toScreen.m11(), toScreen.m22(), 1e-9);
+    };
+    EXPECT_EQ(QSizeF(qorin::GlobalWidth, qorin::GlobalHeight), GetParam().visible);
+    const QPointF top = Device::visibleArea().topLeft();
+    EXPECT_EQ(qorin::ViewSp->localToGlobal({1080, 1920}) - top,
+              QPointF(GetParam().visible.width(), GetParam().visible.height()));
+    keepsAspect();
+
     Comm::Rotate(Orientation::Landscape);
-    EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(2400, 1080));
-    EXPECT_EQ(stage().size(), QSize(2400, 1080));
-    EXPECT_DOUBLE_EQ(label->globalTransform().m11(), 1);
+    const QSizeF side = stage().size();
+    EXPECT_EQ(side, GetParam().onItsSide);
+    EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(side.width(), side.height()));
+    EXPECT_DOUBLE_EQ(qorin::ScaleFullArr[1] * 1920, side.width());
+    EXPECT_DOUBLE_EQ(qorin::ScaleFullArr[0] * 1080, side.height());
+    keepsAspect();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , Layers,
+    testing::Values(LayerCase{"TallAndroid", Device::Profile::Android, {1080, 2400}, false, {1080, 2400}, {2400, 1080}},
+                    // iOS lays its status bar over the top of the window, and hides it on its side
+                    LayerCase{"IosTablet", Device::Profile::Ios, {1536, 2048}, false, {1536, 1988}, {2048, 1536}},
+                    LayerCase{"AndroidTestBuild", Device::Profile::Android, {1080, 1920}, true, {420, 630}, {630, 420}},
+                    LayerCase{"IosTestBuild", Device::Profile::Ios, {1080, 1920}, true, {420, 630}, {649, 420}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Start, ATestBuildSaysSoInItsSmallWindow) {
     Settings::set("service/host", "qa.localhost");
     app.start();
     EXPECT_TRUE(app.shows("测试版本:1.4.8"));
-    EXPECT_EQ(stage().size(), QSize(420, 630));
+    EXPECT_EQ(Device::visibleArea().size(), QSize(420, 630));
     app.shot("core-splash-test-build");
     Comm::Rotate(Orientation::Landscape);
-    EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(630, 420));
+    EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(stage().size().width(), 420));
 }
 
 TEST_F(Start, TheSplashLoadsWhatIsDueAndStaysForThreeSeconds) {

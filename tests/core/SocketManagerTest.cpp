@@ -87,6 +87,7 @@ TEST_F(ClassroomLink, SendsKeepTheirOrderAndDistance) {
     Clock::advance(450ms);
     sendMsg("1209", "third");
     EXPECT_EQ(nextFrame()["pduData"], "first");
+    Clock::shiftWall(-1h); // the date set back holds nothing up
     for (const auto &[wait, data] : {std::pair{50ms, "second"}, {500ms, "third"}}) {
         Clock::advance(wait - 1ms);
         EXPECT_FALSE(nextFrame(50ms));
@@ -119,6 +120,7 @@ TEST_F(ClassroomLink, SilenceCutsOnlyALinkThatHasHadAHeartbeat) {
         EXPECT_EQ(Json::text(nextFrame()), R"({"pduID":0,"pduType":1000,"pduData":null})");
     }
     deliver(frame(5001), {"5001"});
+    Clock::shiftWall(1h); // nor does the date set forward cut the link
     Clock::advance(50s);
     EXPECT_FALSE(hasAlert());
     Clock::advance(10s);

@@ -31,9 +31,12 @@ TEST_F(AnswerPanels, BlanksGiveNothingUntilSetOrEditedAndTurnAfterAPressBesideTh
     app.type("7");
     app.drag({1060, kPanelTop + 250}, {400, kPanelTop + 250}); // beside the box, with the edit still open
     EXPECT_TRUE(app.shows("第2/3空"));
+    EXPECT_EQ(changes, 0);
+    app.tapNamed("blank2"); // the edited blank stands over it
+    app.type("8");
     app.tapAt({540, 400});
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(input->getData(), (QStringList{"7", "", ""}));
+    EXPECT_EQ(input->getData(), (QStringList{"78", "", ""}));
 
     const auto shown = place<AnswerInputArea>({0, 0}, 2);
     shown->setData({"a"});

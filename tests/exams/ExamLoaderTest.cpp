@@ -189,8 +189,15 @@ TEST_F(PaperLoading, WithoutAPaperTheStudentIsToldAndTheLoadEnds) {
 
     service.failNext("1207", Fault::answer(Value::record()));
     load({.paperId = "7001"});
+    EXPECT_FALSE(app.shows("加载习题出错!")) << "a reply without words shows none";
     EXPECT_EQ(failures, 3);
     EXPECT_FALSE(ExamData::Data);
+    EXPECT_FALSE(app.shows("加载习题出错!")) << "a reply without words is told in none";
+
+    service.failNext("/get_paper_info", Fault::answer(standin::failure("")), 2);
+    load({.purpose = DemandDetail});
+    EXPECT_EQ(failures, 4);
+    EXPECT_FALSE(app.shows("加载习题出错!"));
 }
 
 TEST_F(PaperLoading, ClassEntryGoesOnWithoutAPaperWhenItHasStoredThePackage) {
@@ -220,13 +227,13 @@ TEST_F(PaperLoading, ClassEntryTurnsToTheWebApiHostAfterEachAlert) {
     EXPECT_EQ(Storage::list("examRes"), (QStringList{"1003.zip", "1003_1.zip"}));
 }
 
-TEST_F(PaperLoading, ReviewWaitsAfterThePaperAndAsksTheWebApiHostAgainAfterEachAlert) {
-    service.failNext("/get_mobile_flash", Fault::refuse(), 2);
+TEST_F(PaperLoading, ReviewWaitsAfterThePaperAndAsksTheWebApiHostOnceAfterAnAlert) {
+    service.failNext("/get_mobile_flash", Fault::refuse());
+    service.failNext("/get_mobile_flash", Fault::empty()); // asked for again at once, without an alert
     load({.purpose = Review, .onPaper = {Owner::forever(), [] {}}});
     EXPECT_EQ(service.count(), 1);
     loader->proceed();
     app.settle();
-    confirmAlert();
     confirmAlert();
     app.advance(1s);
     EXPECT_TRUE(loaded);
@@ -234,6 +241,18 @@ TEST_F(PaperLoading, ReviewWaitsAfterThePaperAndAsksTheWebApiHostAgainAfterEachA
     EXPECT_FALSE(LockScreenManager::isLocked()) << "the downloads leave the back button in reach";
     EXPECT_EQ(service.order().mid(1), (QStringList{kService + "get_mobile_flash", kWebApi + "get_mobile_flash",
                                                    kWebApi + "get_mobile_flash", kService + "get_paper_flash"}));
+}
+
+TEST_F(PaperLoading, ReviewAsksNothingMoreWhenTheWebApiHostFailsTooAndKeepsItsRing) {
+    service.failNext("/get_mobile_flash", Fault::refuse(), 2);
+    load({.purpose = Review});
+    confirmAlert();
+    confirmAlert();
+    app.advance(5s);
+    EXPECT_EQ(service.order().mid(1), (QStringList{kService + "get_mobile_flash", kWebApi + "get_mobile_flash"}));
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(app.shows("载入中..."));
+    EXPECT_FALSE(LockScreenManager::isLocked());
 }
 
 TEST_F(PaperLoading, ReviewFetchesABrokenStoredPackageAgainAndWaitsForOneThatCameBroken) {

@@ -69,6 +69,18 @@ TEST(ClassData, AnnouncesOnlyRealChangesOfRights) {
     EXPECT_TRUE(ClassData::getMicPower());
 }
 
+TEST(ClassData, TheSpeakingRightIsOffOnlyForAStatusThatReadsAsZero) {
+    const std::pair<const char *, bool> cases[] = {
+        {R"({"micStatus": 0})", false},   {R"({"micStatus": "0"})", false}, {R"({"micStatus": 0.5})", true},
+        {R"({"micStatus": "on"})", true}, {R"({"micStatus": 1})", true},    {"{}", true},
+    };
+    for (const auto &[rights, speaks] : cases) {
+        ClassData::SetData(ClassRecord(json(QString("[0,0,0,0,0,0,0,0,2,0,0,0,0,0,%1]").arg(rights).toUtf8())));
+        EXPECT_EQ(ClassData::getMicPower(), speaks) << rights;
+    }
+    ClassData::cearCache();
+}
+
 TEST(UnsentAnswers, ReturnOnlyToTheSameAccountAndLesson) {
     const auto open = [](int accountId, int lessonId) {
         AccountData::Data = Value::record();

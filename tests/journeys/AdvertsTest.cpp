@@ -91,9 +91,14 @@ TEST_F(AdvertsJourney, BrokenUpdateKeepsWhatIsShownAndIsMadeUpForLater) {
     }
 
     service.clearLog();
-    app.tap("点播");
+    service.failNext(kCheck, Fault::hang());
+    app.tap("点播"); // the folder was emptied, so the banner is too until the new pictures have come
+    EXPECT_LT(QColor(bannerColor()).saturation(), 30);
     EXPECT_EQ(service.requests(kCheck).at(0).body()["adVerId"], 0);
+    service.release();
+    app.settle();
     EXPECT_TRUE(stored().contains(R"("verId":8)"));
+    EXPECT_GT(QColor(bannerColor()).saturation(), 100);
 }
 
 TEST_F(AdvertsJourney, StoredPicturesShowOnlyWhenTheFolderHoldsOneForEachAdvert) {

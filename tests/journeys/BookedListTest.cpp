@@ -1,10 +1,13 @@
 #include "core/base/ClearCache.h"
 #include "core/base/ClientDataManager.h"
+#include "core/base/Comm.h"
+#include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
 #include "lessons/MyAppointData.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
+#include "widgets/HeadPicture.h"
 
 using standin::Fault;
 using testing::ElementsAre;
@@ -146,6 +149,54 @@ TEST_F(BookedList, EmptyListSaysWhyAndLeadsToTheTimetable) {
     app.tap("去选课");
     EXPECT_THAT(app.screens(), ElementsAre("LessonView"));
     EXPECT_TRUE(NavManager::isShown());
+}
+
+// The row's numbers are those of the design's own screen, on which nothing is counter-scaled.
+class BookedRow : public Journey {
+protected:
+    BookedRow() {
+        app.useDevice(Device::Profile::Android, {1080, 1920});
+        app.logIn(sample::student);
+    }
+};
+
+TEST_F(BookedRow, ItsLinesStandBesideTheHead) {
+    tapThroughMeTab(app, {"我的课程"});
+    const auto place = [](const Node &node) {
+        return qorin::ViewSp->globalTransform().inverted().mapRect(node.globalTransform().mapRect(node.localBounds()));
+    };
+    const auto label = [&](const QString &text) {
+        for (const auto &node : ViewManager::top()->subtree()) {
+            if (const auto *field = dynamic_cast<const TextField *>(node.get()); field && field->text() == text)
+                return place(*node);
+        }
+        ADD_FAILURE() << text.toStdString();
+        return QRectF();
+    };
+    const auto name = label(sample::bookedLesson.name);
+    const auto row = name.top() - 36;
+    QRectF head;
+    for (const auto &node : ViewManager::top()->subtree()) {
+        if (const auto *picture = dynamic_cast<const HeadPicture *>(node.get());
+            picture && std::abs(place(*picture).top() - row - 41) < 30)
+            head = place(*picture);
+    }
+    EXPECT_EQ(head, QRectF(32, row + 41, 170, 170));
+    EXPECT_NEAR(name.left(), 230, 0.01);
+    const auto start =
+        label(Comm::timeToStr(service.school().lesson(sample::bookedLesson)->start, Comm::TimeForm::DayTime));
+    EXPECT_NEAR(start.left(), 263, 0.01);
+    EXPECT_NEAR(start.bottom(), head.bottom(), 0.5);
+}
+
+TEST_F(BookedList, IsWhiteUntilTheListIsShown) {
+    service.failNext("2200", Fault::hang());
+    open();
+    EXPECT_EQ(app.colorAt({100, 1800}), StyleConfig::C0 & RGB_MASK);
+    service.release();
+    app.settle();
+    ASSERT_TRUE(app.shows(sample::bookedLesson.name));
+    EXPECT_EQ(app.colorAt({100, 1800}), StyleConfig::C6 & RGB_MASK);
 }
 
 TEST_F(BookedList, SurvivesFailuresAndThinRecords) {

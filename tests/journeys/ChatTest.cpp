@@ -1,6 +1,7 @@
 #include "standin/routes/Chat.h"
 #include "classroom/chat/IMMessageData.h"
 #include "core/base/AccountData.h"
+#include "core/base/LanguageManager.h"
 #include "core/net/SocketManager.h"
 #include "core/shell/AlertManager.h"
 #include "platform/data/Amf3.h"
@@ -30,6 +31,9 @@ protected:
     }
     void sendPhoto() {
         photos.willChoose(Images::decode(standin::answerSheetPicture()));
+        pickPhoto();
+    }
+    void pickPhoto() {
         app.tapNamed("message");
         app.tapNamed("pictures");
         app.tap("相册");
@@ -210,8 +214,22 @@ TEST_F(Chat, PanelSlidesAwayAndComesBackWithTheHistoryClosed) {
     app.tapAt(besideTheHand);
     EXPECT_FALSE(app.showsNamed("members"));
 
+    // The arrow turns at the tap, not when the panel has gone.
+    const auto arrow = [this] {
+        std::vector<QRgb> pixels;
+        for (qreal x = 1765; x < 1890; x += 8)
+            for (qreal y = 920; y < 1045; y += 8)
+                pixels.push_back(app.colorAt({x, y}));
+        return pixels;
+    };
+    const auto pointingRight = arrow();
     app.tapNamed("openHistory");
-    app.tapNamed("chatArrow");
+    app.press({1825, 980});
+    app.release();
+    const auto atTheTap = arrow();
+    EXPECT_NE(atTheTap, pointingRight);
+    app.settle();
+    EXPECT_EQ(arrow(), atTheTap);
     EXPECT_FALSE(app.showsNamed("raiseHand"));
     app.tapNamed("chatArrow");
     EXPECT_FALSE(app.showsNamed("closeHistory"));
@@ -249,6 +267,16 @@ TEST_F(Chat, OnlyWhatWasSentJoinsTheChat) {
     EXPECT_EQ(IMMessageData::GetData().size(), 2);
 }
 
+TEST_F(Chat, APictureThatCannotBeDecodedIsDroppedWithoutAWord) {
+    InClass::enter(app);
+    photos.willGiveNoPicture();
+    pickPhoto();
+    EXPECT_EQ(service.count(kUpload), 0);
+    EXPECT_FALSE(app.shows(LanguageManager::getString("chosePhotoError")));
+    EXPECT_FALSE(AlertManager::isShowing());
+    EXPECT_THAT(IMMessageData::GetData(), IsEmpty());
+}
+
 TEST_F(Chat, PictureIsAskedForEachTimeItsRowComesIntoView) {
     InClass::enter(app);
     service.failNext(kPictureFolder, Fault::hang(), 2);
@@ -269,6 +297,36 @@ TEST_F(Chat, PictureIsAskedForEachTimeItsRowComesIntoView) {
     service.release();
     app.settle();
     EXPECT_TRUE(app.showsNamed("chatPicture"));
+}
+
+TEST_F(Chat, ARowAsksForItsSendersHeadOnlyWhenItShowsAtTheHistorysOpening) {
+    const auto &other = standin::Classroom::classmates()[1];
+    const standin::Match heads{"/rest/common/downloadHeadImage", "another_user", classmate.account};
+    service.failNext(heads, Fault::drop(), 10);
+    InClass::enter(app);
+    hear("老师，第一题怎么做？"); // the bar asks for the head, which does not come
+    for (int message = 0; message < 4; ++message)
+        room.say(other, QString("第%1题我会了").arg(message));
+    app.advance(2s);
+    ASSERT_EQ(service.count(heads), 1);
+
+    app.tapNamed("openHistory");
+    EXPECT_EQ(service.count(heads), 1) << "the first message is out of view";
+    for (int drag = 0; drag < 3; ++drag)
+        app.drag({1300, 720}, {1300, 1030});
+    app.advance(1s);
+    EXPECT_TRUE(app.shows("老师，第一题怎么做？"));
+    EXPECT_EQ(service.count(heads), 1) << "nor does its row ask, once in view";
+
+    app.tapNamed("closeHistory");
+    hear("我懂了");
+    ASSERT_EQ(service.count(heads), 2);
+    app.tapNamed("openHistory"); // at the newest, whose row asks
+    EXPECT_EQ(service.count(heads), 3);
+    for (int drag = 0; drag < 3; ++drag)
+        app.drag({1300, 720}, {1300, 1030});
+    app.advance(1s);
+    EXPECT_EQ(service.count(heads), 3);
 }
 
 TEST_F(Chat, PicturePathCannotAimARequest) {

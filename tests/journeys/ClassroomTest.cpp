@@ -153,6 +153,10 @@ TEST_F(LiveLesson, StoredPackagesCarryALectureWithoutItsPaperButNotAnAnswering) 
     app.tap("进入课堂");
     EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
     EXPECT_TRUE(ExamData::getQuestionList().empty());
+    service.clearLog();
+    app.swapTo("ClassCenterView", Value::record({{"type", 2}, {"autoInter", true}})); // as from the result
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
+    EXPECT_EQ(service.count("/get_paper_info"), 0);
 
     LiveClass::openClassesTab();
     app.settle();
@@ -209,6 +213,17 @@ TEST_F(LiveLesson, ReconnectAfterTheEndDoesNotEnterTheNextLesson) {
     EXPECT_EQ(service.link().count(1040), 1);
 }
 
+TEST_F(LiveLesson, BackFromTheResultToTheNextLessonLoadsThatLessonsPaper) {
+    InClass::enter(app);
+    room.lesson().end = Clock::wallMs(); // the service names the next lesson now
+    service.clearLog();
+    app.swapTo("ClassCenterView", Value::record({{"type", 2}, {"autoInter", true}}));
+    app.settle();
+    ASSERT_EQ(service.count("/get_paper_info"), 1);
+    EXPECT_NE(service.lastBody("/get_paper_info")["lesson_id"], sample::currentClass.id);
+    EXPECT_EQ(service.lastBody("/get_paper_info")["lesson_id"], ClassData::Data->lessonId());
+}
+
 TEST_F(LiveLesson, FailedExitOnTheWayBackInLeadsToTheClassesTab) {
     InClass::enter(app);
     service.failNext("1050", Fault::drop());
@@ -252,6 +267,15 @@ TEST_F(LiveLesson, BoardFollowsStrokesUndoAndQuickPageSwitches) {
         for (const auto &junk : {Value(), Value("x"), Value::list(), Value::list({0, 0, 0, 8, "["})})
             send(pdu, junk);
     EXPECT_THAT(strokes(), ElementsAre(6));
+}
+
+TEST_F(LiveLesson, APageThatCannotBeShownStillAsksForTheClassStatus) {
+    InClass::enter(app);
+    ExamData::getQuestionList()[1]->dataClip_pad = "no page";
+    service.clearLog();
+    room.turnTo(2);
+    app.settle();
+    EXPECT_EQ(service.count("1200"), 1) << "which starts the countdown on a first page";
 }
 
 TEST_F(LiveLesson, StrokesOfAPageTurnShowUntilTheNewPageArrives) {
@@ -366,7 +390,13 @@ TEST_F(LiveLesson, MemberListShowsThosePresent) {
     app.advance(6s);
     InClass::tapInTopBar(app, "members");
     EXPECT_TRUE(app.shows("19人"));
-    app.scrollTo("<b>19</b>");
+    const auto firstRow = app.positionOf("<b>1</b>").y();
+    EXPECT_NEAR(app.positionOf("<b>7</b>").y() - firstRow, 320, 0.5);
+    for (int drag = 0; drag < 3; ++drag)
+        app.drag({960, 900}, {960, 300});
+    app.advance(3s);
+    // Four rows make a content of 1280, of which the window shows the last 979.
+    EXPECT_NEAR(app.positionOf("<b>19</b>").y() - firstRow, 3 * 320 - (1280 - 979), 0.5);
 }
 
 // The end.

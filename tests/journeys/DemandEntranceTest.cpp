@@ -101,17 +101,22 @@ TEST_F(DemandEntrance, BlockWithoutLessonsTakesOnlyItsTitleBand) {
     EXPECT_NEAR(app.positionOf("最热").y() - app.positionOf("最新").y(), 181, 1);
 }
 
+// Both ways are measured in design units, whatever the screen's pixels.
 TEST_F(DemandEntrance, TapSurvivesATrembleButNotADragThatComesBack) {
     app.startAsGuest();
     openPage();
-    for (const auto &[travel, screens] : {std::pair{60, 1}, {6, 2}}) {
+    for (const auto &[travel, opens] :
+         {std::pair{QPointF(0, 60), false}, {QPointF(0, 6), true}, {QPointF(12, 0), false}, {QPointF(8, 0), true}}) {
+        SCOPED_TRACE(testing::Message() << travel.x() << "," << travel.y());
         const auto start = app.positionOf("初中");
         app.press(start);
-        app.moveTo(start - QPointF(0, travel));
+        app.moveTo(start - travel);
         app.moveTo(start);
         app.release();
         app.settle();
-        EXPECT_EQ(app.screens().size(), screens);
+        EXPECT_EQ(app.screens().size(), opens ? 2 : 1);
+        if (opens)
+            std::ignore = visit("NoLoginDemandListView");
     }
 }
 

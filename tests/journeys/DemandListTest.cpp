@@ -193,6 +193,20 @@ TEST_F(DemandList, FailedRefreshKeepsRowsAndPaging) {
     EXPECT_EQ(listOnShow().count(), 20);
 }
 
+// Every step of the list's scroll ends a row's tap, a sideways one too.
+TEST_F(DemandList, AnyStepOfTheListEndsARowsTap) {
+    logInAndEnterBy("new");
+    const auto name = nameAt(0);
+    const QPointF at = app.positionOf(name);
+    app.press(at);
+    app.moveTo(at + QPointF(20, 0));
+    app.release();
+    app.settle();
+    EXPECT_EQ(app.screen(), "DemandListView");
+    app.tap(name);
+    EXPECT_EQ(app.screen(), "DemandDetailView");
+}
+
 TEST_F(DemandList, GuestSendsNoTokenAndGetsTheGuestDetail) {
     app.startAsGuest();
     enterBy("new");

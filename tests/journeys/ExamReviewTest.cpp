@@ -1,3 +1,4 @@
+#include "core/base/qorin.h"
 #include "core/shell/LockScreenManager.h"
 #include "core/shell/ViewManager.h"
 #include "exams/ExamData.h"
@@ -113,6 +114,20 @@ TEST_F(ExamReview, WhileAnAnswerPhotoHangsTheCountsShowAndTheBackButtonIsInReach
     service.release();
     app.settle();
     EXPECT_FALSE(app.shows("已答:5/5"));
+}
+
+TEST_F(ExamReview, APaperRefusedWithoutWordsShowsNoToast) {
+    const auto refusal = Fault::answer(standin::failure(""));
+    service.failNext("/get_paper_info", refusal, 2);
+    Recordings::openReview(*this, sample::pastLesson);
+    EXPECT_EQ(service.count("/get_paper_info"), 2);
+    EXPECT_EQ(qorin::PopSp->childCount(), 0);
+    EXPECT_FALSE(LockScreenManager::isLocked());
+
+    service.failNext("/get_paper_info", Fault::answer(standin::failure("试卷不存在")), 2);
+    app.tapNamed("back");
+    Recordings::openReview(*this, sample::pastLesson);
+    EXPECT_TRUE(app.shows("试卷不存在"));
 }
 
 TEST_F(ExamReview, AHeldDownloadThatEndsShowsThePaper) {

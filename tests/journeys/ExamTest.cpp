@@ -1,4 +1,5 @@
 #include "core/base/LanguageManager.h"
+#include "core/net/HttpManager.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
 #include "exams/ClassData.h"
@@ -252,6 +253,35 @@ TEST_F(Exam, DeadlineWaitsForARunningSubmissionAndFollowsItsFailure) {
     EXPECT_EQ(app.screen(), "AnswerView");
 }
 
+// Nothing but the app's own lock holds input while a photo goes up, so what lifts that lock lets the student out.
+TEST_F(Exam, AHangingUploadLeavesTheWayOutToWhatLiftsTheLockAndSendsNothingTwice) {
+    enterClass();
+    addPhoto();
+    service.failNext(kUpload, Fault::hang());
+    submit();
+    EXPECT_TRUE(LockScreenManager::isLocked());
+
+    service.failNext("1200", Fault::drop());
+    stage().dispatch(Stage::Activate); // the class status that it asks for fails
+    app.settle();
+    confirmAlert();
+    app.settle();
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "AnswerView");
+    submit();
+    EXPECT_FALSE(LockScreenManager::isLocked()) << "the running submission turns this one away";
+    app.tapNamed("back");
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "ClassView");
+
+    service.release();
+    app.settle();
+    EXPECT_EQ(service.count(kUpload), 1);
+    EXPECT_EQ(service.count("1203"), 0);
+    EXPECT_FALSE(HttpManager::LongLock) << "the requests of the screens after it lock input again";
+}
+
 TEST_F(Exam, PaperWithoutQuestionsCanStillBeHandedIn) {
     service.school().paperOf(lesson()).questions.clear();
     app.logIn(sample::student);
@@ -268,16 +298,17 @@ TEST_F(Exam, LongPaperKeepsTheChosenNumberInView) {
     lesson().paperId = sample::longPaper;
     enterClass();
     app.drag({200, 1100}, {900, 1100}); // there is no question before the first
-    turnTo(6);
-    EXPECT_TRUE(app.showsNamed("question1"));
+    turnTo(6);                          // its button reaches past the screen's edge, so it comes to the left edge
+    EXPECT_FALSE(app.showsNamed("question1"));
+    EXPECT_EQ(qRound(app.positionOf("6").x()), 100);
     swipeLeft();
-    EXPECT_EQ(qRound(app.positionOf("7").x()), 90);
+    EXPECT_EQ(qRound(app.positionOf("7").x()), 280);
 
     app.tap("交卷");
     app.shot("exam-answer-card-long");
     app.drag({540, 1600}, {540, 600});
     app.tapNamed("cell49");
-    EXPECT_EQ(qRound(app.positionOf("50").x()), 990);
+    EXPECT_EQ(qRound(app.positionOf("50").x()), 980);
     app.tapNamed("back");
     EXPECT_EQ(app.screen(), "ClassView");
     EXPECT_EQ(service.count("1203"), 0);

@@ -2,6 +2,7 @@
 #include "core/shell/NavManager.h"
 #include "journeys/TeacherJourney.h"
 #include "support/MeTabTaps.h"
+#include "teachers/LikeTeacherData.h"
 #include "widgets/InfoListBox.h"
 
 namespace {
@@ -166,6 +167,25 @@ TEST_F(FollowedTeachers, ReopensWhereItWasLeft) {
     app.tapNamed("back");
     openList();
     EXPECT_TRUE(app.shows("王晓燕"));
+}
+
+TEST_F(FollowedTeachers, AtARestAsksForThePictureOfEveryTeacherThatWentPast) {
+    for (const auto &each : service.school().teachers)
+        follows().insert(each.id);
+    app.logIn(sample::student);
+    openList();
+    app.drag({540, 1700}, {540, 300}, 150ms);
+    app.settle();
+
+    QStringList asked;
+    for (const auto &request : service.requests("/rest/common/downloadHeadImage"))
+        asked << request.body()["another_user"].toText();
+    const auto teachers = LikeTeacherData::getListData();
+    const auto firstShown =
+        std::ranges::find_if(teachers, [&](const Value &teacher) { return app.shows(teacher["realName"].toText()); });
+    ASSERT_GT(firstShown - teachers.begin(), 6) << "the throw has gone past more than the first screen";
+    for (auto teacher = teachers.begin(); teacher != firstShown; ++teacher)
+        EXPECT_TRUE(asked.contains((*teacher)["account"].toText())) << (*teacher)["realName"].toText().toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/base/HeadData.h"
+#include "platform/device/Device.h"
 #include "platform/media/Images.h"
 #include "support/FakePhotos.h"
 #include "support/Journey.h"
@@ -49,7 +50,9 @@ TEST_F(NewHeadPicture, IsPickedMovedAndShownEverywhere) {
     EXPECT_TRUE(app.shows("已取消选择照片"));
     app.advance(3s);
 
+    Device::setKeepAwake(false);
     pickPhoto();
+    EXPECT_FALSE(Device::isKeptAwake()) << "only the exam's and the chat's pictures wake the screen";
     app.shot("head-crop");
     app.pinch(kWindowCentre, 3);
     app.drag(kWindowCentre, {1000, 60}); // far enough to uncover the window, and released over the top bar

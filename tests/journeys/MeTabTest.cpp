@@ -93,6 +93,17 @@ TEST_F(MeTabJourney, TheTilesAreParted359And720UnitsIn) {
     }
 }
 
+TEST_F(MeTabJourney, TheRowsStand148HighAtStepsOf150) {
+    app.useDevice(Device::Profile::Android, {1080, 1920});
+    app.logIn(sample::student);
+    tapThroughMeTab(app);
+    for (const qreal top : {988, 1138, 1288, 1438}) {
+        EXPECT_EQ(app.colorAt({540, top + 100}) & RGB_MASK, StyleConfig::C0) << top;
+        EXPECT_EQ(app.colorAt({540, top + 147}) & RGB_MASK, StyleConfig::C7) << top;
+        EXPECT_EQ(app.colorAt({540, top + 148.5}) & RGB_MASK, StyleConfig::C6) << top;
+    }
+}
+
 TEST_F(MeTabJourney, BadgesFollowTheMarksAndOutlastAFailedCount) {
     app.logIn(sample::student);
     ClientDataManager::addOrderLessonData(sample::bookedLesson);

@@ -1,3 +1,4 @@
+#include "core/base/LanguageManager.h"
 #include "support/AccountJourney.h"
 #include "support/Lists.h"
 #include "support/MeTabTaps.h"
@@ -120,6 +121,28 @@ TEST_F(Messages, AReplyWithoutACodeIsASuccess) {
     app.tap("删除");
     EXPECT_TRUE(app.shows("删除成功"));
     EXPECT_FALSE(app.shows("接口报错"));
+}
+
+TEST_F(Messages, AMenuLeftOpenWhileARefreshEmptiesTheListOnlySaysSo) {
+    app.tap("消息");
+    const auto noMessage = LanguageManager::getString("MyMessageViewDelBtnClickNoMessageTxt");
+    for (const auto *entry : {"全部标为已读", "批量删除"}) {
+        const auto kept = stored();
+        service.failNext(kList, Fault::hang());
+        pull();
+        app.tapNamed("menu");
+        stored().clear();
+        service.release();
+        app.settle();
+        service.clearLog();
+        app.tap(entry);
+        EXPECT_TRUE(app.shows(noMessage)) << entry;
+        EXPECT_EQ(service.count(kMarkAll), 0) << entry;
+        EXPECT_FALSE(app.shows("全选")) << entry;
+        letToastsFade();
+        stored() = kept;
+        pull();
+    }
 }
 
 TEST_F(Messages, ARefusedListCanBePulledAgain) {

@@ -1,6 +1,7 @@
 #include "account/PayCenter.h"
 #include "core/base/AppConfig.h"
 #include "core/session/MyOrderedLessonData.h"
+#include "platform/display/Stage.h"
 #include "support/AccountJourney.h"
 #include "support/MeTabTaps.h"
 
@@ -96,16 +97,18 @@ TEST_F(SecurityMenu, ShowsAndFollowsTheStateOfTheAccount) {
     EXPECT_THAT(browser.opened, testing::ElementsAre("tel:" + AppConfig::FIND_PASSWORD_TEL));
 }
 
-// A label keeps its shape, so on a 3:4 tablet a paragraph laid out at its design width would stop at three quarters.
-TEST_F(SecurityMenu, OnATabletTheTipsAndTheStepNotesSpanTheWidth) {
+// A label keeps its shape about its left edge, so on a 3:4 tablet a paragraph breaks at its design width and is drawn
+// three quarters as wide.
+TEST_F(SecurityMenu, OnATabletTheTipsAndTheStepNotesKeepTheirShape) {
     app.useDevice(Device::Profile::Ios, {768, 1024});
     open(sample::student);
     app.tap("安全小贴士");
-    EXPECT_NEAR(app.positionOf("请混合使用字母").x(), qorin::AppWidth / 2, 30);
+    const qreal shrink = stage().aspectCorrection().width();
+    EXPECT_NEAR(app.positionOf("请混合使用字母").x(), 65 + shrink * 950 / 2, 30);
     app.tapNamed("back");
     app.tap("支付密码");
     app.tap("获取验证码");
-    EXPECT_NEAR(app.positionOf("验证码已发送到你的手机").x(), qorin::AppWidth / 2, 30);
+    EXPECT_NEAR(app.positionOf("验证码已发送到你的手机").x(), 60 + shrink * (qorin::AppWidth - 120) / 2, 30);
 }
 
 TEST_F(SecurityMenu, APasswordChangeIsCheckedBeforeItIsSent) {

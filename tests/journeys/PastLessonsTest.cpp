@@ -4,6 +4,7 @@
 #include "platform/display/TextField.h"
 #include "review/MyReviewData.h"
 #include "support/Journey.h"
+#include "support/Lists.h"
 
 using standin::Fault;
 
@@ -96,6 +97,24 @@ TEST_F(PastLessons, AreSearchedFilteredAndKeptUntilAPull) {
     EXPECT_THAT(MyReviewData::dataList(), testing::IsEmpty());
 }
 
+// The list refreshes at an armed release itself, and a pull so long that it springs back refreshes nothing.
+TEST_F(PastLessons, APullRefreshesAtTheReleaseButNotFromASpringBack) {
+    service.clearLog();
+    app.press({540, 400});
+    app.moveTo({540, 400 + 2 * 650});
+    app.release();
+    app.settle();
+    EXPECT_EQ(queries(), "");
+
+    app.press({540, 400});
+    app.moveTo({540, 400 + 2 * 250});
+    app.release();
+    EXPECT_TRUE(app.shows("正在刷新..."));
+    EXPECT_EQ(listOnShow().position(), 0);
+    app.settle();
+    EXPECT_EQ(queries(), "12");
+}
+
 TEST_F(PastLessons, ARowLeadsToTheReviewAndTurnsGrey) {
     app.tap(kFirst);
     app.tap("回顾课程");
@@ -129,7 +148,7 @@ TEST_F(PastLessons, ASwipeUncoversTheDeletionAndOnlyATapSendsIt) {
     EXPECT_TRUE(app.shows(kSecond));
 }
 
-TEST_F(PastLessons, EditModeDeletesWhatIsTickedOnceTheServiceAgrees) {
+TEST_F(PastLessons, EditModeDeletesWhatIsTicked) {
     app.tapNamed("edit");
     app.tap(kSecond);
     app.shot("review-list-editing");
@@ -143,12 +162,6 @@ TEST_F(PastLessons, EditModeDeletesWhatIsTickedOnceTheServiceAgrees) {
 
     app.advance(5s);
     app.tap("全选");
-    service.failNext(kDeletion, Fault::answer(standin::failure("")));
-    app.tap("删除");
-    EXPECT_TRUE(app.shows("网络不好,请重试!"));
-    EXPECT_TRUE(app.shows(kFirst));
-
-    app.advance(5s);
     app.tap("删除");
     EXPECT_EQ(service.lastBody(kDeletion)["lessonIds"], "2001,2002,2003,2004,2005");
     EXPECT_TRUE(app.shows("这里还没有课程"));
@@ -157,15 +170,28 @@ TEST_F(PastLessons, EditModeDeletesWhatIsTickedOnceTheServiceAgrees) {
     EXPECT_EQ(app.screens(), QStringList{"LessonView"});
 }
 
-TEST_F(PastLessons, AnyReplyButARefusalEndsTheDeletionAndAFailedReloadShowsNothing) {
+TEST_F(PastLessons, AnyDeletionReplyEndsTheEditModeAndReloadsAndAFailedReloadShowsNothing) {
+    for (const auto &reply : {standin::failure(""), standin::failure("删除失败"), Value::record()}) {
+        app.tapNamed("edit");
+        app.tap(kFirst);
+        service.failNext(kDeletion, Fault::answer(reply));
+        service.clearLog();
+        app.tap("删除");
+        EXPECT_EQ(queries(), "12") << "the reload asks for both kinds again";
+        EXPECT_FALSE(app.shows("网络不好,请重试!"));
+        EXPECT_FALSE(app.shows("删除失败"));
+        EXPECT_FALSE(app.shows("全选")) << "the edit mode has ended";
+        EXPECT_TRUE(app.shows(kFirst)) << "the service had not deleted it";
+        app.advance(5s);
+    }
+
     app.tapNamed("edit");
     app.tap(kFirst);
-    service.failNext(kDeletion, Fault::answer(Value::record()));
+    service.failNext(kDeletion, Fault::answer(standin::failure("")));
     service.failNext(kPast, Fault::drop());
     app.tap("删除");
     EXPECT_EQ(service.count(kPast), 2);
-    EXPECT_FALSE(app.shows("网络不好,请重试!"));
-    EXPECT_FALSE(app.shows("全选")) << "the edit mode has ended";
+    EXPECT_FALSE(app.shows("全选"));
     EXPECT_TRUE(app.shows(kFirst));
     service.clearLog();
     app.tap(kSecond);
@@ -173,10 +199,10 @@ TEST_F(PastLessons, AnyReplyButARefusalEndsTheDeletionAndAFailedReloadShowsNothi
     EXPECT_EQ(queries(), "") << "a screen that closes above the list has it ask for nothing";
     reopen();
     EXPECT_EQ(queries(), "12");
-    EXPECT_TRUE(app.shows(kFirst)) << "the service had not deleted it";
+    EXPECT_TRUE(app.shows(kFirst));
 }
 
-TEST_F(PastLessons, TicksOutliveARefreshThatWasOnItsWay) {
+TEST_F(PastLessons, ARefreshThatWasOnItsWayBringsRecordsWithoutTicks) {
     service.failNext(kPast, Fault::hang());
     pull();
     app.tapNamed("edit");
@@ -185,5 +211,13 @@ TEST_F(PastLessons, TicksOutliveARefreshThatWasOnItsWay) {
     app.settle();
     EXPECT_FALSE(app.shows("免费"));
     app.tap("删除");
-    EXPECT_EQ(service.count(kDeletion), 1);
+    EXPECT_TRUE(app.shows("没有选择需要删除的课程！"));
+    EXPECT_EQ(service.count(kDeletion), 0);
+}
+
+TEST_F(PastLessons, ALessonWithoutAStartTimeShowsNoDate) {
+    const auto timeless = Value::record({{"lessonId", 2001}, {"examName", kFirst}, {"score", 40}});
+    service.failNext(kPast, Fault::answer(standin::successData({{"list", Value::list({timeless})}})));
+    pull();
+    EXPECT_TRUE(app.shows("-- 得分40"));
 }

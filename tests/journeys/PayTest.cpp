@@ -1,6 +1,7 @@
 #include "account/PayView.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/NavManager.h"
+#include "platform/display/Stage.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
 #include "support/WebPages.h"
@@ -49,13 +50,37 @@ TEST_F(Pay, BalanceEqualToThePriceIsEnoughAndAnAbandonedOfferHearsNothing) {
     EXPECT_EQ(coins(), 0);
 }
 
-TEST_F(Pay, OnATabletALongLessonNameFillsItsColumn) {
+// Its lines break at the column, as on a phone, and are drawn three quarters as wide from its left edge.
+TEST_F(Pay, OnATabletALongLessonNameKeepsItsShapeInItsColumn) {
     app.useDevice(Device::Profile::Ios, {768, 1024});
     app.logIn(sample::student);
     const QString name = QString("从顶点式到实际问题中的最值：二次函数，").repeated(3);
     open({sample::paidDemand.id, name, 12});
-    const qreal valueColumnCentre = (300 + qorin::AppWidth - 60) / 2;
-    EXPECT_NEAR(app.positionOf(name.left(20)).x(), valueColumnCentre, 30);
+    const qreal drawnCentre = 300 + stage().aspectCorrection().width() * (qorin::AppWidth - 60 - 300) / 2;
+    EXPECT_NEAR(app.positionOf(name.left(20)).x(), drawnCentre, 30);
+}
+
+// The rows below the name keep their height of 120 and move down by its lines after the first.
+TEST_F(Pay, ALongNameShowsWholeAndMovesTheRowsBelowDown) {
+    app.logIn(sample::student);
+    const QString longName = QString("从顶点式到实际问题中的最值：二次函数，").repeated(3);
+    std::vector<QPointF> offsets; // of the name's middle and of the price row, from the name row
+    for (const auto &name : {QString("二次函数"), longName}) {
+        open({sample::paidDemand.id, name, 12});
+        ASSERT_TRUE(app.shows(name));
+        const qreal nameRow = app.positionOf("课程名称").y();
+        offsets.emplace_back(app.positionOf(name).y() - nameRow, app.positionOf("课程价格").y() - nameRow);
+        EXPECT_NEAR(app.positionOf("账户余额").y() - nameRow, offsets.back().y() + 120, 1);
+        EXPECT_TRUE(app.shows("确认支付"));
+        if (name == longName)
+            app.shot("pay-long-name");
+        app.tapNamed("back");
+    }
+    EXPECT_NEAR(offsets[0].y(), 120, 1);
+    const qreal extraLines = 2 * (offsets[1].x() - offsets[0].x());
+    EXPECT_GT(extraLines, 80);
+    // to within what the text's counter-scale on a screen of another shape moves its middle
+    EXPECT_NEAR(offsets[1].y() - offsets[0].y(), extraLines, extraLines / 10);
 }
 
 TEST_F(Pay, UnknownBalanceLeavesThePanelAsItIs) {
@@ -86,6 +111,10 @@ TEST_F(Pay, UnknownBalanceIsNoAmountAndNoShortfall) {
     service.release();
     app.settle();
     EXPECT_TRUE(app.shows("￥200.00"));
+    EXPECT_FALSE(app.shows("去充值")) << "the panel goes with the balance that came";
+    confirm(sample::student.payPassword);
+    EXPECT_EQ(calls, QStringList("paid on PayView"));
+    EXPECT_EQ(coins(), sample::student.coins - sample::paidDemand.price);
 }
 
 // The me tab fetches the balance at every screen removal, so that a fetch may well fail while a payment is out.

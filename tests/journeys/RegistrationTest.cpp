@@ -79,6 +79,8 @@ TEST_F(Registration, FromTheLoginFormReturnsToItFilledIn) {
     app.tap("注 册");
     app.tap("确定");
     EXPECT_EQ(app.screen(), "LoginView");
+    EXPECT_EQ(ClientDataManager::getData(ClientDataManager::PASSPORT_DATA),
+              R"({"passport":"lanlan2027","password":"secret99","remeber":1})");
     EXPECT_THAT(ClientDataManager::getOrderLessonData(), testing::IsEmpty());
     app.tap("登 录");
     EXPECT_EQ(AccountData::Account(), "lanlan2027");

@@ -1,6 +1,7 @@
 #include "core/base/ClientDataManager.h"
 #include "core/shell/NavManager.h"
 #include "lessons/DemandLessonData.h"
+#include "platform/display/TextField.h"
 #include "support/Journey.h"
 #include "support/Lists.h"
 
@@ -37,6 +38,22 @@ protected:
             student().collection.push_back({id, AppDriver::kStartTime - index * kDay});
             ClientDataManager::addLesson(id, KeyColllection);
         }
+    }
+
+    // The check box of the row that shows this lesson.
+    static const Node &checkBoxOf(const QString &name) {
+        for (const auto &node : ViewManager::top()->subtree()) {
+            const auto *label = dynamic_cast<const TextField *>(node.get());
+            if (!label || label->text() != name)
+                continue;
+            for (const auto *row = node->parent(); row; row = row->parent()) {
+                for (const auto &part : row->children()) {
+                    if (part->name() == "check")
+                        return *part;
+                }
+            }
+        }
+        qFatal("No row shows that lesson.");
     }
 
     void swipeAndDelete(const QString &name) {
@@ -176,7 +193,7 @@ TEST_F(SavedLessons, PageThatArrivesInEditModeKeepsTheTicks) {
     app.tap(sample::collectedDemand.name); // in the edit mode only the check box ticks
     EXPECT_TRUE(app.shows("已选择0项"));
     for (const auto &lesson : {sample::collectedDemand, sample::boughtDemand})
-        app.tapAt({1000, app.positionOf(lesson.name).y()});
+        app.tapNode(checkBoxOf(lesson.name));
     service.release();
     app.settle();
     EXPECT_EQ(listOnShow().count(), 8);

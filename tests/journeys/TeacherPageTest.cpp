@@ -4,6 +4,7 @@
 #include "platform/device/ShareKit.h"
 #include "teachers/LikeTeacherData.h"
 #include "teachers/TeacherRecord.h"
+#include "widgets/RecycledList.h"
 
 namespace {
 
@@ -333,6 +334,36 @@ TEST_F(TeacherPage, AnEmptyOnDemandListCanBePulled) {
     service.release();
     app.settle();
     EXPECT_TRUE(app.shows(sample::freeDemand.name));
+}
+
+TEST_F(TeacherPage, TheOnDemandListTakesTheFirstReplyOfARefreshAndAPageAskedForAtOneRest) {
+    constexpr auto kLessons = "/rest/lesson/list";
+    auto &school = service.school();
+    addLessons(school.demandLessons, *school.demandLesson(sample::freeDemand), 27);
+    app.logIn(sample::student);
+    app.push("AppointLessonView", Value::record({{"account", sample::teacher.account}}));
+    Ref<RecycledList> list;
+    for (const auto &node : ViewManager::top()->subtree()) {
+        if (const auto found = std::dynamic_pointer_cast<RecycledList>(node))
+            list = found;
+    }
+    ASSERT_TRUE(list);
+    const int lessons = list->count();
+    service.clearLog();
+
+    service.failNext(kLessons, Fault::hang());
+    app.drag({540, 160}, {540, 1900});
+    list->dispatch(RecycledList::NEXT_PAGE); // as the same rest would
+    app.settle();
+    ASSERT_EQ(service.count(kLessons), 2);
+    for (const auto &request : service.requests(kLessons))
+        EXPECT_EQ(request.body()["startIndex"], 0) << "the refresh has forgotten the lessons that had come";
+    EXPECT_EQ(list->count(), lessons);
+
+    school.demandLessons.resize(school.demandLessons.size() - 27);
+    service.release();
+    app.settle();
+    EXPECT_EQ(list->count(), lessons) << "the later reply is not used";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/base/ClearCache.h"
+#include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
 #include "exams/ClassData.h"
@@ -73,6 +74,7 @@ TEST_F(TimetableJourney, GuestScrollsFiltersSearchesAndRefreshes) {
     for (const auto &request : service.requests(kTimetable)) {
         EXPECT_EQ(request.body()["accountID"], -1);
         EXPECT_FALSE(request.has("token"));
+        EXPECT_FALSE(request.has("studentID"));
     }
 }
 
@@ -93,6 +95,20 @@ TEST_F(TimetableJourney, FilterForgetsLowerChoicesAndBackChangesNothing) {
     EXPECT_FALSE(app.shows("学科"));
     app.tap("确定");
     EXPECT_THAT(shownLessons().first(2), ElementsAre("唐诗宋词鉴赏", "高考数学冲刺：导数"));
+}
+
+TEST_F(TimetableJourney, FilterSectionsStandOneUnderAnother) {
+    app.useDevice(Device::Profile::Android, {1080, 1920}); // where nothing is counter-scaled
+    app.startAsGuest();
+    app.tap("筛选");
+    app.tap("初中");
+    const auto grade = service.school().grades[21 - 14].name;
+    app.tap(grade);
+    const auto halfLabel = app.positionOf("学段").y() - (150 + 50);
+    const auto halfChip = 40;
+    // The stage section ends 100 below its chips, the grade section 50, and each label is 50 into its section.
+    EXPECT_NEAR(app.positionOf("年级").y() - app.positionOf("初中").y(), halfChip + 100 + 50 + halfLabel, 0.5);
+    EXPECT_NEAR(app.positionOf("学科").y() - app.positionOf(grade).y(), halfChip + 50 + 50 + halfLabel, 0.5);
 }
 
 TEST_F(TimetableJourney, NothingFoundSaysWhetherTheSearchOrTheFilterIsToBlame) {
@@ -124,6 +140,23 @@ TEST_F(TimetableJourney, FlingOpensNothingAndAFailedRefreshShowsUntilTheNextPres
     app.shot("lessons-refresh-failed");
     app.drag({540, 1200}, {540, 1180});
     EXPECT_FALSE(app.shows("刷新失败"));
+}
+
+TEST_F(TimetableJourney, ARefreshThatFailsLosesNoReplyOfALaterRequest) {
+    app.startAsGuest();
+    const auto first = std::ranges::find(service.school().lessons, "一般现在时", &Lesson::name);
+    service.failNext(kTimetable, Fault::hang(), 2);
+    pull();
+    app.advance(2s);
+    Clock::shiftWall(Duration(qint64(first->end - Clock::wallMs())) + 1min);
+    service.school().lesson(sample::freeLesson)->name = "分数加减法";
+    app.tap("一般现在时"); // a press puts the strip away, and the refresh goes on
+    app.tap("一般现在时"); // ended: the timetable is asked for again
+    app.advance(3500ms);   // by when the refresh has failed
+    ASSERT_EQ(service.count(kTimetable), 3);
+    service.release();
+    app.settle();
+    EXPECT_TRUE(app.shows("分数加减法"));
 }
 
 TEST_F(TimetableJourney, RowOpensTheDetailAndShowsABookingMadeThere) {
@@ -206,6 +239,16 @@ TEST_F(TimetableJourney, IsCachedUntilAClassEndsOrTheServiceWithdrawsEverything)
     EXPECT_TRUE(app.shows("没有符合搜索条件的课程哦!"));
 }
 
+TEST_F(TimetableJourney, ACachedTimetableIsShownAsAfterAStageTab) {
+    for (auto &lesson : service.school().lessons)
+        lesson.gradeId = 30; // no stage lists it
+    app.logIn(sample::student);
+    EXPECT_TRUE(app.shows("没有符合搜索条件的课程哦!"));
+    reopenTab();
+    EXPECT_EQ(service.count(kTimetable), 1);
+    EXPECT_TRUE(app.shows("没有符合筛选条件的课程哦!"));
+}
+
 TEST_F(TimetableJourney, FailureIsRetriedAndARefusalKeepsTheCache) {
     service.failNext(kTimetable, Fault::refuse());
     app.startAsGuest();
@@ -219,7 +262,8 @@ TEST_F(TimetableJourney, FailureIsRetriedAndARefusalKeepsTheCache) {
     app.advance(3s);
     service.failNext(kTimetable, Fault::answer(Value::record()));
     pull();
-    EXPECT_FALSE(app.shows("网络连接失败")); // a refusal without a message is not the network's doing
+    EXPECT_FALSE(app.shows("网络连接失败"));  // a refusal without a message is not the network's doing
+    EXPECT_EQ(qorin::PopSp->childCount(), 0); // nor is it an empty toast
 
     EXPECT_TRUE(OrderLessonListData::getData());
     ClearCache::clear();

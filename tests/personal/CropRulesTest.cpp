@@ -33,6 +33,13 @@ TEST(CropRules, AStepPastALimitIsRefused) {
     EXPECT_EQ(zoomed(1.9, 1.1), 1.9);
     EXPECT_EQ(zoomed(1, 0.8), 0.8);
     EXPECT_EQ(zoomed(0.85, 0.9), 0.85);
+
+    // Counter-scaled as on 1080 × 2400, the picture is drawn 0.8 high at a zoom of 1, and as tall as 2 at 2.5.
+    const QSizeF tall(1, 0.8);
+    EXPECT_EQ(zoomed(1, 0.9, tall), 1) << "no step smaller";
+    EXPECT_EQ(zoomed(2, 1.2, tall), 2) << "across it would pass 2";
+    EXPECT_EQ(zoomed(1, 1.5, tall), 1.5);
+    EXPECT_DOUBLE_EQ(zoomed(1.5, 0.9, tall), 1.35);
 }
 
 TEST(CropRules, TheCorrectionClosesTheGaps) {

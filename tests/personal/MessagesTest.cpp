@@ -64,3 +64,18 @@ TEST_F(MessageRow, InTheEditModeATapOnTheRowOnlyMarksItReadAndTheBoxTicksIt) {
     app.tapAt({1030, y + 55});
     EXPECT_TRUE(list->isSelected(message));
 }
+
+TEST_F(MessageRow, OnlyTheArrowsSquareFoldsAnOpenMessage) {
+    const auto list = place<RecycledList>(
+        {}, ListOptions{.size = {1080, 1920}, .makeRow = make<MyMessageList>, .heightOf = MyMessageList::heightOf});
+    const auto message =
+        Value::record({{"id", 1}, {"title", "充值到账"}, {"content", QString("您的金币已到账。").repeated(12)}});
+    list->setRecords({message});
+    app.tapAt({400, 120});
+    ASSERT_TRUE(MessageRecord(message).isExpanded());
+    for (const QPointF beside : {QPointF(1030, 30), QPointF(1030, 215), QPointF(930, 120)})
+        app.tapAt(beside);
+    EXPECT_TRUE(MessageRecord(message).isExpanded());
+    app.tapAt({1080 - 125 / 2.0, 120});
+    EXPECT_FALSE(MessageRecord(message).isExpanded());
+}

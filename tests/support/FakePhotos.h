@@ -18,6 +18,7 @@ public:
     void willChoose(const QImage &picture) { next = {Photos::Outcome::Chosen, picture}; }
     void willCancel() { next = {Photos::Outcome::Cancelled}; }
     void willFail() { next = {Photos::Outcome::Failed}; }
+    void willGiveNoPicture() { next = {Photos::Outcome::Undecodable}; }
 
     Photos::Result next{Photos::Outcome::Cancelled};
     std::vector<Photos::Source> asked;

@@ -8,7 +8,9 @@ class FollowedTeacherRow : public AppTest {};
 
 TEST_F(FollowedTeacherRow, ItsTextsGoAShorterWayThanTheDeleteArea) {
     const auto list = place<RecycledList>(
-        {}, ListOptions{.size = {1080, 1920}, .makeRow = make<LikeTeacherList>, .scrollsPerPress = true});
+        {}, ListOptions{.size = {1080, 1920},
+                        .makeRow = [] { return make<LikeTeacherList>(std::make_shared<ShownHeads>()); },
+                        .scrollsPerPress = true});
     list->setRecords({Value::record({{"accountId", 7}, {"realName", "王老师"}, {"yearsOfTeaching", 5}})});
     const QPointF closed = app.positionOf("王老师");
     EXPECT_FALSE(app.shows("取消关注"));

@@ -9,8 +9,14 @@ class LessonRows : public AppTest {
 protected:
     template <class Row>
     void showRow(const Value &record) {
-        const auto makeRow = [this] { return make<Row>(std::get<std::shared_ptr<typename Row::Memo>>(memos)); };
-        list = place<RecycledList>({}, ListOptions{.size = {1080, 1920}, .makeRow = makeRow, .tolerantTaps = true});
+        const auto makeRow = [this] {
+            if constexpr (std::is_same_v<Row, DemandLesson>)
+                return make<Row>(std::get<std::shared_ptr<DemandLesson::Memo>>(memos), travel);
+            else
+                return make<Row>(std::get<std::shared_ptr<typename Row::Memo>>(memos));
+        };
+        list = place<RecycledList>(
+            {}, ListOptions{.size = {1080, 1920}, .makeRow = makeRow, .scrollEndsTaps = ScrollEndsTaps::Never});
         list->on(RecycledList::LIST_CLICK, list.get(), [this] { ++taps; });
         list->setRecords({record});
     }
@@ -22,6 +28,7 @@ protected:
     }
 
     Ref<RecycledList> list;
+    DemandLesson::Travel travel = DemandLesson::Travel::OfFinger;
     std::tuple<std::shared_ptr<LessonList::Memo>, std::shared_ptr<DemandLesson::Memo>> memos{
         std::make_shared<LessonList::Memo>(), std::make_shared<DemandLesson::Memo>()};
     int taps = 0;
@@ -46,6 +53,13 @@ TEST_F(LessonRows, LiveRowCutsItsNameAndKeepsItsFirstStatus) {
     std::get<0>(memos)->clear();
     list->redraw();
     EXPECT_TRUE(app.shows("上课中"));
+}
+
+TEST_F(LessonRows, LiveRowNamesANewTeacherOnlyWhereTheNameIsMissing) {
+    const auto lesson = liveLesson();
+    lesson.set("teacherName", "");
+    showRow<LessonList>(lesson);
+    EXPECT_FALSE(app.shows("新老师")) << "an empty name is shown as it came";
 }
 
 TEST_F(LessonRows, LiveRowForgivesALooseTap) {
@@ -73,6 +87,14 @@ TEST_F(LessonRows, OnDemandRowWantsASteadyTapAndKeepsItsFirstPlayCount) {
     std::get<1>(memos)->clear();
     list->redraw();
     EXPECT_TRUE(app.shows("点播次数:8"));
+}
+
+TEST_F(LessonRows, OnDemandRowOfOneTeachersListWeighsOnlyTheListsWayUpAndDown) {
+    travel = DemandLesson::Travel::OfList;
+    showRow<DemandLesson>(Value::record({{"lessonName", "通分"}}));
+    EXPECT_TRUE(isTap({0, 16})) << "pulled at the top, the list goes half as far as the finger";
+    EXPECT_FALSE(isTap({0, 24}));
+    EXPECT_FALSE(isTap({14, 0}));
 }
 
 TEST_F(LessonRows, OnDemandRowStacksItsLinesAsDrawn) {

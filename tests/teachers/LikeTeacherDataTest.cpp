@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace LikeTeacherData;
@@ -36,6 +38,7 @@ TEST_F(FollowedModel, HoldsOneRecordForEachIdAndAnnouncesRealChanges) {
 }
 
 TEST_F(FollowedModel, SharesItsRecordsAndClearsSilently) {
+    EXPECT_TRUE(std::isnan(getPos())) << "no place is known before the list has been left";
     AddLikeTeacher(teacher(1, "甲"));
     getListData().front().set("read", 1);
     AddLikeTeacher(teacher(2, "乙"));

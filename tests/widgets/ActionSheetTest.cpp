@@ -4,6 +4,7 @@
 #include "support/AppTest.h"
 #include "support/FakeBrowser.h"
 #include "support/FakePhotos.h"
+#include "widgets/BaseBtn.h"
 #include "widgets/PhotoSource.h"
 
 using testing::ElementsAre;
@@ -32,6 +33,28 @@ TEST_F(ActionSheetTest, CallSheetDialsAndClosesOnlyByCancel) {
     EXPECT_EQ(tapsBeneath, 1);
 }
 
+// The panel comes up from as far below as the sheet asks, and the dim shows between its buttons.
+TEST_F(ActionSheetTest, SlidesInFromItsOwnDistanceWithNothingBetweenItsButtons) {
+    const auto cancelTop = [this] {
+        auto &sheet = *page().childByName("actionSheet");
+        qreal top = 0;
+        for (const auto &node : sheet.subtree()) {
+            if (dynamic_cast<const BaseBtn *>(node.get()))
+                top = sheet.globalToLocal(node->localToGlobal({})).y(); // the cancel button comes last
+        }
+        return top;
+    };
+    for (const qreal slide : {432.0, 960.0}) {
+        ActionSheet::open(page(),
+                          {.rows = {{"拍照", {}}, {"从相册选择", {}}}, .layout = {.rowGap = 20, .slide = slide}});
+        EXPECT_NEAR(cancelTop(), 1780 + slide, 0.5) << slide;
+        app.settle();
+        EXPECT_NEAR(cancelTop(), 1780, 0.5) << slide;
+        EXPECT_EQ(app.colorAt({540, 1620}), app.colorAt({540, 400})) << "the dim between the rows";
+        ActionSheet::remove(page());
+    }
+}
+
 class PhotoMenu : public AppTest {
 protected:
     void choose(const QString &row) {
@@ -52,6 +75,15 @@ TEST_F(PhotoMenu, HandsOverThePictureOfEitherSourceAndCloses) {
     EXPECT_THAT(photos.asked, ElementsAre(Photos::Source::Camera, Photos::Source::Library));
     EXPECT_THAT(received, ElementsAre(QSize(30, 20), QSize(30, 20)));
     EXPECT_FALSE(app.showsNamed("actionSheet"));
+}
+
+TEST_F(PhotoMenu, DropsAPictureThatCannotBeDecodedWithoutAWord) {
+    photos.willGiveNoPicture();
+    for (const auto *row : {"拍照", "从相册选择"}) {
+        choose(row);
+        EXPECT_THAT(app.texts(), testing::IsEmpty()) << row;
+    }
+    EXPECT_TRUE(received.isEmpty());
 }
 
 TEST_F(PhotoMenu, TellsWhyThereIsNoPictureAndCloses) {

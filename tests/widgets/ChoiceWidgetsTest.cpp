@@ -143,4 +143,10 @@ TEST_F(ChoiceWidgets, ThePhotoButtonIsGreyUntilAReleaseAnywhere) {
     EXPECT_EQ(app.colorAt({20, 49}), C0);
 }
 
+TEST_F(ChoiceWidgets, ThePhotoButtonsLabelStandsRightAfterItsPicture) {
+    const auto button = place<BitMapCenterWithTxtBtn>({0, 0}, "/res/global/im_add_camera.png", QSizeF(318, 98), "拍照");
+    const auto pair = button->childAt(0);
+    EXPECT_EQ(pair->childAt(1)->x(), pair->childAt(0)->right());
+}
+
 } // namespace

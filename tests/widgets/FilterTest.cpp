@@ -85,6 +85,21 @@ TEST_F(FilterBar, ClosesOnANewChoiceOrTheDimmerOnly) {
     EXPECT_THAT(app.texts(), ElementsAre("全部", "收费", "最新"));
 }
 
+TEST_F(FilterBar, ARowIsChosenOnlyByAReleaseOnItself) {
+    const QPointF free(540, 423);
+    for (const QPointF release : {QPointF(540, 533) /* "收费" */, QPointF(540, 1400) /* the dimmer */}) {
+        app.tapNamed(VerticalFilterBox::PAY);
+        app.drag(free, release);
+        EXPECT_EQ(bar->values().payType, 0) << release.y();
+        EXPECT_EQ(closings, 0) << release.y();
+        app.tapNamed(VerticalFilterBox::PAY);
+        closings = 0;
+    }
+    app.tapNamed(VerticalFilterBox::PAY);
+    app.drag(free, free + QPointF(200, 0));
+    EXPECT_EQ(bar->values().payType, 1);
+}
+
 TEST_F(FilterBar, TakesItsOpenPanelAlongWhenItLeaves) {
     app.tapNamed(VerticalFilterBox::PAY);
     bar->removeFromParent();
@@ -115,6 +130,15 @@ TEST_F(SubjectChooser, AChoiceRestartsTheColumnsToItsRight) {
         EXPECT_EQ(chooser->subjectId(), subjectId) << row;
     }
     EXPECT_TRUE(app.shows("一年级"));
+}
+
+TEST_F(SubjectChooser, APressThatTurnsIntoADragChoosesNothingEvenInAColumnThatFits) {
+    int closes = 0;
+    chooser->on(BaseScreenArea::CLOSE, chooser.get(), [&] { ++closes; });
+    app.drag({140, 425}, {140, 725}); // from "初中" down over the dim
+    EXPECT_EQ(chooser->subjectId(), 141);
+    EXPECT_TRUE(app.shows("一年级"));
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(SubjectChooser, OnlyTheDimClosesIt) {

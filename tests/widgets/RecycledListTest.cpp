@@ -1,5 +1,6 @@
 #include "widgets/RecycledList.h"
 
+#include "core/base/CommDisplay.h"
 #include "core/base/qorin.h"
 #include "support/AppTest.h"
 #include "widgets/DeletableRow.h"
@@ -127,6 +128,36 @@ TEST_F(Lists, ATapOpensARowButNeitherADragNorThePressThatStopsAGlide) {
     EXPECT_EQ(takeLog().size(), 1);
 }
 
+// What ends a press on a row as a tap: the list's movement, every step of the scroll, or the row's own limits.
+TEST_F(Lists, AListSaysWhichOfItsMovementsEndATap) {
+    struct Case {
+        ScrollEndsTaps rule;
+        QPointF way;
+        bool tap;
+    };
+    const Case cases[] = {
+        {ScrollEndsTaps::WhenItMoves, {15, 0}, true}, {ScrollEndsTaps::WhenItMoves, {0, -15}, false},
+        {ScrollEndsTaps::Always, {15, 0}, false},     {ScrollEndsTaps::Always, {0, 0}, true},
+        {ScrollEndsTaps::Never, {0, -15}, true},
+    };
+    for (const auto &[rule, way, tap] : cases) {
+        SCOPED_TRACE(testing::Message() << int(rule) << " " << way.x() << "," << way.y());
+        show(30, {.scrollEndsTaps = rule}, {.swipe = SwipeStyle::Follow});
+        const QPointF at(150, yOf(2) + 60);
+        app.press(at);
+        if (!way.isNull())
+            app.moveTo(at + way);
+        // A list that ends a tap at any of its steps keeps the highlight until the release.
+        if (rule == ScrollEndsTaps::Always) {
+            EXPECT_EQ(app.colorAt(at + way), C7);
+        }
+        app.release();
+        app.settle();
+        EXPECT_EQ(takeLog(), tap ? QStringList{"open 2"} : QStringList{});
+        EXPECT_EQ(app.colorAt(at + way), C0);
+    }
+}
+
 TEST_F(Lists, SeparatorsShowAtEveryPosition) {
     show(20);
     for (const qreal position : {0.0, 0.5, 1.0, 1.5}) {
@@ -166,6 +197,28 @@ TEST_F(Lists, BackToTopStandsAtFourFifthsOverWhicheverRowLiesThere) {
     EXPECT_THAT(takeLog(), IsEmpty());
 }
 
+// In the window, the button stays a fifth of the window above the rows' end, also while the list is pulled past it.
+TEST_F(Lists, BackToTopInTheWindowFollowsTheEndOfTheRows) {
+    show(20, {.backTopPlace = BackTopPlace::Window});
+    const auto backTopY = [this] {
+        for (const auto &node : screen->subtree()) {
+            if (node->name() == "backTop")
+                return Comm::PosToStageY(*node) - kTop;
+        }
+        return -1.0;
+    };
+    list->scrollTo(10 * kRow);
+    EXPECT_DOUBLE_EQ(backTopY(), kWindow * 4 / 5);
+    list->scrollTo(20 * kRow);
+    app.press({540, 1500});
+    app.moveTo({540, 1300});
+    EXPECT_NEAR(backTopY(), 20 * kRow - kWindow / 5 - list->position(), 0.01);
+    EXPECT_LT(backTopY(), kWindow * 4 / 5 - 50);
+    app.release();
+    app.settle();
+    EXPECT_NEAR(backTopY(), kWindow * 4 / 5, 0.01);
+}
+
 TEST_F(Lists, PullingRefreshesFromItsThresholdAndAFailureStaysUntilTheNextPress) {
     show(3);
     const qreal restingY = yOf(0);
@@ -194,24 +247,44 @@ TEST_F(Lists, PullingRefreshesFromItsThresholdAndAFailureStaysUntilTheNextPress)
     EXPECT_FALSE(app.shows("刷新失败"));
     EXPECT_NEAR(yOf(0), restingY, 1);
 
-    pullDown(700);
+    pullDown(300);
     list->setRecords(lessons(10, 12));
     EXPECT_FALSE(app.shows("正在刷新..."));
     app.tap(title(10));
     EXPECT_THAT(takeLog(), ElementsAre("refresh", "open 10"));
 }
 
-TEST_F(Lists, ALongListLetsGoOfATooLongPullAndRefreshesBackAtItsTop) {
-    show(30);
-    app.press({540, 300});
-    app.moveTo({540, 300 + 2 * 700});
-    EXPECT_THAT(takeLog(), IsEmpty()); // it is on its way back
-    app.moveTo({540, 1800});
-    app.release();
-    app.settle();
-    EXPECT_THAT(takeLog(), ElementsAre("refresh"));
-    EXPECT_TRUE(app.shows("正在刷新..."));
-    EXPECT_EQ(list->position(), 0);
+// The pull arms and disarms as it goes: a list that springs back from too long a pull ends unarmed.
+TEST_F(Lists, ALongListRefreshesWhenItHasComeBackToItsTopButNeverFromASpringBack) {
+    struct Case {
+        const char *list;
+        ListOptions options;
+        bool atRelease;
+    };
+    const Case cases[] = {
+        {"gliding back first", {}, false},
+        {"at the release", {.refresh = RefreshOptions{.startsAtRelease = true}}, true},
+    };
+    for (const auto &[name, options, atRelease] : cases) {
+        SCOPED_TRACE(name);
+        show(30, options);
+        app.press({540, 300});
+        app.moveTo({540, 300 + 2 * 650});
+        app.moveTo({540, 300 + 2 * 650}, 500ms);
+        app.release();
+        app.settle();
+        EXPECT_THAT(takeLog(), IsEmpty());
+        EXPECT_FALSE(app.shows("正在刷新..."));
+
+        app.press({540, 300});
+        app.moveTo({540, 300 + 2 * 300});
+        app.release();
+        EXPECT_EQ(takeLog(), atRelease ? QStringList{"refresh"} : QStringList{});
+        app.settle();
+        EXPECT_EQ(takeLog(), atRelease ? QStringList{} : QStringList{"refresh"});
+        EXPECT_TRUE(app.shows("正在刷新..."));
+        EXPECT_EQ(list->position(), 0);
+    }
 }
 
 TEST_F(Lists, TheEndAsksForOnePageAtATimeWithoutAFooter) {
@@ -242,6 +315,35 @@ TEST_F(Lists, TheEndAsksForOnePageAtATimeWithoutAFooter) {
     EXPECT_THAT(takeLog(), ElementsAre("page 10", "page 10"));
 }
 
+// Armed near the end, the request waits for the next rest outside the edit mode, wherever the list then stands.
+TEST_F(Lists, AnArmedPageGoesAtTheNextRestWhereverItIs) {
+    const qreal end = 8 * kRow - kWindow;
+    const auto nearEndAndBack = [this, end] {
+        app.press({540, 1500});
+        app.moveTo({540, 1500 - end - 20});
+        app.moveTo({540, 1500 - end + 120});
+        app.moveTo({540, 1500 - end + 120}, 500ms); // held, so that it does not glide on
+        app.release();
+        app.settle();
+    };
+    for (const bool arms : {false, true}) {
+        SCOPED_TRACE(arms);
+        show(8, {.armsNextPage = arms});
+        nearEndAndBack();
+        EXPECT_EQ(takeLog(), arms ? QStringList{"page 8"} : QStringList{});
+        EXPECT_LT(list->position(), end - 30); // where it does not ask of itself
+    }
+    list->appendRecords({});
+    list->setEditing(true);
+    list->scrollTo(end);
+    app.drag({540, 1000}, {540, 900});
+    EXPECT_THAT(takeLog(), IsEmpty());
+    list->setEditing(false);
+    list->scrollTo(0);
+    app.drag({540, 900}, {540, 1000});
+    EXPECT_THAT(takeLog(), ElementsAre("page 8"));
+}
+
 TEST_F(Lists, AnEmptyListShowsItsPanelBelowTheHeaderAndCanBePulled) {
     show(0, {.background = C6});
     const auto banner = make<Node>();
@@ -255,6 +357,19 @@ TEST_F(Lists, AnEmptyListShowsItsPanelBelowTheHeaderAndCanBePulled) {
     EXPECT_THAT(app.texts(), IsEmpty());
     list->setRecords(lessons(0, 1));
     EXPECT_NEAR(yOf(0), kTop + 360 + kRow / 2, 20);
+}
+
+TEST_F(Lists, TheStripStandsInTheMiddleOfItsRoomAndMayTakeTheEmptyPanelAway) {
+    for (const bool drops : {false, true}) {
+        SCOPED_TRACE(drops);
+        show(0, {.refresh = RefreshOptions{.threshold = 250, .stripRoom = 180}, .refreshDropsEmpty = drops});
+        pullDown(250);
+        EXPECT_THAT(takeLog(), ElementsAre("refresh"));
+        EXPECT_NEAR(app.positionOf("正在刷新...").y(), kTop + 15 + 150 / 2, 2);
+        EXPECT_EQ(app.shows("还没有课程"), !drops);
+        list->setRecords({});
+        EXPECT_TRUE(app.shows("还没有课程"));
+    }
 }
 
 TEST_F(Lists, RowsOfDifferentHeightsStack) {
@@ -328,6 +443,46 @@ TEST_F(Lists, AListThatScrollsPerPressMovesOnlyForAPressBesideTheRowsOrARowsVert
     app.drag({540, 1500}, {540, 1500 + 500}); // below the last row
     EXPECT_THAT(takeLog(), ElementsAre("open 0", "refresh"));
     EXPECT_FALSE(list->scroll()._canScrollToY);
+}
+
+// A row that follows the finger takes its first 20 design units, on any screen, as undecided: the press is still a tap.
+TEST_F(Lists, ARowThatFollowsTheFingerDecidesAfterTwentyUnits) {
+    struct Case {
+        QPointF way;
+        bool tap;
+        bool scrolls;
+        bool opens;
+    };
+    const Case cases[] = {
+        {{0, -10}, true, false, false},   {{0, -21}, false, true, false},  {{21, 0}, false, false, false},
+        {{-119, 0}, false, false, false}, {{-121, 0}, false, false, true},
+    };
+    for (const auto &[way, tap, scrolls, opens] : cases) {
+        SCOPED_TRACE(testing::Message() << way.x() << "," << way.y());
+        show(30, {.scrollEndsTaps = ScrollEndsTaps::Never}, {.swipe = SwipeStyle::Follow});
+        const QPointF at(600, yOf(2));
+        app.press(at);
+        app.moveTo(at + way);
+        app.release();
+        app.settle();
+        EXPECT_EQ(takeLog(), tap ? QStringList{"open 2"} : QStringList{});
+        if (scrolls) {
+            EXPECT_GT(list->position(), 0); // the list follows the undecided finger as well
+        }
+        EXPECT_EQ(app.shows("删除"), opens);
+    }
+}
+
+TEST_F(Lists, OnlyTheCheckBoxTicksARowThatTicksOnItsBox) {
+    show(30, {}, {.wholeRowTicks = false});
+    list->setEditing(true);
+    const qreal y = yOf(1);
+    const auto box = QPointF(1080 - 45 - 28, y);
+    for (const QPointF beside : {box - QPointF(60, 0), box + QPointF(0, 50)})
+        app.tapAt(beside);
+    EXPECT_THAT(list->selected(), IsEmpty());
+    app.tapAt(box + QPointF(35, 35));
+    EXPECT_EQ(list->selected().size(), 1);
 }
 
 TEST_F(Lists, ADeleteAreaThatTakesTheReleaseForgivesASlightMove) {

@@ -54,6 +54,36 @@ TEST_F(TopBarTest, LongTitleStaysCentredAndClearOfTheItems) {
     EXPECT_DOUBLE_EQ(bar->title().bounds().center().x(), 540);
 }
 
+// A title box of the bar's own width ignores the items' room and leaves the cut to the caller.
+TEST_F(TopBarTest, TitleOfAFixedWidthIsShownWholeBesideWideItems) {
+    const auto bar = place<TopBar>({}, "", TopBarOptions{.onBack = note("back"), .titleWidth = 540});
+    bar->addText("得分:100.5分 得分:100.5分", {});
+    bar->setTitle("小学五年级数学分数");
+
+    EXPECT_TRUE(app.shows("小学五年级数学分数"));
+    EXPECT_FALSE(app.shows("…"));
+    EXPECT_DOUBLE_EQ(bar->title().x(), 270);
+}
+
+class TopBarOnTheDesignScreen : public AppTest {
+    void SetUp() override {
+        app.useDevice(Device::Profile::Android, {1080, 1920});
+        app.startEmpty();
+    }
+};
+
+TEST_F(TopBarOnTheDesignScreen, DrawsItsLineOnTheRowsItIsGiven) {
+    for (const auto &[top, width] : {std::pair<qreal, qreal>{148, 2}, {148, 1}, {150, 1}}) {
+        const auto bar =
+            place<TopBar>({}, "", TopBarOptions{.color = StyleConfig::C0, .lineWidth = width, .lineTop = top});
+        app.settle();
+        for (int row = 146; row <= 152; ++row)
+            EXPECT_EQ((app.colorAt({540, qreal(row)}) & RGB_MASK) == StyleConfig::C5, row >= top && row < top + width)
+                << top << " " << width << " " << row;
+        bar->removeFromParent();
+    }
+}
+
 class WebPageBar : public AppTest {
     void SetUp() override {
         app.useDevice(Device::Profile::Android, {720, 1280});

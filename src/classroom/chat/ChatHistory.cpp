@@ -23,16 +23,22 @@ ChatHistory::ChatHistory(const Value::Items &records, const Callback<> &onClose)
     _positionBar = add();
     addArrow("closeHistory", "/res/global/im_arrow_bottom-09.png", onClose);
     _list->scroll().on(Scroll::EFFECT_SCROLL, this, &ChatHistory::drawPositionBar);
+    for (const auto &record : records)
+        _headsDue.insert(ChatRecord(record).index());
     _list->setRecords(records, kEnd);
+    _headsDue.clear();
 }
 
 void ChatHistory::append(const ChatRecord &record) {
+    _headsDue.insert(record.index());
     _list->appendRecords({record.value()});
     _list->scrollTo(kEnd);
+    _headsDue.clear();
 }
 
 Ref<ListRow> ChatHistory::makeRow() {
-    const auto row = make<IMMessageList>();
+    const auto row =
+        make<IMMessageList>([this](const ChatRecord &record) { return _headsDue.contains(record.index()); });
     row->on(IMMessageList::PIC_CLICK, this, [this](const Value &tap) { dispatch(IMMessageList::PIC_CLICK, tap); });
     return row;
 }

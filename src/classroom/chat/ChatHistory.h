@@ -5,6 +5,8 @@
 #include "classroom/chat/ChatRecord.h"
 #include "widgets/RecycledList.h"
 
+#include <set>
+
 class ChatHistory final : public ChatBox {
 public:
     // It passes on its rows' `IMMessageList::PIC_CLICK`.
@@ -18,5 +20,8 @@ private:
     void drawPositionBar();
 
     Ref<RecycledList> _list;
+    // The records whose rows may ask for the sender's head: those of the opening, and each new one, while the list
+    // shows them for the first time.
+    std::set<int> _headsDue;
     Ref<Node> _positionBar;
 };

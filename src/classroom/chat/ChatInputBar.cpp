@@ -9,14 +9,16 @@ namespace {
 constexpr QRectF kField{39, 15, 1017, 98};
 constexpr qreal kFieldCorner = 15;
 constexpr QSizeF kButtonSize{140, 98};
-constexpr QSizeF kInputSize{kField.width() - kButtonSize.width(), kField.height()};
+// The typed text, in the bar: it takes the taps that start the editing.
+constexpr QRectF kInput{50, (ChatBox::kBarHeight - 70) / 2, 860, 70};
 constexpr qreal kLastButtonX = kField.right() + 1;
 
 } // namespace
 
 ChatInputBar::ChatInputBar() : ChatBox(kBarHeight), _field(add()) {
     setKeepsFocus(true);
-    _input = addAt<BaseInput>(kField.topLeft(), InputOptions{.size = kInputSize, .look = InputLook::Plain});
+    _input = addAt<BaseInput>(
+        kInput.topLeft(), InputOptions{.size = kInput.size(), .look = InputLook::Plain, .field = {{}, kInput.size()}});
     _input->setName("chatInput");
     _input->on(BaseInput::FOCUS_IN, this, [this] { setEditing(true); });
     _input->on(BaseInput::FOCUS_OUT, this, &ChatInputBar::onFocusOut);

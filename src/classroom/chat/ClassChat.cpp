@@ -76,18 +76,18 @@ void ClassChat::onRightChange() {
         _panel->setNoSendMsg();
 }
 
+// The arrow points the new way at once, and takes taps again when the panel has arrived.
 void ClassChat::slidePanel() {
     _arrow->setTouchable(false);
-    if (_panel->isVisible())
+    if (_panel->isVisible()) {
         _panel->hide();
-    else
+        _arrow->changeImg(kLeft, kLeftPressed);
+    } else {
         _panel->show();
+        _arrow->changeImg(kRight, kRightPressed);
+    }
 }
 
 void ClassChat::showArrow() {
     _arrow->setTouchable(true);
-    if (_panel->isVisible())
-        _arrow->changeImg(kRight, kRightPressed);
-    else
-        _arrow->changeImg(kLeft, kLeftPressed);
 }

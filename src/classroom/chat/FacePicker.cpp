@@ -41,7 +41,7 @@ FacePicker::FacePicker(const Callback<const QString &> &onFace) : ChatBox(kHeigh
     scroll->setViewPort(pages);
     scroll->on(Scroll::EFFECT_END, this, [this, scroll = scroll.get()] { showPage(scroll->page()); });
 
-    _dots = Comm::scaleToSmallSize(addAt({(kWidth - (pageCount() - 1) * kDotStep) / 2, kPageHeight}));
+    _dots = Comm::keepAspect(addAt({(kWidth - (pageCount() - 1) * kDotStep) / 2, kPageHeight}));
     showPage(0);
 }
 

@@ -18,7 +18,7 @@ IMFaceBox::IMFaceBox(const Faces::Face &face) {
     const auto picture = addChild(BaseBitMap::icon(face.path));
     picture->centreIn({{}, kSize});
 
-    const auto frame = Comm::scaleToSmallSize(add());
+    const auto frame = Comm::keepAspect(add());
     frame->graphics().strokeRect(picture->bounds() + kFrameMargins, {StyleConfig::C5});
     frame->setVisible(false);
     onPressAndRelease(*this, [frame](bool pressed) { frame->setVisible(pressed); });

@@ -20,7 +20,7 @@ void IMImgView::init() {
     const auto content = make<Node>();
     content->graphics().hitRect(kScreen.adjusted(0, 0, 0, 1)); // one unit more, so that it gives way to a drag
     if (const auto image = param()["bmd"].as<QImage>(); !image.isNull()) {
-        const auto picture = Comm::scaleToSmallSize(content->add<Picture>(image));
+        const auto picture = Comm::keepAspect(content->add<Picture>(image));
         picture->setScale(std::min(kScreen.width() / image.width(), kScreen.height() / image.height()));
         picture->centreIn(kScreen);
     }

@@ -32,8 +32,8 @@ qreal measure(const ChatRecord &record) {
 
 } // namespace
 
-IMMessageList::IMMessageList()
-    : ListRow({kWidth, kLineRowHeight}, ListBoxOptions{.needBg = false}),
+IMMessageList::IMMessageList(HeadRule mayAskForHead)
+    : ListRow({kWidth, kLineRowHeight}, ListBoxOptions{.needBg = false}), _mayAskForHead(std::move(mayAskForHead)),
       _head(addAt<HeadPicture>({0, kMargin}, HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false})),
       _text(addAt<ChatLabel>({kTextX, 0}, kTextWidth, TextOptions{.wrap = true})),
       _name(addAt<ChatLabel>({kTextX, 0}, kNameWidth, TextOptions{.ellipsis = true})), _box(add()) {
@@ -56,6 +56,8 @@ void IMMessageList::prepare(bool isNewRecord) {
         return;
     _hasAsked = false;
     _head->setAccount(record().account(), record().sex());
+    if (_mayAskForHead(record()))
+        _head->fetch();
 }
 
 void IMMessageList::showList() {
@@ -100,10 +102,6 @@ void IMMessageList::showPicture() {
     picture->setScale(std::min(area.width() / image.width(), area.height() / image.height()));
     picture->centreY(area.height(), area.top());
     picture->keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-void IMMessageList::loadPictures() {
-    _head->fetch();
 }
 
 // Each time the row comes into view without its picture, also in the middle of a scroll.

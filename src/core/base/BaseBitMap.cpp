@@ -40,7 +40,7 @@ Ref<Picture> BaseBitMap::getBitMap(const QString &path) {
 }
 
 Ref<Picture> BaseBitMap::icon(const QString &path, Qt::Alignment anchor) {
-    return Comm::scaleToSmallSize(getBitMap(path), anchor);
+    return Comm::keepAspect(getBitMap(path), anchor);
 }
 
 void BaseBitMap::getBitMapByLoad(const QString &path) {

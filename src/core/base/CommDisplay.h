@@ -3,6 +3,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/display/Node.h"
+#include "platform/display/Stage.h"
 
 using Orientation = Device::Orientation;
 
@@ -24,12 +25,20 @@ void Rotate(Orientation orientation);
 void setStageDisplayStateFull();
 void setStageDisplayStateNoFull();
 
-// Keeps a picture, a label or a whole group undistorted under the layers' uneven stretch: it is drawn at the smaller
-// of the two factors, shrunk towards the anchor within its own bounds. Its position, scale and size read the same on
-// every screen, so it may be called at any time, and twice; what lies inside such a group is not shrunk again.
-// Things that must stay close together, such as an icon and its text, go into one group.
+// Counter-scales a node: its own scale becomes the one at which it is drawn at the smaller of the layers' two
+// factors both ways, about its origin, replacing whatever scale it had. Calling it again changes nothing. Its size then
+// reads as it is drawn, and nothing inside it is counter-scaled again.
 template <class T>
-Ref<T> scaleToSmallSize(Ref<T> node, Qt::Alignment anchor = Qt::AlignCenter) {
+Ref<T> scaleToSmallSize(Ref<T> node) {
+    node->setEvenScale(Stage::instance().aspectCorrection());
+    return node;
+}
+
+// Keeps a picture or a group of things that belong together, such as an icon and its text, undistorted as it is
+// drawn: it is shrunk towards the anchor within its own bounds, and its position, scale and size read the same on
+// every screen, so that it may be called at any time, and twice. Nothing inside it is corrected again.
+template <class T>
+Ref<T> keepAspect(Ref<T> node, Qt::Alignment anchor = Qt::AlignCenter) {
     node->keepAspect(anchor);
     return node;
 }

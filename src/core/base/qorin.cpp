@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr QSize kTestBuildWindow{420, 630};
+constexpr QSize kTestBuildArea{420, 630};
 constexpr auto kStripChangeTime = 300ms;
 constexpr auto kDim = "dim";
 // Some Android devices report a very high status bar that shrinks to this in landscape.
@@ -49,7 +49,7 @@ void undim(Node &host) {
 void measureDevice() {
     using namespace qorin;
     if (AppConfig::isTestBuild())
-        Device::configure(Device::profile(), kTestBuildWindow);
+        Device::configure(Device::profile(), Device::screenAround(kTestBuildArea));
     const auto screen = Device::screenSize();
     const auto visible = Device::visibleArea();
     GlobalWidth = visible.width();

@@ -72,7 +72,7 @@ VersionUpdateBox::VersionUpdateBox(const QString &changeLog, bool isOptional)
 
     const auto content = make<Node>();
     content->add<BaseText>(changeLog, kChangeLogArea.width() - 1, F3, C2, Align::Left,
-                           TextOptions{.html = true, .wrap = true, .leading = 10});
+                           TextOptions{.html = true, .wrap = true});
     const auto scroll = make<Scroll>();
     scroll->setPos(kChangeLogArea.topLeft());
     scroll->setSize(kChangeLogArea.width(), kChangeLogArea.height());

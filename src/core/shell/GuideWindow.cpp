@@ -52,12 +52,11 @@ GuideWindow::GuideWindow() : _scroll(make<Scroll>()) {
 
     const GlobalBtn::Style style{
         .color = StyleConfig::C0, .pressedAlpha = 0.2, .fontSize = StyleConfig::F1, .corner = 115, .border = 4};
-    const auto start = Comm::scaleToSmallSize(content->add<GlobalBtn>(kButtonSize, "开始学习之旅", style));
+    const auto start = Comm::keepAspect(content->add<GlobalBtn>(kButtonSize, "开始学习之旅", style));
     start->setPos(lastPageX + (AppWidth - kButtonSize.width()) / 2, kButtonBottom - kButtonSize.height());
     start->on(GlobalBtn::BTN_CLICK, this, [this] { dispatch(GUIDE_END); });
 
     _scroll->setSize(AppWidth, AppHeight);
-    _scroll->setScale((AppWidth + 2) / AppWidth, 1); // the missing unit stays off the screen
     _scroll->setViewPort(content);
     _scroll->pageScrollingEnabled = true;
     _scroll->_canScrollToY = false;
@@ -65,7 +64,7 @@ GuideWindow::GuideWindow() : _scroll(make<Scroll>()) {
     _scroll->on(Scroll::EFFECT_END, this, &GuideWindow::drawDots);
     addChild(_scroll);
 
-    _dots = Comm::scaleToSmallSize(addAt({0, kDotsTop}));
+    _dots = Comm::keepAspect(addAt({0, kDotsTop}));
     _dots->setTakesInput(false);
     drawDots();
     _dots->centreX(AppWidth);

@@ -9,6 +9,8 @@ namespace {
 
 using Target = ShareKit::Target;
 
+constexpr QPointF kMenuAnchor{320, 460};
+
 std::optional<ShareKit> kit;
 
 void onResult(ShareKit::Result result) {
@@ -30,7 +32,7 @@ void ShareManager::Init() {
 void ShareManager::showShareArea() {
     if (!kit)
         return;
-    kit->showMenu({Target::WeChat, Target::Moments, Target::QQ, Target::QZone},
+    kit->showMenu({Target::WeChat, Target::Moments, Target::QQ, Target::QZone}, {.point = kMenuAnchor},
                   {.title = shareStr + "\n" + shareDescStr,
                    .titleUrl = AppConfig::DOWNLOAD_PAGE_URL,
                    .imageUrl = imgPath,

@@ -31,8 +31,8 @@ public:
         const qreal pixelsPerUnit = std::max(qorin::ScaleX, qorin::ScaleY);
         const QSize screen(int(std::ceil(AppWidth * pixelsPerUnit)), int(std::ceil(AppHeight * pixelsPerUnit)));
         addPicture("/res/splash/background.jpg", screen)->setSize(AppWidth, AppHeight);
-        Comm::scaleToSmallSize(addPicture("/res/splash/logo.png"))->centreIn(kLogoBand);
-        const auto company = Comm::scaleToSmallSize(addPicture("/res/splash/company.png"));
+        Comm::keepAspect(addPicture("/res/splash/logo.png"))->centreIn(kLogoBand);
+        const auto company = Comm::keepAspect(addPicture("/res/splash/company.png"));
         company->setPos((AppWidth - company->width()) / 2, kCompanyBottom - company->height());
         if (AppConfig::isTestBuild()) {
             const auto label = add<BaseText>("测试版本:" + Comm::getAppVersion(), AppWidth, StyleConfig::F3,

@@ -22,6 +22,10 @@ struct {
     bool exited = false;
 } device;
 
+int statusBarHeight(int screenHeight) {
+    return device.profile == Device::Profile::Ios ? screenHeight / kScreensPerStatusBar : 0;
+}
+
 // The window must fit the desktop in landscape too.
 QSize fittedToDesktop() {
     const auto desktop = QGuiApplication::primaryScreen()->availableSize();
@@ -61,8 +65,14 @@ QSize Device::screenSize() {
 }
 
 QRect Device::visibleArea() {
-    const int statusBar = device.profile == Profile::Ios ? device.screen.height() / kScreensPerStatusBar : 0;
-    return QRect({}, device.screen).adjusted(0, statusBar, 0, 0);
+    return QRect({}, device.screen).adjusted(0, statusBarHeight(device.screen.height()), 0, 0);
+}
+
+QSize Device::screenAround(QSize visible) {
+    QSize screen = visible;
+    while (screen.height() - statusBarHeight(screen.height()) < visible.height())
+        screen.rheight()++;
+    return screen;
 }
 
 Device::Orientation Device::orientation() {

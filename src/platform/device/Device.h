@@ -18,6 +18,8 @@ void configure(Profile profile, QSize screen = {});
 // area; Android keeps its own outside.
 [[nodiscard]] QSize screenSize();
 [[nodiscard]] QRect visibleArea();
+// The portrait screen whose visible area has this size under the chosen profile.
+[[nodiscard]] QSize screenAround(QSize visible);
 
 [[nodiscard]] Orientation orientation();
 void setOrientation(Orientation orientation);

@@ -20,7 +20,7 @@ using Done = Callback<const Result &>;
 std::function<Result(Source)> currentTwin;
 
 Result resultOf(const QImage &picture) {
-    return {picture.isNull() ? Outcome::Failed : Outcome::Chosen, picture};
+    return {picture.isNull() ? Outcome::Undecodable : Outcome::Chosen, picture};
 }
 
 void answer(const Done &done, const Result &result) {
@@ -32,14 +32,17 @@ void openCamera(const Done &done) {
     if (!takePhoto)
         return answer(done, {Outcome::Failed});
     takePhoto(stage().window(), [done](const std::optional<QImage> &photo) {
-        answer(done, photo ? resultOf(*photo) : Result{Outcome::Cancelled});
+        if (!photo)
+            return answer(done, {Outcome::Cancelled});
+        answer(done, photo->isNull() ? Result{Outcome::Failed} : Result{Outcome::Chosen, *photo});
     });
 }
 
 Result readPicture(const QString &path) {
     QFile file(path);
-    const bool readable = file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileBytes;
-    return resultOf(readable ? Images::decode(file.read(file.size())) : QImage());
+    if (!file.open(QIODevice::ReadOnly))
+        return {Outcome::Failed};
+    return resultOf(file.size() <= kMaxFileBytes ? Images::decode(file.read(file.size())) : QImage());
 }
 
 void openLibrary(const Done &done) {

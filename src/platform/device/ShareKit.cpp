@@ -24,6 +24,7 @@ constexpr QRgb kDividerColor = 0xF2F2F2;
 constexpr auto kSlideTime = 250ms;
 
 ShareKit::Content offered;
+ShareKit::Anchor anchored;
 
 struct Look {
     const char *caption;
@@ -84,11 +85,16 @@ private:
 
 } // namespace
 
-void ShareKit::showMenu(const QList<Target> &targets, const Content &content) const {
+void ShareKit::showMenu(const QList<Target> &targets, Anchor anchor, const Content &content) const {
     offered = content;
+    anchored = anchor;
     make<ShareMenu>(targets, _setup.onResult)->open();
 }
 
 const ShareKit::Content &ShareKit::lastContent() {
     return offered;
+}
+
+const ShareKit::Anchor &ShareKit::lastAnchor() {
+    return anchored;
 }

@@ -5,6 +5,7 @@
 #include "platform/events/Owner.h"
 
 #include <QMap>
+#include <QPointF>
 #include <QString>
 
 class ShareKit {
@@ -36,13 +37,21 @@ public:
         QString url;
     };
 
+    // Where a phone's menu points: the tip of its arrow, and one bit for each direction that the arrow may take.
+    struct Anchor {
+        QPointF point;
+        int arrowDirections = kAnyDirection;
+    };
+    static constexpr int kAnyDirection = 15;
+
     explicit ShareKit(Setup setup) : _setup(std::move(setup)) {}
 
-    // The menu rises from the bottom of the screen.
-    void showMenu(const QList<Target> &targets, const Content &content) const;
+    // The desktop's menu rises from the bottom of the screen, wherever it is anchored.
+    void showMenu(const QList<Target> &targets, Anchor anchor, const Content &content) const;
 
-    // What the latest menu offered to share.
+    // What the latest menu offered to share, and where it was anchored.
     [[nodiscard]] static const Content &lastContent();
+    [[nodiscard]] static const Anchor &lastAnchor();
 
 private:
     Setup _setup;

@@ -227,7 +227,19 @@ void Node::centreY(qreal height, qreal top) {
 }
 
 void Node::keepAspect(std::optional<Qt::Alignment> anchor) {
-    editPlace([&](Place &place) { place.aspectAnchor = anchor; });
+    editPlace([&](Place &place) {
+        place.aspectAnchor = anchor;
+        place.hasEvenScale = false;
+    });
+}
+
+void Node::setEvenScale(QSizeF factors) {
+    editPlace([&](Place &place) {
+        place.scaleX = factors.width();
+        place.scaleY = factors.height();
+        place.aspectAnchor.reset();
+        place.hasEvenScale = true;
+    });
 }
 
 QTransform Node::layoutTransform() const {
@@ -236,7 +248,7 @@ QTransform Node::layoutTransform() const {
 
 QTransform Node::transform() const {
     const auto layout = layoutTransform();
-    if (!_place.aspectAnchor || aspectKeeper() != this)
+    if (!correctsAsDrawn())
         return layout;
     const auto box = layout.mapRect(_clip ? localBounds() & *_clip : localBounds());
     const auto anchor = *_place.aspectAnchor;
@@ -255,8 +267,12 @@ const Node *Node::aspectKeeper() const {
         return nullptr;
     const Node *outermost = nullptr;
     for (const auto *node = this; node; node = node->_parent)
-        outermost = node->_place.aspectAnchor ? node : outermost;
+        outermost = node->_place.aspectAnchor || node->_place.hasEvenScale ? node : outermost;
     return outermost;
+}
+
+bool Node::correctsAsDrawn() const {
+    return _place.aspectAnchor && aspectKeeper() == this;
 }
 
 QTransform Node::globalTransform() const {

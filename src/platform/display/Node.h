@@ -103,6 +103,9 @@ public:
     // Undoes the stage's uneven stretch for this node and all inside it, by drawing it narrower or lower towards the
     // anchor within its own bounds. Layout is not affected: position, scale and size read as before on every screen.
     void keepAspect(std::optional<Qt::Alignment> anchor = Qt::AlignCenter);
+    // Undoes that stretch for this node and all inside it by its own scale, which becomes `factors` about its origin,
+    // whatever it was; its size then reads as it is drawn. Nothing inside it is corrected again.
+    void setEvenScale(QSizeF factors);
     // Where the node ends.
     [[nodiscard]] qreal right() const { return x() + width(); }
     [[nodiscard]] qreal bottom() const { return y() + height(); }
@@ -175,6 +178,8 @@ protected:
 
     // The outermost of this node and its ancestors that keeps its aspect; null when none does, or none needs to.
     [[nodiscard]] const Node *aspectKeeper() const;
+    // Whether this node is that keeper, and corrects the stretch as it is drawn rather than by its scale.
+    [[nodiscard]] bool correctsAsDrawn() const;
     // How a node that keeps its aspect is drawn narrower or lower: the stage's correction, unless the node evens out
     // one direction itself.
     [[nodiscard]] virtual QSizeF aspectFactors() const;
@@ -193,6 +198,7 @@ private:
         qreal alpha = 1;
         bool visible = true;
         std::optional<Qt::Alignment> aspectAnchor;
+        bool hasEvenScale = false;
 
         bool operator==(const Place &) const = default;
     };

@@ -15,14 +15,23 @@ QRectF pixelsOf(const Sketch::Outline &outline, const QTransform &toPixels, qrea
     return toPixels.mapRect(outline.path.controlPointRect()).adjusted(-reach, -reach, reach, reach);
 }
 
+// The sheet's units that an outline covers, with room for its thickness at any scale that the sheet is likely to be
+// shown at.
+QRectF unitsOf(const Sketch::Outline &outline) {
+    const qreal reach = std::max(outline.thickness, 1) * 2;
+    return outline.path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+}
+
 } // namespace
 
-Sketch::Sketch(QSizeF size) : _size(size) {
+Sketch::Sketch(QSizeF size) : _size(size), _extent({}, size) {
     setTouchable(false);
 }
 
 void Sketch::append(Outline outline) {
-    repaintUnder(_outlines.emplace_back(std::move(outline)));
+    const auto &added = _outlines.emplace_back(std::move(outline));
+    takeIn(added);
+    repaintUnder(added);
 }
 
 void Sketch::removeLast() {
@@ -31,12 +40,37 @@ void Sketch::removeLast() {
     repaintUnder(_outlines.back());
     _outlines.pop_back();
     _bands.clear();
+    fitExtent();
 }
 
 void Sketch::clear() {
     const Change change(*this);
     _outlines.clear();
     _bands.clear();
+    _extent = QRectF({}, _size);
+}
+
+void Sketch::takeIn(const Outline &outline) {
+    if (outline.path.isEmpty())
+        return;
+    const auto extent = _extent.united(unitsOf(outline));
+    if (extent == _extent)
+        return;
+    const Change change(*this);
+    _extent = extent;
+    _bands.clear(); // cut to the former extent
+}
+
+void Sketch::fitExtent() {
+    QRectF extent({}, _size);
+    for (const auto &outline : _outlines) {
+        if (!outline.path.isEmpty())
+            extent = extent.united(unitsOf(outline));
+    }
+    if (extent == _extent)
+        return;
+    const Change change(*this);
+    _extent = extent;
 }
 
 void Sketch::repaintUnder(const Outline &outline) {
@@ -53,21 +87,20 @@ void Sketch::paintContent(QPainter &painter) {
     if (std::exchange(_toPixels, toPixels) != toPixels)
         _bands.clear();
 
-    const QRectF sheet({}, _size);
-    const auto shown = toPixels.mapRect(globalTransform().inverted().mapRect(shownArea(sheet)));
+    const auto shown = toPixels.mapRect(globalTransform().inverted().mapRect(shownArea(_extent)));
     const auto origin = (toScreen.map(QPointF()) * density).toPoint();
     painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
     for (int index = qFloor(shown.top() / kBandHeight); index * kBandHeight < shown.bottom(); ++index) {
         auto &band = _bands[index];
         catchUp(band, index, density);
-        RasterCache::blit(painter, origin + QPoint(0, index * kBandHeight), band.pixels);
+        RasterCache::blit(painter, origin + band.origin, band.pixels);
     }
     painter.setWorldTransform(toScreen);
 }
 
 void Sketch::catchUp(Band &band, int index, qreal density) const {
-    const QRect area =
-        QRect(0, index * kBandHeight, INT_MAX, kBandHeight) & _toPixels.mapRect(QRectF({}, _size)).toAlignedRect();
+    const auto sheet = _toPixels.mapRect(_extent).toAlignedRect();
+    const QRect area = QRect(sheet.left(), index * kBandHeight, sheet.width(), kBandHeight) & sheet;
     const auto toBand = _toPixels * QTransform::fromTranslate(-area.x(), -area.y());
     std::optional<Coverage::Pen> pen;
     for (; band.outlinesDrawn < _outlines.size(); ++band.outlinesDrawn) {
@@ -77,6 +110,7 @@ void Sketch::catchUp(Band &band, int index, qreal density) const {
         if (band.pixels.isNull()) {
             band.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
             band.pixels.fill(Qt::transparent);
+            band.origin = area.topLeft();
         }
         if (!pen)
             pen.emplace(band.pixels);

@@ -114,7 +114,7 @@ TextLayout TextField::layOut(const StyledText &styled) const {
 }
 
 qreal TextField::glyphStretch() const {
-    return _wrap && aspectKeeper() == this ? Stage::instance().aspectCorrection().width() : 1;
+    return _wrap && correctsAsDrawn() ? Stage::instance().aspectCorrection().width() : 1;
 }
 
 QSizeF TextField::aspectFactors() const {

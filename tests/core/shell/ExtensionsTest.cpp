@@ -105,6 +105,8 @@ TEST_F(Share, OffersTheCardAndSaysThatNoClientIsInstalled) {
     EXPECT_THAT(app.texts(), ElementsAre("分享到", "微信好友", "朋友圈", "QQ好友", "QQ空间", "取消"));
     EXPECT_EQ(ShareKit::lastContent().title, "分数的加减法\n一起加入吧！");
     EXPECT_EQ(ShareKit::lastContent().url, "https://example.org/get");
+    EXPECT_EQ(ShareKit::lastAnchor().point, QPointF(320, 460));
+    EXPECT_EQ(ShareKit::lastAnchor().arrowDirections, 15);
     app.shot("share-menu");
 
     app.tap("朋友圈");

@@ -38,14 +38,14 @@ Photos::Result choose(const QByteArray &content) {
 
 } // namespace
 
-TEST(Photos, LibraryReportsAPictureAFailureOrACancel) {
+TEST(Photos, LibraryReportsAPictureOneThatHoldsNoneOrACancel) {
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     const auto chosen = choose(Images::encodeJpeg(picture));
     EXPECT_EQ(chosen.outcome, Outcome::Chosen);
     EXPECT_EQ(chosen.picture.size(), picture.size());
 
-    EXPECT_EQ(choose("no picture").outcome, Outcome::Failed);
+    EXPECT_EQ(choose("no picture").outcome, Outcome::Undecodable);
     EXPECT_EQ(request(Photos::Source::Library, &QDialog::reject).outcome, Outcome::Cancelled);
 }
 
