@@ -190,6 +190,10 @@ TEST_F(Exam, RefusedPaperKeepsItsAnswersAndUploadsAPhotoAgainOnlyWhenItWasChange
     app.tapNamed("thumbnail");
     app.shot("exam-photo-preview");
     app.tap("更换");
+    // The sheet's buttons are rounded: the very corner of the upper one shows the dim over the black page.
+    EXPECT_NE(app.colorAt({0, 1630}), StyleConfig::C6);
+    EXPECT_EQ(app.colorAt({10, 1640}), StyleConfig::C6);
+    app.shot("exam-photo-change");
     app.tap("更换");
     EXPECT_FALSE(app.showsNamed("thumbnail"));
     app.shot("exam-photo-source");
