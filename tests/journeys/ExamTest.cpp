@@ -72,19 +72,17 @@ protected:
     }
     QString sentAnswers() { return service.lastBody("1203")["answers"].toText(); }
 
-    // The boxes of the labels of the line on show that holds `text`, in design units, from the left.
+    // The boxes of the labels of the line on show that holds `text`, from the left, as the screen lays them out.
     static std::vector<QRectF> lineHolding(const QString &text) {
         std::vector<QRectF> boxes;
         for (const auto &node : ViewManager::top()->subtree()) {
             const auto *label = dynamic_cast<const BaseText *>(node.get());
             if (!label || label->text() != text || !boxes.empty())
                 continue;
-            for (const auto &part : label->parent()->children()) {
-                const auto corner = [&](QPointF point) {
-                    return qorin::ViewSp->globalToLocal(part->parent()->localToGlobal(point));
-                };
-                boxes.emplace_back(corner(part->bounds().topLeft()), corner(part->bounds().bottomRight()));
-            }
+            const auto &line = *label->parent();
+            EXPECT_EQ(line.parent(), ViewManager::top());
+            for (const auto &part : line.children())
+                boxes.push_back(part->bounds().translated(line.pos()));
         }
         return boxes;
     }
