@@ -1,4 +1,6 @@
 #include "core/base/qorin.h"
+#include "exams/AnwserCardBox.h"
+#include "exams/IndexQuestionBtn.h"
 #include "support/AppTest.h"
 #include "widgets/BaseBtn.h"
 #include "widgets/BaseText.h"
@@ -65,6 +67,23 @@ TEST_P(CounterScaling, AToastsLabelKeepsItsShapeInTheMiddleOfItsStretchedBackgro
     EXPECT_EQ(box->localBounds(), background);
     EXPECT_NEAR(label->bounds().center().x(), background.center().x(), 1e-6);
     EXPECT_NEAR(label->bounds().center().y(), background.center().y(), 1e-6);
+}
+
+TEST_P(CounterScaling, AQuestionButtonCounterScalesAsAWholeAndAnAnswerCellOnlyItsLabel) {
+    const auto button = qorin::ViewSp->add<IndexQuestionBtn>("12");
+    const auto number = only<BaseText>(*button);
+    expectCounterScaled(*button);
+    expectStretched(*number);
+    EXPECT_EQ(number->pos(), QPointF(0, (IndexQuestionBtn::kSize.height() - number->textHeight()) / 2));
+
+    for (const auto kind : {AnwserCardBox::Kind::Answered, AnwserCardBox::Kind::Unanswered}) {
+        const auto cell = qorin::ViewSp->add<AnwserCardBox>(3, kind);
+        const auto label = only<BaseText>(*cell);
+        expectStretched(*cell);
+        expectCounterScaled(*label);
+        EXPECT_NEAR(label->bounds().center().x(), AnwserCardBox::kSize.width() / 2, 1e-6);
+        EXPECT_DOUBLE_EQ(label->y(), (AnwserCardBox::kSize.height() - label->textHeight()) / 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
