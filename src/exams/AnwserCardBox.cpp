@@ -21,6 +21,7 @@ AnwserCardBox::AnwserCardBox(int number, Kind kind) {
         .hitRect(area)
         .fillRoundRect(area, kCorner, isAnswered ? C0 : C12)
         .strokeRoundRect(area, kCorner, {C5, 2});
-    add<BaseText>(text, area.width(), F2, C4, Align::Center)->centreIn(area);
-    keepAspect(); // a square cell stays one, however the screen stretches the design
+    // The cell stretches with the design; only its label counter-scales, as every label does.
+    const auto label = add<BaseText>(text, area.width(), F2, C4, Align::Center);
+    label->setY((area.height() - label->textHeight()) / 2);
 }

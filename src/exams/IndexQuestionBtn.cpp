@@ -1,6 +1,7 @@
 #include "exams/IndexQuestionBtn.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/CommDisplay.h"
 #include "core/base/StyleConfig.h"
 
 namespace {
@@ -16,10 +17,15 @@ IndexQuestionBtn::IndexQuestionBtn(const QString &number, QRgb color) : _color(c
     graphics().hitRect(area);
     _circle = addChild(BaseBitMap::getBitMap(circle + ".png"));
     _chosenCircle = addChild(BaseBitMap::getBitMap(circle + "_selected.png"));
+    _circle->centreIn(area);
+    _chosenCircle->centreIn(area);
     _number = add<BaseText>(number, area.width(), kNumberSize, color, Align::Center);
-    for (const auto &child : children())
-        child->centreIn(area);
-    keepAspect();
+    _number->_needAutoScaleToSmallSize = false;
+    // The button counter-scales as a whole, about its origin, so its label is placed in it only then.
+    whenOnStage([this, area] {
+        Comm::scaleToSmallSize(ref());
+        _number->setPos({(area.width() - _number->width()) / 2, (area.height() - _number->textHeight()) / 2});
+    });
     show(false);
     on(PointerEvent::Click, this, &IndexQuestionBtn::setChose);
 }

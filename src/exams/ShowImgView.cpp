@@ -5,6 +5,7 @@
 #include "exams/AnswerPhoto.h"
 #include "exams/ExamQuestion.h"
 #include "widgets/ActionSheet.h"
+#include "widgets/BaseBtn.h"
 #include "widgets/Scroll.h"
 #include "widgets/TopBar.h"
 
@@ -50,7 +51,8 @@ void ShowImgView::addPhoto(const QImage &photo) {
 
 void ShowImgView::offerChange() {
     ActionSheet::open(*this, {.rows = {{.text = LanguageManager::getString("global_change"),
-                                        .onTap = {this, &ShowImgView::confirmChange}}}});
+                                        .onTap = {this, &ShowImgView::confirmChange}}},
+                              .layout = {.corner = BaseBtn::Style{}.corner}});
 }
 
 void ShowImgView::confirmChange() {

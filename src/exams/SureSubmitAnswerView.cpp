@@ -1,5 +1,7 @@
 #include "exams/SureSubmitAnswerView.h"
 
+#include <algorithm>
+
 #include "core/base/LanguageManager.h"
 #include "core/net/HttpManager.h"
 #include "exams/AnwserCardBox.h"
@@ -16,8 +18,7 @@ namespace {
 
 constexpr qreal kWidth = qorin::AppWidth;
 constexpr QRectF kMinutesArea{0, 220, kWidth, 60};
-constexpr QRectF kCountArea{0, 320, kWidth, 60};
-constexpr qreal kWordGap = 12;
+constexpr qreal kCountGap = 50; // between the minutes line and the count line
 constexpr QRectF kSubmitArea{0, qorin::AppHeight - 140, kWidth, 140};
 constexpr qreal kCardTop = 440;
 constexpr int kColumns = 5;
@@ -28,21 +29,23 @@ QString text(const QString &keyEnd) {
     return LanguageManager::getString("SureSubmitAnswerView" + keyEnd);
 }
 
-// A sentence with a blue figure in it, in the middle of the area.
-Ref<Node> sentence(const QRectF &area, const QString &before, const QString &figure = {}, const QString &after = {}) {
+// A sentence with a blue figure in it, its parts side by side and centred on one another, its left edge at 0.
+Ref<Node> sentence(const QString &before, const QString &figure = {}, const QString &after = {}) {
     auto line = make<Node>();
-    qreal x = 0;
+    std::vector<Ref<BaseText>> parts;
     const auto addPart = [&](const QString &part, int size, QRgb color) {
-        if (part.isEmpty())
-            return;
-        const auto label = line->addAt<BaseText>({x, 0}, part, BaseText::kFit, size, color);
-        label->centreY(area.height());
-        x = label->right() + kWordGap;
+        if (!part.isEmpty())
+            parts.push_back(line->addAt<BaseText>({parts.empty() ? 0 : parts.back()->right(), 0}, part, BaseText::kFit,
+                                                  size, color));
     };
     addPart(before, F2, C3);
     addPart(figure, F1, C1);
     addPart(after, F2, C3);
-    line->centreIn(area);
+    qreal height = 0;
+    for (const auto &part : parts)
+        height = std::max(height, part->height());
+    for (const auto &part : parts)
+        part->centreY(height);
     line->keepAspect();
     return line;
 }
@@ -61,7 +64,7 @@ void SureSubmitAnswerView::init() {
                                                 .lineTop = TopBar::kHeight - 1});
     showMinutes(param());
     addCountLine();
-    addAt<BaseBtn>(kSubmitArea.topLeft(), kSubmitArea.size(), text("SubmitExamBtnTxt"), BaseBtn::Style{.corner = 0})
+    addAt<BaseBtn>(kSubmitArea.topLeft(), kSubmitArea.size(), text("SubmitExamBtnTxt"))
         ->on(PointerEvent::Click, this, &SureSubmitAnswerView::submit);
     complate();
 }
@@ -74,17 +77,18 @@ void SureSubmitAnswerView::entered() {
 void SureSubmitAnswerView::showMinutes(const Value &time) {
     if (_minutesLine)
         _minutesLine->removeFromParent();
-    _minutesLine = addChild(
-        sentence(kMinutesArea, text("ExamTimeCase1Part1Txt"), time["min"].toText(), text("ExamTimeCase1Part2Txt")));
+    _minutesLine =
+        addChild(sentence(text("ExamTimeCase1Part1Txt"), time["min"].toText(), text("ExamTimeCase1Part2Txt")));
+    _minutesLine->centreIn(kMinutesArea);
 }
 
 void SureSubmitAnswerView::addCountLine() {
     const auto open = std::ssize(_questions) - std::ranges::count_if(_questions, &ExamQuestion::isAnswered);
-    if (open == 0)
-        addChild(sentence(kCountArea, text("ExamTimeCase2Part3Txt")));
-    else
-        addChild(
-            sentence(kCountArea, text("ExamTimeCase1Part3Txt"), QString::number(open), text("ExamTimeCase1Part4Txt")));
+    const auto line = addChild(
+        open == 0 ? sentence(text("ExamTimeCase2Part3Txt"))
+                  : sentence(text("ExamTimeCase1Part3Txt"), QString::number(open), text("ExamTimeCase1Part4Txt")));
+    line->centreX(kWidth);
+    line->setY(line->y() + _minutesLine->bottom() + kCountGap - line->bounds().top());
 }
 
 void SureSubmitAnswerView::addAnswerCard() {

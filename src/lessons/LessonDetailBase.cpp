@@ -19,7 +19,7 @@ void LessonDetailBase::init() {
                                                   .lessonId = param()["lessonId"],
                                                   .id = param()["id"],
                                                   .keeper = param(),
-                                                  .reuseKept = _lesson.showType() == LessonRecord::SHOW_REVIEW,
+                                                  .reuseKept = !_lesson.loadsPaperAfresh(),
                                                   .onLoaded = {this, &LessonDetailBase::buildBody},
                                                   .onFailed = {this, [this] { buildBody(nullptr); }}});
     complate();
@@ -30,8 +30,7 @@ void LessonDetailBase::entered() {
 }
 
 void LessonDetailBase::destory() {
-    const auto mode = _lesson.showType();
-    if (mode == LessonRecord::SHOW_APPOINTFRIST || mode == LessonRecord::SHOW_APPOINTLIST)
+    if (_lesson.loadsPaperAfresh())
         ExamPackage{_lesson.examId()}.remove();
     View::destory();
 }

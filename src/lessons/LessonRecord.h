@@ -87,6 +87,11 @@ public:
 
     void prepareDetail(const Opening &opening) const;
     [[nodiscard]] QString showType() const { return _record["showType"].toText(); }
+    // Opened for booking, a detail shows the paper as it stands now: it loads it at every visit and keeps no package
+    // of it afterwards. Opened any other way, it reuses what an earlier visit kept.
+    [[nodiscard]] bool loadsPaperAfresh() const {
+        return showType() == SHOW_APPOINTFRIST || showType() == SHOW_APPOINTLIST;
+    }
     [[nodiscard]] bool hideNva() const { return _record["hideNva"].toBool(); }
     void setHideNva() const { _record.set("hideNva", true); }
     // For the teacher's page, which is opened with this record: the tab bar stays hidden when that closes.

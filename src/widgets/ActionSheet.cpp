@@ -37,10 +37,10 @@ ActionSheet::ActionSheet(const Content &content)
             ->centreIn(strip);
     }
     for (const auto &row : content.rows) {
-        addButton(row, y);
+        addButton(row, y, layout.corner);
         y += stride;
     }
-    addButton({cancelText, {this, &ActionSheet::slideAway}, StyleConfig::C2}, cancelY);
+    addButton({cancelText, {this, &ActionSheet::slideAway}, StyleConfig::C2}, cancelY, layout.corner);
     Tween::to(_panel, kSlideTime).y(0);
 }
 
@@ -66,9 +66,9 @@ void ActionSheet::remove(Node &screen) {
         sheet->removeFromParent();
 }
 
-void ActionSheet::addButton(const Row &row, qreal y) {
+void ActionSheet::addButton(const Row &row, qreal y, qreal corner) {
     const BaseBtn::Style style{
-        .color = StyleConfig::C6, .pressedColor = StyleConfig::C7, .textColor = row.color, .corner = 0};
+        .color = StyleConfig::C6, .pressedColor = StyleConfig::C7, .textColor = row.color, .corner = corner};
     _panel->addAt<BaseBtn>({0, y}, kRowSize, row.text, style)->on(PointerEvent::Click, this, [onTap = row.onTap] {
         onTap();
     });

@@ -14,6 +14,7 @@ struct SheetLayout {
     qreal cancelGap = 10;               // above the cancel button
     qreal bottomMargin = 0;             // under the cancel button
     qreal slide = qorin::AppHeight / 2; // how far below its place the panel starts, and goes back to
+    qreal corner = 0;                   // of every button
 };
 
 class ActionSheet : public Node {
@@ -47,7 +48,7 @@ public:
     static void remove(Node &screen);
 
 private:
-    void addButton(const Row &row, qreal y);
+    void addButton(const Row &row, qreal y, qreal corner);
     void slideAway();
 
     Ref<Node> _panel;

@@ -1,4 +1,6 @@
 #include "core/base/LanguageManager.h"
+#include "core/base/StyleConfig.h"
+#include "core/base/qorin.h"
 #include "core/net/HttpManager.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
@@ -11,6 +13,7 @@
 #include "support/FakePhotos.h"
 #include "support/InClass.h"
 #include "support/ProbeView.h"
+#include "widgets/BaseText.h"
 
 using standin::Fault;
 using standin::kMinute;
@@ -68,6 +71,21 @@ protected:
         app.tap("确定");
     }
     QString sentAnswers() { return service.lastBody("1203")["answers"].toText(); }
+
+    // The boxes of the labels of the line on show that holds `text`, from the left, as the screen lays them out.
+    static std::vector<QRectF> lineHolding(const QString &text) {
+        std::vector<QRectF> boxes;
+        for (const auto &node : ViewManager::top()->subtree()) {
+            const auto *label = dynamic_cast<const BaseText *>(node.get());
+            if (!label || label->text() != text || !boxes.empty())
+                continue;
+            const auto &line = *label->parent();
+            EXPECT_EQ(line.parent(), ViewManager::top());
+            for (const auto &part : line.children())
+                boxes.push_back(part->bounds().translated(line.pos()));
+        }
+        return boxes;
+    }
 
     FakePhotos photos;
 };
@@ -138,6 +156,25 @@ TEST_F(Exam, OnATabletAQuestionKeepsItsShapeAndSpansTheWidth) {
     EXPECT_NEAR(drawn.width() / drawn.height(), clip.localBounds().width() / clip.localBounds().height(), 0.01);
 }
 
+TEST_F(Exam, ConfirmationSetsItsTextsSideBySideAndTheCountFiftyUnitsUnderTheMinutes) {
+    enterClass();
+    app.tap("交卷");
+    const auto minutes = lineHolding("距离答题结束还有");
+    const auto count = lineHolding("你还有");
+    for (const auto &line : {minutes, count}) {
+        ASSERT_EQ(line.size(), 3u);
+        for (size_t i = 1; i < line.size(); ++i) {
+            EXPECT_NEAR(line[i].left(), line[i - 1].right(), 0.01);
+            EXPECT_NEAR(line[i].center().y(), line[1].center().y(), 0.01);
+        }
+        EXPECT_NEAR(line.front().left() + line.back().right(), qorin::AppWidth, 0.01);
+    }
+    EXPECT_NEAR(count[1].top(), minutes[1].bottom() + 50, 0.01);
+    // The submit button's corners are rounded: its very corner is not all blue.
+    EXPECT_NE(app.colorAt({0, qorin::AppHeight - 140}), StyleConfig::C1);
+    EXPECT_EQ(app.colorAt({10, qorin::AppHeight - 130}), StyleConfig::C1);
+}
+
 TEST_F(Exam, RefusedPaperKeepsItsAnswersAndUploadsAPhotoAgainOnlyWhenItWasChanged) {
     beganAgo(2.5 * kMinute);
     enterClass();
@@ -151,6 +188,10 @@ TEST_F(Exam, RefusedPaperKeepsItsAnswersAndUploadsAPhotoAgainOnlyWhenItWasChange
     app.tapNamed("thumbnail");
     app.shot("exam-photo-preview");
     app.tap("更换");
+    // The sheet's buttons are rounded: the very corner of the upper one shows the dim over the black page.
+    EXPECT_NE(app.colorAt({0, 1630}), StyleConfig::C6);
+    EXPECT_EQ(app.colorAt({10, 1640}), StyleConfig::C6);
+    app.shot("exam-photo-change");
     app.tap("更换");
     EXPECT_FALSE(app.showsNamed("thumbnail"));
     app.shot("exam-photo-source");

@@ -211,4 +211,23 @@ TEST_F(LessonDetail, PastLessonKeepsItsPaperAndLeadsToTheReview) {
     EXPECT_EQ(ViewManager::top()->param(), record.value());
 }
 
+TEST_F(LessonDetail, OnlyAVisitForBookingLoadsTheKeptPaperAgain) {
+    app.logIn(sample::student);
+    const std::pair<QString, int> rows[] = {{LessonRecord::SHOW_REVIEW, 0},
+                                            {"", 0},
+                                            {LessonRecord::SHOW_APPOINTLIST, 1},
+                                            {LessonRecord::SHOW_APPOINTFRIST, 1}};
+    for (const auto &[showType, requests] : rows) {
+        SCOPED_TRACE(showType.toStdString());
+        const auto record = recordFor(sample::pastLesson, {.showType = LessonRecord::SHOW_REVIEW, .hideNva = true});
+        push(record);
+        app.tapNamed("back");
+        service.clearLog();
+        record.value().set("showType", showType);
+        push(record);
+        EXPECT_EQ(service.count("/get_paper_info"), requests);
+        app.tapNamed("back");
+    }
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/base/CommDisplay.h"
 #include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
+#include "exams/AnwserCardBox.h"
+#include "exams/IndexQuestionBtn.h"
 #include "support/AppTest.h"
 #include "widgets/BaseBtn.h"
 #include "widgets/BaseText.h"
@@ -174,6 +176,23 @@ TEST_P(CounterScaling, AListCoverIsShownWholeAndCounterScaled) {
     EXPECT_EQ(picture->x(), 0);
     const auto whole = picture->globalTransform().mapRect(picture->localBounds());
     EXPECT_EQ(picture->shownArea(picture->localBounds()), whole) << "nothing of it cut off";
+}
+
+TEST_P(CounterScaling, AQuestionButtonCounterScalesAsAWholeAndAnAnswerCellOnlyItsLabel) {
+    const auto button = place<IndexQuestionBtn>({}, "12");
+    const auto number = only<BaseText>(*button);
+    expectCounterScaled(*button);
+    expectStretched(*number);
+    EXPECT_EQ(number->pos(), QPointF(0, (IndexQuestionBtn::kSize.height() - number->textHeight()) / 2));
+
+    for (const auto kind : {AnwserCardBox::Kind::Answered, AnwserCardBox::Kind::Unanswered}) {
+        const auto cell = place<AnwserCardBox>({}, 3, kind);
+        const auto label = only<BaseText>(*cell);
+        expectStretched(*cell);
+        expectCounterScaled(*label);
+        EXPECT_NEAR(label->bounds().center().x(), AnwserCardBox::kSize.width() / 2, 1e-6);
+        EXPECT_DOUBLE_EQ(label->y(), (AnwserCardBox::kSize.height() - label->textHeight()) / 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
