@@ -283,6 +283,25 @@ TEST_P(StartPlacements, KeepTheirPlacesOnEveryScreen) {
         EXPECT_NEAR(label->right(), 1080, 1e-6);
         EXPECT_NEAR(label->bottom(), 1920, 1e-6);
     }
+
+    app.advance(3s);
+    const auto guide = find<GuideWindow>(*qorin::ViewSp, [](const GuideWindow &) { return true; });
+    ASSERT_TRUE(guide);
+    const auto start = find<GlobalBtn>(*guide, [](const GlobalBtn &) { return true; });
+    ASSERT_TRUE(start);
+    expectCounterScaled(*start);
+    EXPECT_NEAR(start->bottom(), 1720, 1e-6);
+    EXPECT_NEAR(start->x() + start->width() / 2, 3 * 1080 - 1 + 540, 1e-6);
+    const auto dots = find<Node>(*guide, [](const Node &node) { return node.name() == "dots"; });
+    ASSERT_TRUE(dots);
+    ASSERT_EQ(dots->childCount(), 4);
+    EXPECT_NEAR(dots->y(), 1813, 1e-6);
+    for (int dot = 0; dot < 4; ++dot) {
+        expectCounterScaled(*dots->childAt(dot));
+        EXPECT_NEAR(dots->childAt(dot)->x(), dot * 50, 1e-6);
+        EXPECT_NEAR(dots->childAt(dot)->y(), 0, 1e-6);
+    }
+    EXPECT_NEAR(dots->x() + dots->width() / 2, 540, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartPlacements,
