@@ -27,10 +27,13 @@ struct Fault {
     // These serve the request later: once the app's clock has moved on so far, or at `Service::release`.
     [[nodiscard]] static Fault delay(Duration by) { return {.kind = Kind::Delay, .duration = by}; }
     [[nodiscard]] static Fault hang() { return {.kind = Kind::Hang}; }
+    // The same, and every other request that comes while this one is held is cut off at once.
+    [[nodiscard]] static Fault hangAlone() { return {.kind = Kind::Hang, .isAlone = true}; }
 
     Kind kind;
     Reply reply;
     Duration duration{};
+    bool isAlone = false;
 };
 
 } // namespace standin

@@ -70,6 +70,8 @@ std::optional<Fault> Service::takeFault(const Request &request) {
 void Service::receive(const Ref<Exchange> &exchange) {
     const Request request(*this, exchange->message());
     _log.push_back(request);
+    if (std::ranges::any_of(_held, &Held::isAlone))
+        return exchange->drop();
     const auto fault = takeFault(request).value_or(Fault::none());
     switch (fault.kind) {
     case Fault::Kind::None: return exchange->answer(serve(request));
@@ -77,7 +79,7 @@ void Service::receive(const Ref<Exchange> &exchange) {
     case Fault::Kind::LoseReply: std::ignore = serve(request); [[fallthrough]];
     case Fault::Kind::Drop: return exchange->drop();
     case Fault::Kind::ExpireSession: _school.expireSessions(); return exchange->answer(sessionExpired());
-    case Fault::Kind::Hang: return _held.push_back(make<Held>(request, exchange));
+    case Fault::Kind::Hang: return _held.push_back(make<Held>(request, exchange, fault.isAlone));
     case Fault::Kind::Delay:
         _held.push_back(make<Held>(request, exchange));
         return Timer::after(fault.duration, this, [this, held = _held.back()] { release(held); });
@@ -89,9 +91,19 @@ void Service::release() {
         release(Ref<Held>(_held.front()));
 }
 
-void Service::release(const Ref<Held> &held) {
-    if (std::erase(_held, held) > 0)
-        held->exchange->answer(serve(held->request));
+void Service::releaseLost() {
+    while (!_held.empty())
+        release(Ref<Held>(_held.front()), true);
+}
+
+void Service::release(const Ref<Held> &held, bool isLost) {
+    if (std::erase(_held, held) == 0)
+        return;
+    const auto reply = serve(held->request);
+    if (isLost)
+        held->exchange->drop();
+    else
+        held->exchange->answer(reply);
 }
 
 int Service::heldReplies() const {

@@ -83,6 +83,8 @@ public:
     [[nodiscard]] bool hasFaults() const { return !_faults.empty(); }
     // Serves the delayed and hanging requests now, oldest first.
     void release();
+    // The same, but then cuts their connections: the school has changed and the app cannot know.
+    void releaseLost();
     // Requests on open connections that a fault keeps waiting.
     [[nodiscard]] int heldReplies() const;
 
@@ -118,12 +120,13 @@ private:
     struct Held {
         Request request;
         Ref<Exchange> exchange;
+        bool isAlone = false;
     };
 
     void add(std::optional<BodyForm> form, Match match, Route route);
     void receive(const Ref<Exchange> &exchange);
     [[nodiscard]] std::optional<Fault> takeFault(const Request &request);
-    void release(const Ref<Held> &held);
+    void release(const Ref<Held> &held, bool isLost = false);
     [[nodiscard]] const RouteEntry &routeOf(const Request &request) const;
     [[nodiscard]] Reply serve(const Request &request);
     void print(const QString &line) const;

@@ -24,7 +24,6 @@ constexpr qreal kRowHeight = 120;
 constexpr qreal kValueLeft = 300;
 constexpr qreal kValueWidth = qorin::AppWidth - kValueLeft - kMargin;
 constexpr qreal kInputInset = 40;
-constexpr qreal kTallestName = 400;
 constexpr qreal kBandHeight = 40;
 constexpr qreal kButtonGap = 90;
 constexpr QSizeF kButtonSize{900, 110};
@@ -81,14 +80,20 @@ void PayView::init() {
 // The panel.
 
 // An unknown balance is no amount: the student's coins are not gone because they could not be read. It never replaces
-// the balance on show, and where there is none it shows as such rather than as -1 and a shortfall.
+// the balance on show, and where there is none it shows as such rather than as -1 and a shortfall. A balance that
+// comes later builds the panel again when it calls for the other one, so that the panel always goes with the balance
+// on show: the password after a balance that could not be read, or the recharge once the coins have gone elsewhere.
 void PayView::onCoinChange() {
     if (_panel && !PayCenter::isBalanceKnown())
         return;
-    if (!_panel || _followsBalance)
+    if (!_panel || _followsBalance || coinsSuffice() != bool(_password))
         buildPanel();
     else
         showBalance();
+}
+
+bool PayView::coinsSuffice() const {
+    return PayCenter::NowCoin >= param()["price"].toNumber();
 }
 
 void PayView::buildPanel() {
@@ -105,7 +110,7 @@ void PayView::buildPanel() {
     _balance = _panel->addAt({kValueLeft, balanceTop});
     showBalance();
 
-    if (PayCenter::NowCoin >= param()["price"].toNumber())
+    if (coinsSuffice())
         addPasswordForm(end + kBandHeight);
     else
         addRechargeOffer(end + kButtonGap);
@@ -113,7 +118,7 @@ void PayView::buildPanel() {
 
 qreal PayView::addNameRow(qreal top) {
     const auto name = make<BaseText>(param()["examName"].toText(), kValueWidth, StyleConfig::F3, StyleConfig::C2,
-                                     Align::Left, TextOptions{.wrap = true, .ellipsis = true, .height = kTallestName});
+                                     Align::Left, TextOptions{.wrap = true});
     name->fitHeight();
     const qreal padding = (kRowHeight - BaseText("课", kValueWidth, StyleConfig::F3).height()) / 2;
     name->setPos(kValueLeft, top + padding);

@@ -43,6 +43,7 @@ public:
 
 private:
     void onCoinChange();
+    [[nodiscard]] bool coinsSuffice() const;
     void buildPanel();
     // Each adds to the panel at `top`; the rows give where they end.
     qreal addNameRow(qreal top);

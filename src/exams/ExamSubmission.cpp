@@ -1,9 +1,7 @@
 #include "exams/ExamSubmission.h"
 
 #include "core/base/AccountData.h"
-#include "core/base/Comm.h"
 #include "core/base/LanguageManager.h"
-#include "core/base/qorin.h"
 #include "core/net/HttpManager.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
@@ -23,21 +21,14 @@ bool awaitsUpload(const Ref<ExamQuestion> &question) {
            && question->answerText().isEmpty();
 }
 
-void lockWith(LockScreenManager::Caption caption) {
-    HttpManager::LongLock = true;
-    LockScreenManager::Lock(true, caption);
-}
-
-void unlock() {
-    HttpManager::LongLock = false;
-    LockScreenManager::UnLock();
-}
-
 } // namespace
 
 ExamSubmission::ExamSubmission(ClassRecord record, QuestionList questions, Callback<> onAccepted)
     : _record(std::move(record)), _questions(std::move(questions)), _onAccepted(std::move(onAccepted)) {
-    on(RemovedFromStage, this, &ExamSubmission::releaseInput);
+    on(RemovedFromStage, this, [this] {
+        if (std::exchange(_isUploading, false)) // the requests of the screens to come lock input again
+            HttpManager::LongLock = false;
+    });
 }
 
 void ExamSubmission::start() {
@@ -61,8 +52,7 @@ void ExamSubmission::upLoadAnswerImg() {
     const auto next = std::ranges::find_if(_questions, awaitsUpload);
     if (next == _questions.end())
         return sendAnswers();
-    shieldInput();
-    lockWith(LockScreenManager::Caption::PictureUpload);
+    holdInputForUploads();
     Timer::after(kUploadPause, this, [this, question = *next] { upload(question); });
 }
 
@@ -89,7 +79,6 @@ void ExamSubmission::onGetUploadBack(ExamQuestion &question, const Value &reply)
 // The answers go out under the request's own lock, which the next reply or slide lifts: a reply that never comes must
 // not hold the student for good. `start` turns away a second submission while this one is undecided.
 void ExamSubmission::sendAnswers() {
-    unlock();
     releaseInput();
     HttpManager::DoRequest({.url = AppConfig::PDU_ADDRESS,
                             .param = Value::record({{"lessonId", _record.lessonId().toInt()},
@@ -106,44 +95,42 @@ void ExamSubmission::sendAnswers() {
 void ExamSubmission::onSubmitExamBack(const Value &reply) {
     if (isTooEarly(reply)) {
         PopMessageManager::addMessage("还需要" + reply["jsonData"]["timeCheck"].toText() + "才能交卷");
-        unlock();
+        releaseInput();
         endUnaccepted();
     } else if (reply["jsonData"]["lessonId"].toInt() != 0) {
         _state = State::Accepted;
         UnsentAnswers::drop(_record);
         PopMessageManager::addMessage(LanguageManager::getString("AnswerViewSubmitSuccess"));
-        unlock();
+        releaseInput();
         _onAccepted();
     } else {
-        unlock();
+        releaseInput();
         endUnaccepted();
     }
 }
 
 void ExamSubmission::failWithAlert() {
-    unlock();
+    releaseInput();
     AlertManager::showNetworkError({this, &ExamSubmission::endUnaccepted});
 }
 
 void ExamSubmission::endUnaccepted() {
     _state = State::Idle;
-    releaseInput();
+    _isUploading = false; // a failed upload has cleared the long lock
     if (std::exchange(_isDeadlineWaiting, false))
         start();
 }
 
-// The end of any slide lifts the app's lock, so the uploads have a shield of their own, beneath the alerts.
-void ExamSubmission::shieldInput() {
-    if (_shield)
-        return;
-    _shield = make<Node>();
-    _shield->graphics().hitRect(Comm::designArea());
-    qorin::PopSp->insertChild(0, _shield);
+// The uploads hold input with the app's lock alone, as any request would, so that whatever lifts it (a failed request,
+// the end of a slide) gives the student the way back while an upload hangs. `start` turns away a second submission.
+void ExamSubmission::holdInputForUploads() {
+    _isUploading = true;
+    HttpManager::LongLock = true;
+    LockScreenManager::Lock(true, LockScreenManager::Caption::PictureUpload);
 }
 
 void ExamSubmission::releaseInput() {
-    if (!_shield)
-        return;
+    _isUploading = false;
     HttpManager::LongLock = false;
-    std::exchange(_shield, nullptr)->removeFromParent();
+    LockScreenManager::UnLock();
 }

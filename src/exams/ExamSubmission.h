@@ -1,5 +1,5 @@
-// Hands a paper in: uploads its photos one at a time, with all input held off, then sends the answers. One submission
-// runs at a time. It is a child of the answering screen, and ends with it.
+// Hands a paper in: uploads its photos one at a time under the app's input lock, then sends the answers. One
+// submission runs at a time. It is a child of the answering screen, and ends with it.
 #pragma once
 
 #include "exams/ClassRecord.h"
@@ -28,7 +28,7 @@ private:
 
     void failWithAlert();
     void endUnaccepted();
-    void shieldInput();
+    void holdInputForUploads();
     void releaseInput();
 
     ClassRecord _record;
@@ -36,5 +36,5 @@ private:
     Callback<> _onAccepted;
     State _state = State::Idle;
     bool _isDeadlineWaiting = false;
-    Ref<Node> _shield;
+    bool _isUploading = false; // and so holding the long lock
 };

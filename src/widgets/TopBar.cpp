@@ -92,7 +92,7 @@ void TopBar::layOut() {
         lineUp(Side::Left);
         lineUp(Side::Right);
         _title->setWidth(_titleWidth);
-        _title->setX((_size.width() - _titleWidth) / 2);
+        _title->centreX(_size.width());
         return;
     }
     const qreal inset = std::max(lineUp(Side::Left), lineUp(Side::Right)) + kTitleMargin;

@@ -175,25 +175,38 @@ TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
     app.tap("收藏");
     EXPECT_TRUE(app.shows("网络不好,请重试!"));
     letToastsFade();
-    service.failNext("/rest/collection/remove", Fault::answer(standin::failure("busy")));
-    app.tap("收藏");
-    EXPECT_FALSE(app.shows("网络不好,请重试!")) << "a refusal shows nothing";
-    EXPECT_FALSE(app.shows("取消收藏!"));
-    app.tap("收藏");
-    EXPECT_TRUE(app.shows("取消收藏!"));
-    service.failNext("/rest/collection/add", Fault::loseReply());
-    service.failNext("/rest/collection/add", Fault::answer(Value::record()));
-    app.tap("收藏");
-    EXPECT_TRUE(app.shows("网络不好,请重试!"));
-    letToastsFade();
-    app.tap("收藏");
-    EXPECT_FALSE(app.shows("收藏成功!")) << "a reply without a code is no success";
-    EXPECT_FALSE(app.shows("网络不好,请重试!"));
-    EXPECT_FALSE(isMarked());
-    app.tap("收藏");
-    EXPECT_EQ(service.count("/rest/collection/add"), 3) << "still not collected, so it adds again";
-    EXPECT_EQ(service.count("/rest/collection/remove"), 3);
-    EXPECT_TRUE(app.shows("收藏成功!"));
+
+    // Only "SUCCESS" does it: another reply shows nothing and changes nothing, and the next tap asks the same again.
+    const QString kRemove = "/rest/collection/remove", kAdd = "/rest/collection/add";
+    const std::pair<QString, Value> unsuccessful[] = {{"no code", Value::record()},
+                                                      {"another code", standin::failure("busy")}};
+    for (const auto &[route, doneText] : {std::pair{kRemove, QString("取消收藏!")}, {kAdd, QString("收藏成功!")}}) {
+        if (route == kAdd) {
+            service.failNext(kAdd, Fault::loseReply());
+            app.tap("收藏");
+            EXPECT_TRUE(app.shows("网络不好,请重试!"));
+            letToastsFade();
+        }
+        const bool wasMarked = isMarked();
+        for (const auto &[what, reply] : unsuccessful) {
+            const auto sent = std::pair(service.count(kAdd), service.count(kRemove));
+            service.failNext(route, Fault::answer(reply));
+            app.tap("收藏");
+            EXPECT_EQ(std::pair(service.count(kAdd), service.count(kRemove)),
+                      route == kAdd ? std::pair(sent.first + 1, sent.second) : std::pair(sent.first, sent.second + 1))
+                << route.toStdString() << ", after the reply with " << what.toStdString() << " before it";
+            for (const auto *toast : {"取消收藏!", "收藏成功!", "网络不好,请重试!"})
+                EXPECT_FALSE(app.shows(toast)) << what.toStdString();
+            EXPECT_EQ(isMarked(), wasMarked) << what.toStdString();
+        }
+        app.tap("收藏");
+        EXPECT_TRUE(app.shows(doneText)) << "the same request again, answered";
+        EXPECT_EQ(isMarked(), route == kAdd);
+        if (route == kRemove)
+            letToastsFade();
+    }
+    EXPECT_EQ(service.count(kAdd), 4);
+    EXPECT_EQ(service.count(kRemove), 4);
     app.shot("demand-detail-collected");
     EXPECT_TRUE(student().hasCollected(sample::collectedDemand));
     EXPECT_TRUE(isMarked());
@@ -206,6 +219,17 @@ TEST_F(DemandDetail, CollectingFollowsTheServiceAndSoDoesTheOpener) {
     EXPECT_EQ(drops, 1);
     EXPECT_FALSE(student().hasCollected(sample::collectedDemand));
     EXPECT_FALSE(isMarked());
+}
+
+TEST_F(DemandDetail, SharesACardWhoseAddressIsEncoded) {
+    service.school().teacherOf(lesson(sample::freeDemand)).account = "a&role=1 b";
+    app.logIn(sample::student);
+    app.tap("点播");
+    app.tap(sample::freeDemand.name);
+    app.tap("分享");
+    EXPECT_THAT(ShareManager::imgPath.toStdString(), testing::EndsWith("?account=a%26role%3D1%20b&role=0&sex=1"));
+    if (app.shows("分享到"))
+        app.tap("取消");
 }
 
 TEST_F(DemandDetail, TheIosStatusStripTakesTheCoversColour) {

@@ -1,4 +1,5 @@
 #include "core/base/LanguageManager.h"
+#include "core/net/HttpManager.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/LockScreenManager.h"
 #include "exams/ClassData.h"
@@ -250,6 +251,35 @@ TEST_F(Exam, DeadlineWaitsForARunningSubmissionAndFollowsItsFailure) {
     app.advance(2s);
     EXPECT_EQ(service.count("1203"), 2);
     EXPECT_EQ(app.screen(), "AnswerView");
+}
+
+// Nothing but the app's own lock holds input while a photo goes up, so what lifts that lock lets the student out.
+TEST_F(Exam, AHangingUploadLeavesTheWayOutToWhatLiftsTheLockAndSendsNothingTwice) {
+    enterClass();
+    addPhoto();
+    service.failNext(kUpload, Fault::hang());
+    submit();
+    EXPECT_TRUE(LockScreenManager::isLocked());
+
+    service.failNext("1200", Fault::drop());
+    stage().dispatch(Stage::Activate); // the class status that it asks for fails
+    app.settle();
+    confirmAlert();
+    app.settle();
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "AnswerView");
+    submit();
+    EXPECT_FALSE(LockScreenManager::isLocked()) << "the running submission turns this one away";
+    app.tapNamed("back");
+    app.tapNamed("back");
+    EXPECT_EQ(app.screen(), "ClassView");
+
+    service.release();
+    app.settle();
+    EXPECT_EQ(service.count(kUpload), 1);
+    EXPECT_EQ(service.count("1203"), 0);
+    EXPECT_FALSE(HttpManager::LongLock) << "the requests of the screens after it lock input again";
 }
 
 TEST_F(Exam, PaperWithoutQuestionsCanStillBeHandedIn) {

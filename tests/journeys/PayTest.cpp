@@ -60,6 +60,29 @@ TEST_F(Pay, OnATabletALongLessonNameKeepsItsShapeInItsColumn) {
     EXPECT_NEAR(app.positionOf(name.left(20)).x(), drawnCentre, 30);
 }
 
+// The rows below the name keep their height of 120 and move down by its lines after the first.
+TEST_F(Pay, ALongNameShowsWholeAndMovesTheRowsBelowDown) {
+    app.logIn(sample::student);
+    const QString longName = QString("从顶点式到实际问题中的最值：二次函数，").repeated(3);
+    std::vector<QPointF> offsets; // of the name's middle and of the price row, from the name row
+    for (const auto &name : {QString("二次函数"), longName}) {
+        open({sample::paidDemand.id, name, 12});
+        ASSERT_TRUE(app.shows(name));
+        const qreal nameRow = app.positionOf("课程名称").y();
+        offsets.emplace_back(app.positionOf(name).y() - nameRow, app.positionOf("课程价格").y() - nameRow);
+        EXPECT_NEAR(app.positionOf("账户余额").y() - nameRow, offsets.back().y() + 120, 1);
+        EXPECT_TRUE(app.shows("确认支付"));
+        if (name == longName)
+            app.shot("pay-long-name");
+        app.tapNamed("back");
+    }
+    EXPECT_NEAR(offsets[0].y(), 120, 1);
+    const qreal extraLines = 2 * (offsets[1].x() - offsets[0].x());
+    EXPECT_GT(extraLines, 80);
+    // to within what the text's counter-scale on a screen of another shape moves its middle
+    EXPECT_NEAR(offsets[1].y() - offsets[0].y(), extraLines, extraLines / 10);
+}
+
 TEST_F(Pay, UnknownBalanceLeavesThePanelAsItIs) {
     app.logIn(sample::student);
     open(sample::dearLesson);
@@ -88,6 +111,10 @@ TEST_F(Pay, UnknownBalanceIsNoAmountAndNoShortfall) {
     service.release();
     app.settle();
     EXPECT_TRUE(app.shows("￥200.00"));
+    EXPECT_FALSE(app.shows("去充值")) << "the panel goes with the balance that came";
+    confirm(sample::student.payPassword);
+    EXPECT_EQ(calls, QStringList("paid on PayView"));
+    EXPECT_EQ(coins(), sample::student.coins - sample::paidDemand.price);
 }
 
 // The me tab fetches the balance at every screen removal, so that a fetch may well fail while a payment is out.

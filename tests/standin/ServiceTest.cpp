@@ -136,6 +136,22 @@ TEST_F(StandinHttp, HeldRepliesFollowTheAppsClockAndItsConnections) {
     EXPECT_TRUE(awaitReply().ok);
 }
 
+TEST_F(StandinHttp, AReplyHeldAloneCutsOffTheOthersAndALostOneIsServedAllTheSame) {
+    service.failNext({}, Fault::hangAlone());
+    send(kPduPath, hintFlags({{"guide", "%7B%22held%22%3A1%7D"}}));
+    ASSERT_TRUE(runUntil([&] { return service.heldReplies() == 1; }));
+    EXPECT_FALSE(fetch(kPduPath, hintFlags({{"guide", "%7B%22beside%22%3A1%7D"}})).ok);
+    EXPECT_EQ(storedFlags(), "");
+    EXPECT_EQ(service.count(), 2);
+
+    reply.reset();
+    service.releaseLost();
+    EXPECT_FALSE(awaitReply().ok) << "the held reply is lost";
+    EXPECT_EQ(storedFlags(), "%7B%22held%22%3A1%7D");
+    EXPECT_TRUE(fetch(kPduPath, hintFlags({{"guide", "%7B%22after%22%3A1%7D"}})).ok);
+    EXPECT_EQ(storedFlags(), "%7B%22after%22%3A1%7D");
+}
+
 TEST_F(StandinHttp, ComesBackOnItsPortWithItsSessions) {
     const auto port = service.httpPort();
     EXPECT_EQ(Service({.httpPort = port}).error(), QString("port %1 is in use").arg(port));

@@ -1,5 +1,6 @@
 // The fault sweep: for every request that a main journey sends, in turn, the service fails it in each of six ways, and
-// the student must come through with nothing lost. A test is named by its road, its request and its fault:
+// the student must come through with nothing lost. The first request of each operation also has its reply held while
+// the student leaves, or while every other request fails. A test is named by its road, its request and its fault:
 //
 //     sweep_tests --gtest_filter='FreeBooking.1101_type2__Drop'
 //
@@ -39,15 +40,28 @@ constexpr int kMostAlike = 3;    // requests for one operation in a road that ar
 constexpr auto kLate = 12s;      // past the time-outs of the requests that have one
 constexpr auto kAftermath = 15s; // for late replies and time-outs to come
 constexpr int kMostAlerts = 6;   // answered one after the other before the student goes on
+constexpr int kMostScreens = 8;  // left one after the other on the way back to a tab
+constexpr auto kBesideHold = 2s; // while the other requests fail, within the time-outs of those that have one
 constexpr auto kRecorderLimit = 120'000; // ms
+
+// What the student does while the fault's reply is on its way.
+enum class Meanwhile {
+    StandStill,
+    Leave,  // goes back to a tab while the service holds the reply
+    Beside, // stands still while the service holds the reply and cuts off every other request
+};
 
 struct FaultKind {
     const char *name;
     std::function<Fault()> make;
     bool isLost = false;      // no reply that the app can read comes
-    bool afterActing = false; // only for requests that change what the service holds, in every road that sends them
+    bool afterActing = false; // only for requests that change what the service holds
+    Meanwhile meanwhile = Meanwhile::StandStill;
 };
 
+// The kinds in which the student stands still meet the first requests of an operation, but only in the first road that
+// sends them, and the reply lost after acting in every road. The others meet the first request of each operation in
+// every road.
 const std::vector<FaultKind> &faultKinds() {
     static const std::vector<FaultKind> kinds{
         {"Drop", [] { return Fault::drop(); }, true},
@@ -57,6 +71,9 @@ const std::vector<FaultKind> &faultKinds() {
         {"EmptyRecord", [] { return Fault::answer(Value::record()); }},
         {"ExpireSession", [] { return Fault::expireSession(); }},
         {"LoseReply", [] { return Fault::loseReply(); }, true, true},
+        {"Leave", [] { return Fault::hang(); }, false, false, Meanwhile::Leave},
+        {"LeaveLoseReply", [] { return Fault::hang(); }, true, true, Meanwhile::Leave},
+        {"Beside", [] { return Fault::hangAlone(); }, false, false, Meanwhile::Beside},
     };
     return kinds;
 }
@@ -66,6 +83,7 @@ const std::vector<FaultKind> &faultKinds() {
 struct Change {
     Match match;
     bool isSentAgain = false;
+    bool isSentUntilAReply = false; // and so also after the student has left its screen
 };
 
 const std::vector<Change> &changes() {
@@ -76,7 +94,7 @@ const std::vector<Change> &changes() {
         {"1208"},
         {"2010", true},
         {"2018", true},
-        {"2021", true},
+        {"2021", true, true},
         {"2203", true},
         {"2400", true},
         {{"2500", "type", 4}, true},
@@ -243,12 +261,14 @@ public:
         walk();
         armed = false;
         ASSERT_FALSE(service.hasFaults()) << "the request never came";
+        letTheHeldReplyCome();
 
         watch(kAftermath);
         ASSERT_TRUE(!LockScreenManager::isLocked() || AlertManager::isShowing()) << "the input lock stays on";
         answerAlerts(_kind.name == QString("Late") ? kAftermath : 3s);
         if (_kind.isLost)
             expectNothingSentToFindOut();
+        expectSentUntilAReply();
         if (app.screen() != "LoginView") { // an ended session is left by logging in again
             expectKept();
             if (road.reread && AccountData::isLoggedIn()) {
@@ -256,10 +276,15 @@ public:
                 expectAgreed();
             }
         }
+        const bool wasDoneOnService =
+            _kind.meanwhile != Meanwhile::StandStill && road.isOnService && road.isOnService(*this);
+        const int sentBeforeGoingOn = service.count();
         goOn();
-        EXPECT_TRUE(road.isDone(*this) || (road.endsShort && road.endsShort(*this)))
-            << "the student cannot go on. " << app.screen().toStdString()
-            << " shows: " << app.texts().join(" | ").toStdString();
+        EXPECT_TRUE(road.isDone(*this) || (!wasDoneOnService && road.endsShort && road.endsShort(*this)))
+            << (wasDoneOnService ? "what the service did is lost from the app's side. " : "the student cannot go on. ")
+            << app.screen().toStdString() << " shows: " << app.texts().join(" | ").toStdString();
+        if (wasDoneOnService)
+            expectNothingDoneAgain(sentBeforeGoingOn);
         isAtEnd = true;
         expectKept();
         expectAgreed();
@@ -268,6 +293,61 @@ public:
     }
 
 private:
+    // After the student has left, or while the other requests fail, the reply comes as the service gives it, or is lost
+    // once the service has acted.
+    void letTheHeldReplyCome() {
+        if (_kind.meanwhile == Meanwhile::StandStill)
+            return;
+        if (_kind.meanwhile == Meanwhile::Leave) {
+            leave();
+            sentWhenStruck = service.count(); // what leaving sends, the student has asked for
+        } else
+            app.advance(kBesideHold);
+        _sentAtRelease = service.count(_sent.match);
+        if (_kind.isLost)
+            service.releaseLost();
+        else
+            service.release();
+    }
+
+    // A request that is sent again until a reply comes goes on when the student has left before the reply, and the
+    // reply is lost.
+    void expectSentUntilAReply() {
+        const auto *change = changeOf(_sent.match);
+        if (_kind.meanwhile == Meanwhile::Leave && _kind.isLost && change && change->isSentUntilAReply) {
+            EXPECT_GT(service.count(_sent.match), _sentAtRelease)
+                << _sent.match.name.toStdString() << " is not sent again after the student has left";
+        }
+    }
+
+    // Back, screen by screen, as far as the back arrows and the input lock allow, until a tab is on show.
+    void leave() {
+        for (int screen = 0; screen < kMostScreens && !isOnATab(); ++screen) {
+            if (LockScreenManager::isLocked() || AlertManager::isShowing())
+                break;
+            if (road.leave)
+                road.leave(*this);
+            else if (app.showsNamed("back"))
+                app.tapNamed("back");
+            else
+                break;
+        }
+        if (qEnvironmentVariableIsSet("QORIN_TRACE"))
+            std::cout << "left for " << app.screens().join(", ").toStdString() << std::endl;
+    }
+
+    [[nodiscard]] bool isOnATab() const { return NavManager::isShown() && app.screens().size() == 1; }
+
+    // What the service had done when the student went on is neither paid for, booked nor sent again.
+    void expectNothingDoneAgain(int sentBefore) {
+        const auto sent = service.requests();
+        for (auto request = sent.begin() + std::min(sentBefore, int(sent.size())); request != sent.end(); ++request) {
+            const auto route = service.routeFor(*request);
+            EXPECT_FALSE(changeOf(route))
+                << route.name.toStdString() << " is sent again, though the service had already done what it asks";
+        }
+    }
+
     void expectAgreed() {
         if (road.agrees)
             road.agrees(*this);
@@ -361,6 +441,7 @@ private:
     Sent _sent;
     FaultKind _kind;
     bool _falseSuccess = false;
+    int _sentAtRelease = 0;
 };
 
 // What the clean walks of the roads sent, learnt anew when the test program has changed since.
@@ -491,7 +572,10 @@ void registerSweep() {
                 const bool isSpared = std::ranges::any_of(road.spared, [&](const auto &entry) {
                     return each.match.name.endsWith(entry.first) && entry.second.contains(kind.name);
                 });
-                if (!isSpared && (kind.afterActing ? isNewChange : isNew))
+                const bool isMet = kind.meanwhile == Meanwhile::StandStill
+                                       ? (kind.afterActing ? isNewChange : isNew)
+                                       : each.earlier == 0 && (!kind.afterActing || changeOf(each.match));
+                if (!isSpared && isMet)
                     add(name, each.testName() + "__" + kind.name,
                         [&road, each, kind]() -> testing::Test * { return new FaultCase(road, each, kind); });
             }

@@ -76,6 +76,11 @@ struct Road {
     // Where a reply that did not come may leave the road short of its end for good: a state that the service holds,
     // from which the student cannot finish, and that the app shows as it is.
     std::function<bool(Walker &)> endsShort = {};
+    // Whether the service holds what the road sets out to do, whatever the app knows of it. Once it does, the student
+    // going on must find it on show, and pay, book or send nothing for it again.
+    std::function<bool(Walker &)> isOnService = {};
+    // The way back from the screen on show, where it is not the back arrow.
+    std::function<void(Walker &)> leave = {};
     // Texts that tell the student of a success, and whether the service agrees; by default, that the end is reached.
     QStringList successes = {};
     std::function<bool(Walker &)> hasSucceeded = {};

@@ -2,6 +2,7 @@
 // the road's start and finish what the first left undone.
 #include "account/SignInRecord.h"
 #include "core/base/AccountData.h"
+#include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
@@ -9,6 +10,7 @@
 #include "exams/ExamData.h"
 #include "standin/routes/Payment.h"
 #include "support/InClass.h"
+#include "support/Lists.h"
 #include "support/MeTabTaps.h"
 #include "sweep/Road.h"
 #include "teachers/LikeTeacherData.h"
@@ -57,6 +59,19 @@ void enterClass(Walker &walker) {
     }
 }
 
+// The classroom's back arrow lies in its top bar, which a tap on the board calls.
+void leaveClassroom(Walker &walker) {
+    if (walker.app.screen() == "ListenView" && !walker.app.showsNamed("back"))
+        InClass::tapInTopBar(walker.app, "back");
+    else
+        walker.app.tapNamed("back");
+}
+
+// The detail on show has the collected look: its collect label in the brand colour.
+bool showsCollected(Walker &walker) {
+    return walker.app.screen() == "DemandDetailView" && colorOfText("收藏") == StyleConfig::C1;
+}
+
 void openDemand(Walker &walker, const sample::Offer &lesson) {
     walker.tap("点播");
     if (walker.seek(lesson.name))
@@ -78,6 +93,14 @@ void pay(Walker &walker) {
 
 void openSecurity(Walker &walker) {
     openMeTab(walker, {"个人资料", "账号安全"});
+}
+
+// The paper is handed in, with the answers given before any fault.
+bool hasSubmitted(Walker &walker) {
+    const auto &submissions = studentOf(walker).submissions;
+    const auto submission = submissions.find(sample::currentClass.id);
+    return submission != submissions.end() && submission->second.answers.first() == "A"
+           && submission->second.answers.last().endsWith(".jpg");
 }
 
 bool isPaid(Walker &walker, int lessonId) {
@@ -155,6 +178,7 @@ std::vector<Road> startAndBookingRoads() {
             .isDone = [](Walker &w) { return isSeated(w, sample::freeLesson.id); },
             .agrees = agreeOnSeats({sample::freeLesson.id}),
             .reread = &Walker::startAgain,
+            .isOnService = [](Walker &w) { return w.service.hasBooking(w.accountId, sample::freeLesson.id); },
             .successes = {"预约成功!"},
         },
         {
@@ -174,6 +198,7 @@ std::vector<Road> startAndBookingRoads() {
                 },
             .agrees = agreeOnSeats({sample::bookedLesson.id}),
             .reread = &Walker::startAgain,
+            .isOnService = [](Walker &w) { return !w.service.hasBooking(w.accountId, sample::bookedLesson.id); },
             .successes = {"取消成功!"},
         },
         {
@@ -193,6 +218,11 @@ std::vector<Road> startAndBookingRoads() {
                 },
             .agrees = agreeOnSeats({sample::conflictingLesson.id, sample::bookedLesson.id}),
             .reread = &Walker::startAgain,
+            .isOnService =
+                [](Walker &w) {
+                    return w.service.hasBooking(w.accountId, sample::conflictingLesson.id)
+                           && !w.service.hasBooking(w.accountId, sample::bookedLesson.id);
+                },
             .successes = {"预约成功!", "已为你换到这节课"},
         },
         {
@@ -238,6 +268,10 @@ std::vector<Road> startAndBookingRoads() {
                     return isSeated(w, sample::paidLesson.id) && !isPaid(w, sample::paidLesson.id)
                            && w.coins() == sample::student.coins;
                 },
+            .isOnService =
+                [](Walker &w) {
+                    return w.service.hasBooking(w.accountId, sample::paidLesson.id) && isPaid(w, sample::paidLesson.id);
+                },
             .successes = {"支付成功！"},
         },
     };
@@ -276,14 +310,8 @@ std::vector<Road> classAndReviewRoads() {
                         w.advance(1200ms);
                     }
                 },
-            .isDone =
-                [](Walker &w) {
-                    const auto &submissions = studentOf(w).submissions;
-                    const auto submission = submissions.find(sample::currentClass.id);
-                    // with the answers given before any fault
-                    return submission != submissions.end() && submission->second.answers.first() == "A"
-                           && submission->second.answers.last().endsWith(".jpg") && w.app.screen() != "AnswerView";
-                },
+            .isDone = [](Walker &w) { return hasSubmitted(w) && w.app.screen() != "AnswerView"; },
+            .isOnService = hasSubmitted,
             .successes = {"交卷成功"},
         },
         {
@@ -291,6 +319,7 @@ std::vector<Road> classAndReviewRoads() {
             .prepare = [](Walker &w) { std::ignore = InClass::prepareLecture(w.service); },
             .walk = enterClass,
             .isDone = [](Walker &w) { return w.app.screen() == "ListenView"; },
+            .leave = leaveClassroom,
         },
         {
             .name = "ChatPicture",
@@ -305,6 +334,7 @@ std::vector<Road> classAndReviewRoads() {
                     }
                 },
             .isDone = [](Walker &w) { return w.app.screen() == "ListenView" && w.sees("李小明: [图片]"); },
+            .leave = leaveClassroom,
         },
         {
             .name = "LectureEnd",
@@ -325,6 +355,7 @@ std::vector<Road> classAndReviewRoads() {
                 [](Walker &w) {
                     return w.service.count("1208") > 0 && w.app.screen() == "ClassView" && !ClassData::Data;
                 },
+            .leave = leaveClassroom,
         },
         {
             .name = "Review",
@@ -374,6 +405,7 @@ std::vector<Road> demandAndTeachersRoads() {
                     return isPaid(w, sample::paidDemand.id) && !studentOf(w).hasBought(sample::paidDemand.id)
                            && w.service.count("2021") == 0;
                 },
+            .isOnService = [](Walker &w) { return studentOf(w).hasBought(sample::paidDemand.id); },
             .successes = {"支付成功！"},
             .hasSucceeded = [](Walker &w) { return w.coins() == sample::student.coins - sample::paidDemand.price; },
             // A registration is done on any reply: "On the reply, whatever it holds (`onDemandLessonMessage`): the
@@ -385,11 +417,13 @@ std::vector<Road> demandAndTeachersRoads() {
             .walk =
                 [](Walker &w) {
                     openDemand(w, sample::freeDemand);
-                    if (!studentOf(w).hasCollected(sample::freeDemand.id))
+                    if (w.app.screen() == "DemandDetailView" && !showsCollected(w))
                         w.tap("收藏");
                 },
-            .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
+            .isDone = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id) && showsCollected(w); },
+            .isOnService = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
             .successes = {"收藏成功!"},
+            .hasSucceeded = [](Walker &w) { return studentOf(w).hasCollected(sample::freeDemand.id); },
         },
         {
             .name = "TeacherPage",
@@ -414,6 +448,9 @@ std::vector<Road> demandAndTeachersRoads() {
                     return studentOf(w).follows.contains(sample::teacher.id)
                            && LikeTeacherData::CheckLikeTeacherStatus(sample::teacher.id);
                 },
+            // The teachers followed are read at the login.
+            .reread = &Walker::startAgain,
+            .isOnService = [](Walker &w) { return studentOf(w).follows.contains(sample::teacher.id); },
             .successes = {"关注成功"},
         },
     };
@@ -471,6 +508,7 @@ std::vector<Road> personalRoads() {
                         EXPECT_TRUE(w.sees(kOpinion)) << "the text is lost";
                     }
                 },
+            .isOnService = [](Walker &w) { return w.received.contains(kOpinion); },
             .successes = {"提交成功"},
         },
         {
@@ -481,6 +519,7 @@ std::vector<Road> personalRoads() {
                     w.tap("女");
                 },
             .isDone = [](Walker &w) { return studentOf(w).sex == 1 && AccountData::Sex() == "1"; },
+            .isOnService = [](Walker &w) { return studentOf(w).sex == 1; },
         },
         {
             .name = "HeadPicture",
@@ -493,6 +532,7 @@ std::vector<Road> personalRoads() {
                     w.tap("完成");
                 },
             .isDone = [](Walker &w) { return !studentOf(w).head.isEmpty(); },
+            .isOnService = [](Walker &w) { return !studentOf(w).head.isEmpty(); },
             .successes = {"头像修改成功！"},
         },
         {
@@ -508,6 +548,7 @@ std::vector<Road> personalRoads() {
                     w.tap("下一步");
                 },
             .isDone = [](Walker &w) { return studentOf(w).phone == kNewPhone; },
+            .isOnService = [](Walker &w) { return studentOf(w).phone == kNewPhone; },
             .successes = {"手机号绑定成功"},
         },
         {
@@ -524,6 +565,7 @@ std::vector<Road> personalRoads() {
                     w.tap("提交");
                 },
             .isDone = [](Walker &w) { return studentOf(w).payPassword == kNewPayPassword; },
+            .isOnService = [](Walker &w) { return studentOf(w).payPassword == kNewPayPassword; },
             .successes = {"支付密码设置成功"},
         },
     };

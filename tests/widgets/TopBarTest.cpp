@@ -76,7 +76,8 @@ TEST_F(TopBarTest, TitleOfAFixedWidthIsShownWholeBesideWideItems) {
 
     EXPECT_TRUE(app.shows("小学五年级数学分数"));
     EXPECT_FALSE(app.shows("…"));
-    EXPECT_DOUBLE_EQ(bar->title().x(), 270);
+    EXPECT_DOUBLE_EQ(bar->title().boxSize().width(), 540);
+    EXPECT_DOUBLE_EQ(bar->title().bounds().center().x(), 540);
 }
 
 class TopBarOnTheDesignScreen : public AppTest {
