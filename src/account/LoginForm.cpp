@@ -23,6 +23,7 @@ constexpr qreal kOptionsHeight = 80;
 constexpr qreal kButtonTop = 1040;
 constexpr qreal kRegisterTop = 1780;
 constexpr int kLongestAccount = 32;
+constexpr qreal kFieldWidth = 770; // both boxes type from beside the icon
 
 Ref<BaseText> addLink(Node &parent, const QString &key, const Callback<> &onTap) {
     auto link = parent.add<BaseText>(getString(key), BaseText::kFit, F4, C1, Align::Right);
@@ -46,6 +47,7 @@ LoginForm::LoginForm() {
 void LoginForm::addBoxes() {
     auto account = AccountBoxes::account("input_accountTxt");
     account.maxChars = kLongestAccount;
+    account.fieldWidth = kFieldWidth;
     _account = addAt<BaseInput>({kLeft, kAccountTop}, account);
     _account->on(BaseInput::CHANGE, this, [this] { _password->setText({}); });
 
@@ -53,6 +55,7 @@ void LoginForm::addBoxes() {
     auto password = AccountBoxes::password("input_passwordTxt");
     password.filter.clear();
     password.maxChars = 0;
+    password.fieldWidth = kFieldWidth;
     _password = addAt<BaseInput>({kLeft, kPasswordTop}, password);
 }
 

@@ -56,7 +56,9 @@ qreal BaseInput::addIcons(const InputOptions &options) {
 void BaseInput::addTexts(const InputOptions &options, qreal left) {
     const qreal right = std::max({kRightInset, options.rightRoom, options.revealButton ? kRevealSize.width() : 0});
     const qreal padding = _multiline ? kLinesPadding : 0;
-    const auto area = touchArea().adjusted(left, padding, -right, -padding);
+    auto area = touchArea().adjusted(left, padding, -right, -padding);
+    if (options.fieldWidth > 0)
+        area.setWidth(options.fieldWidth);
 
     // The placeholder reaches to the box's right end, and is shown whole.
     _defaultTxt = addAt<BaseText>({left, 0}, options.defaultTxt, _size.width() - left, options.defTxtSize,

@@ -41,6 +41,7 @@ struct InputOptions {
     // Where the typed text goes, in the box. Empty: from the icon, or 40 in, to 20 before the right end (or the room
     // kept there), and 20 in from the top and the bottom of a box of several lines.
     QRectF field;
+    qreal fieldWidth = 0; // of that default place; 0: as far as it reaches
     QRgb textColor = 0;
 };
 

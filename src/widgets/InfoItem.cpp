@@ -1,6 +1,7 @@
 #include "widgets/InfoItem.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/Comm.h"
 #include "core/base/qorin.h"
 #include "widgets/BaseText.h"
 #include "widgets/BitMapBtn.h"
@@ -20,7 +21,7 @@ InfoItem::InfoItem(qreal w, qreal h, Separator separator) : ListBox(w, h, nullpt
 
 void InfoItem::setItem(const QString &text, const QString &iconPath) {
     removeChildren();
-    _icon = addChild(BaseBitMap::icon(iconPath));
+    _icon = addChild(Comm::scaleToSmallSize(BaseBitMap::getBitMap(iconPath))); // placed by its drawn size
     _icon->setX(kIconX);
     addAt<BaseText>({_icon->right() + kLabelGap, 0}, text, _mw / 2, StyleConfig::F2, StyleConfig::C2);
     addAt<BitMapBtn>({qorin::AppWidth - kArrowInset, 0}, kArrow, kArrowSwitched, kArrowSize, BitMapBtn::Mode::Toggle);

@@ -2,6 +2,7 @@
 
 #include "core/base/BaseBitMap.h"
 #include "core/base/BitMapDataManager.h"
+#include "core/base/Comm.h"
 #include "core/base/HeadData.h"
 #include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
@@ -44,7 +45,7 @@ SetListBox::SetListBox(const QString &title, const SetListOptions &options) : _o
 
 void SetListBox::reSetVal(const QString &value) {
     if (_value)
-        _value->setText(value);
+        showValue(value);
 }
 
 // A row built before its account's picture was cached shows the picture once it is: the profile screen opened at
@@ -71,11 +72,27 @@ void SetListBox::addTitle(const QString &title) {
 }
 
 void SetListBox::addValue() {
-    const qreal left = childAt(0)->right() + kValueGap;
     const QRgb color = _options.style == SetListStyle::Editable ? StyleConfig::C2 : StyleConfig::C4;
-    _value = add<BaseText>(*_options.value, qorin::AppWidth - kValueMargin - left, StyleConfig::F3, color, Align::Right,
-                           TextOptions{.ellipsis = true, .height = StyleConfig::F3 * 1.25 + 2});
-    placeAtRight(*_value, _options.arrow ? kValueMargin : kMarkMargin);
+    _value = make<BaseText>(QString(), BaseText::kFit, StyleConfig::F3, color, Align::Right);
+    _value->_needAutoScaleToSmallSize = false;
+    addChild(Comm::scaleToSmallSize(_value));
+    showValue(*_options.value);
+}
+
+// Fitted to its text, counter-scaled and placed by its drawn width at the right; one so long that it would reach the
+// title ends with "…" before it.
+void SetListBox::showValue(const QString &value) {
+    const qreal margin = _options.arrow ? kValueMargin : kMarkMargin;
+    const qreal room = (qorin::AppWidth - margin - (childAt(0)->right() + kValueGap)) / _value->scaleX();
+    _value->setEllipsis(false);
+    _value->setAutoSize(Align::Right);
+    _value->setText(value);
+    if (_value->boxSize().width() > room) {
+        _value->setAutoSize(std::nullopt);
+        _value->setEllipsis(true);
+        _value->setBoxSize({room, _value->boxSize().height()});
+    }
+    placeAtRight(*_value, margin);
 }
 
 void SetListBox::respondToTaps() {

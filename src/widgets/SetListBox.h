@@ -38,6 +38,7 @@ public:
 private:
     void addTitle(const QString &title);
     void addValue();
+    void showValue(const QString &value);
     void respondToTaps();
     Ref<Picture> addAtRight(const QString &picturePath, qreal margin);
     void placeAtRight(Node &node, qreal margin) const;

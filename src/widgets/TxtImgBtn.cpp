@@ -1,6 +1,7 @@
 #include "widgets/TxtImgBtn.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/Comm.h"
 #include "core/base/StyleConfig.h"
 
 namespace {
@@ -10,7 +11,8 @@ constexpr qreal kCaptionGap = 25;
 } // namespace
 
 TxtImgBtn::TxtImgBtn(const QString &baseImg, const QString &choseImg, const QString &descTxt, Align align)
-    : _base(addChild(BaseBitMap::icon(baseImg))), _chosen(addChild(BaseBitMap::icon(choseImg))),
+    : _base(addChild(Comm::scaleToSmallSize(BaseBitMap::getBitMap(baseImg)))),
+      _chosen(addChild(Comm::scaleToSmallSize(BaseBitMap::getBitMap(choseImg)))),
       _descTxt(add<BaseText>(descTxt, BaseText::kFit, StyleConfig::F4, StyleConfig::C4, align)) {
     graphics().hitRect({0, 0, kSide, kSide});
     for (const auto &icon : {_base, _chosen})

@@ -1,5 +1,6 @@
 #include "account/AccountBoxes.h"
 #include "account/LoginForm.h"
+#include "platform/display/Picture.h"
 
 #include "support/AppTest.h"
 
@@ -30,6 +31,17 @@ TEST_F(AccountBoxesTest, PlaceholdersAreWholeInTheBodySize) {
         EXPECT_EQ((*placeholder)->shownText().text, options.defaultTxt);
         EXPECT_NEAR((*placeholder)->x() + (*placeholder)->boxSize().width(), 900, 0.01);
         box->removeFromParent();
+    }
+}
+
+TEST_F(AccountBoxesTest, TheLoginsFieldsAre770WideBesideTheIcon) {
+    const auto form = place<LoginForm>({});
+    const auto boxes = inside<BaseInput>(*form);
+    ASSERT_EQ(boxes.size(), 2);
+    for (const auto &box : boxes) {
+        const auto icon = inside<Picture>(*box).front();
+        const QRectF field(box->field().pos(), QSizeF(box->field().width(), box->field().height()));
+        EXPECT_EQ(field, QRectF(2 * icon->x() + icon->width(), 0, 770, 105));
     }
 }
 

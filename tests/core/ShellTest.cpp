@@ -3,6 +3,7 @@
 #include "core/base/BitMapDataManager.h"
 #include "core/base/ClientDataManager.h"
 #include "core/base/Comm.h"
+#include "core/base/qorin.h"
 #include "core/shell/AlertManager.h"
 #include "core/shell/GuideWindow.h"
 #include "core/shell/LockScreenManager.h"
@@ -236,6 +237,80 @@ TEST_F(Start, ATestBuildSaysSoInItsSmallWindow) {
     Comm::Rotate(Orientation::Landscape);
     EXPECT_EQ(qorin::ViewSp->localToGlobal({1920, 1080}), QPointF(stage().size().width(), 420));
 }
+
+// What the splash and the guide counter-scale keeps its place by the size at which it is drawn.
+struct StartScreen {
+    const char *name;
+    Device::Profile profile;
+    QSize screen;
+    bool testBuild;
+    friend void PrintTo(const StartScreen &row, std::ostream *out) { *out << row.name; }
+};
+
+class StartPlacements : public Journey, public testing::WithParamInterface<StartScreen> {
+protected:
+    template <class T = Node>
+    static Ref<T> find(Node &layer, const std::function<bool(const T &)> &matches) {
+        for (const auto &node : layer.subtree()) {
+            if (const auto found = std::dynamic_pointer_cast<T>(node); found && matches(*found))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // By its own scale, so that its size reads as it is drawn.
+    static void expectCounterScaled(const Node &node) {
+        const qreal smaller = std::min(qorin::ScaleX, qorin::ScaleY);
+        EXPECT_DOUBLE_EQ(node.scaleX(), smaller / qorin::ScaleX);
+        EXPECT_DOUBLE_EQ(node.scaleY(), smaller / qorin::ScaleY);
+    }
+};
+
+TEST_P(StartPlacements, KeepTheirPlacesOnEveryScreen) {
+    if (GetParam().testBuild)
+        Settings::set("service/host", "qa.localhost");
+    app.useDevice(GetParam().profile, GetParam().screen);
+    app.start();
+
+    const auto company = find<Node>(*qorin::PopSp, [](const Node &node) { return node.name() == "company"; });
+    ASSERT_TRUE(company);
+    expectCounterScaled(*company);
+    EXPECT_NEAR(company->bottom(), 1800, 1e-6);
+    EXPECT_NEAR(company->x() + company->width() / 2, 540, 1e-6);
+    const auto label =
+        find<BaseText>(*qorin::PopSp, [](const BaseText &text) { return text.text().startsWith("测试版本:"); });
+    ASSERT_EQ(label != nullptr, GetParam().testBuild);
+    if (label) {
+        expectCounterScaled(*label);
+        EXPECT_NEAR(label->right(), 1080, 1e-6);
+        EXPECT_NEAR(label->bottom(), 1920, 1e-6);
+    }
+
+    app.advance(3s);
+    const auto guide = find<GuideWindow>(*qorin::ViewSp, [](const GuideWindow &) { return true; });
+    ASSERT_TRUE(guide);
+    const auto start = find<GlobalBtn>(*guide, [](const GlobalBtn &) { return true; });
+    ASSERT_TRUE(start);
+    expectCounterScaled(*start);
+    EXPECT_NEAR(start->bottom(), 1720, 1e-6);
+    EXPECT_NEAR(start->x() + start->width() / 2, 3 * 1080 - 1 + 540, 1e-6);
+    const auto dots = find<Node>(*guide, [](const Node &node) { return node.name() == "dots"; });
+    ASSERT_TRUE(dots);
+    ASSERT_EQ(dots->childCount(), 4);
+    EXPECT_NEAR(dots->y(), 1813, 1e-6);
+    for (int dot = 0; dot < 4; ++dot) {
+        expectCounterScaled(*dots->childAt(dot));
+        EXPECT_NEAR(dots->childAt(dot)->x(), dot * 50, 1e-6);
+        EXPECT_NEAR(dots->childAt(dot)->y(), 0, 1e-6);
+    }
+    EXPECT_NEAR(dots->x() + dots->width() / 2, 540, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartPlacements,
+                         testing::Values(StartScreen{"TallAndroid", Device::Profile::Android, {1080, 2400}, false},
+                                         StartScreen{"IosTablet", Device::Profile::Ios, {1536, 2048}, false},
+                                         StartScreen{"TestBuild", Device::Profile::Android, {1080, 1920}, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Start, TheSplashLoadsWhatIsDueAndStaysForThreeSeconds) {
     QImage advert(8, 8, QImage::Format_RGB32);

@@ -1,4 +1,5 @@
 #include "core/base/HeadData.h"
+#include "core/base/qorin.h"
 #include "support/AppTest.h"
 #include "widgets/BitMapBtn.h"
 #include "widgets/InfoItem.h"
@@ -6,6 +7,7 @@
 #include "widgets/PopChoseBox.h"
 #include "widgets/SetListBox.h"
 #include "widgets/SetProgressPanel.h"
+#include "widgets/TxtImgBtn.h"
 
 using namespace StyleConfig;
 using testing::ElementsAre;
@@ -126,3 +128,70 @@ TEST_F(SettingsRows, MenuStacksItsRowsWithALineBetween) {
     EXPECT_THAT(taps, ElementsAre("全部已读", "批量删除"));
     EXPECT_NEAR(app.positionOf("批量删除").y() - app.positionOf("全部已读").y(), 121, 0.5);
 }
+
+// A value is fitted to its text and counter-scaled, with its drawn right edge 90 from the row's, also after a change.
+class SettingsRowsOnAnyScreen : public AppTest, public testing::WithParamInterface<QSize> {
+    void SetUp() override {
+        app.useDevice(Device::Profile::Android, GetParam());
+        app.startEmpty();
+    }
+};
+
+TEST_P(SettingsRowsOnAnyScreen, ValueEndsNinetyFromTheRightEdge) {
+    const auto row = place<SetListBox>({0, 0}, "用户名", SetListOptions{.value = "xiaoming"});
+    const auto value = [&] {
+        for (const auto &node : row->subtree()) {
+            if (const auto label = std::dynamic_pointer_cast<BaseText>(node); label && label->text() != "用户名")
+                return label;
+        }
+        return Ref<BaseText>();
+    }();
+    ASSERT_TRUE(value);
+    const qreal smaller = std::min(qorin::ScaleX, qorin::ScaleY);
+    EXPECT_DOUBLE_EQ(value->scaleX(), smaller / qorin::ScaleX);
+    EXPECT_DOUBLE_EQ(value->scaleY(), smaller / qorin::ScaleY);
+    for (const QString &text : {QString("xiaoming"), QString("lanlan_2027"), QString(40, QChar(u'长'))}) {
+        row->reSetVal(text);
+        EXPECT_NEAR(value->right(), 1080 - 90, 1e-6) << qPrintable(text);
+        EXPECT_NEAR(value->y() + value->height() / 2, 75, 1e-6);
+        EXPECT_GE(value->x(), row->childAt(0)->right()) << "clear of the title";
+    }
+    EXPECT_TRUE(value->shownText().text.endsWith("…"));
+}
+
+// Icons are counter-scaled, and what stands beside or below them is placed by the size at which they are drawn.
+TEST_P(SettingsRowsOnAnyScreen, WhatFollowsAnIconTakesItsDrawnSize) {
+    const qreal smaller = std::min(qorin::ScaleX, qorin::ScaleY);
+    const auto expectCounterScaled = [&](const Node &node) {
+        EXPECT_DOUBLE_EQ(node.scaleX(), smaller / qorin::ScaleX);
+        EXPECT_DOUBLE_EQ(node.scaleY(), smaller / qorin::ScaleY);
+    };
+    const auto row = place<InfoItem>({0, 0}, 1080, 148);
+    row->setItem("我的订单", "/res/global/ic_time_s.png");
+    expectCounterScaled(*row->icon());
+    EXPECT_NEAR(row->icon()->x(), 50, 1e-6);
+    const auto label = std::dynamic_pointer_cast<BaseText>(row->childAt(1));
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->x(), row->icon()->right() + 36, 1e-6);
+
+    for (const auto align : {Align::Center, Align::Left}) {
+        const auto step =
+            place<TxtImgBtn>({0, 300}, "/res/global/ic_time_s.png", "/res/global/ic_time_s.png", "绑定手机", align);
+        const auto icon = step->childAt(0);
+        const auto caption = std::dynamic_pointer_cast<BaseText>(step->childAt(2));
+        ASSERT_TRUE(caption);
+        expectCounterScaled(*icon);
+        EXPECT_NEAR(icon->x() + icon->width() / 2, 100, 1e-6);
+        EXPECT_NEAR(icon->y() + icon->height() / 2, 70, 1e-6);
+        EXPECT_NEAR(caption->y(), icon->bottom() + 25, 1e-6);
+        if (align == Align::Left) {
+            EXPECT_NEAR(caption->x(), icon->x(), 1e-6);
+        }
+        step->removeFromParent();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsRowsOnAnyScreen, testing::Values(QSize(1080, 2400), QSize(1536, 2048)),
+                         [](const auto &info) {
+                             return QString("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+                         });

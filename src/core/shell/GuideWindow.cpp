@@ -52,8 +52,9 @@ GuideWindow::GuideWindow() : _scroll(make<Scroll>()) {
 
     const GlobalBtn::Style style{
         .color = StyleConfig::C0, .pressedAlpha = 0.2, .fontSize = StyleConfig::F1, .corner = 115, .border = 4};
-    const auto start = Comm::keepAspect(content->add<GlobalBtn>(kButtonSize, "开始学习之旅", style));
-    start->setPos(lastPageX + (AppWidth - kButtonSize.width()) / 2, kButtonBottom - kButtonSize.height());
+    // Counter-scaled as a whole, and placed by the size at which it is drawn.
+    const auto start = Comm::scaleToSmallSize(content->add<GlobalBtn>(kButtonSize, "开始学习之旅", style));
+    start->setPos(lastPageX + (AppWidth - start->width()) / 2, kButtonBottom - start->height());
     start->on(GlobalBtn::BTN_CLICK, this, [this] { dispatch(GUIDE_END); });
 
     _scroll->setSize(AppWidth, AppHeight);
@@ -64,17 +65,21 @@ GuideWindow::GuideWindow() : _scroll(make<Scroll>()) {
     _scroll->on(Scroll::EFFECT_END, this, &GuideWindow::drawDots);
     addChild(_scroll);
 
-    _dots = Comm::keepAspect(addAt({0, kDotsTop}));
+    // Each dot keeps its round shape on its own; their left edges stay the same distance apart on every screen.
+    _dots = addAt({0, kDotsTop});
+    _dots->setName("dots");
     _dots->setTakesInput(false);
+    for (int page = 0; page < kPages; ++page)
+        Comm::scaleToSmallSize(_dots->addAt({page * kDotPitch, 0}));
     drawDots();
     _dots->centreX(AppWidth);
 }
 
 void GuideWindow::drawDots() {
-    _dots->graphics().clear();
     for (int page = 0; page < kPages; ++page) {
         const bool isCurrent = page == _scroll->page();
-        _dots->graphics().fillCircle({page * kDotPitch, kDotRadius}, kDotRadius, isCurrent ? 0xFFFFFF : 0x000000,
-                                     isCurrent ? 1 : 0.2);
+        auto &dot = _dots->childAt(page)->graphics();
+        dot.clear();
+        dot.fillCircle({kDotRadius, kDotRadius}, kDotRadius, isCurrent ? 0xFFFFFF : 0x000000, isCurrent ? 1 : 0.2);
     }
 }

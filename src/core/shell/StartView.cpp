@@ -31,13 +31,16 @@ public:
         const qreal pixelsPerUnit = std::max(qorin::ScaleX, qorin::ScaleY);
         const QSize screen(int(std::ceil(AppWidth * pixelsPerUnit)), int(std::ceil(AppHeight * pixelsPerUnit)));
         addPicture("/res/splash/background.jpg", screen)->setSize(AppWidth, AppHeight);
-        Comm::keepAspect(addPicture("/res/splash/logo.png"))->centreIn(kLogoBand);
-        const auto company = Comm::keepAspect(addPicture("/res/splash/company.png"));
+        // Counter-scaled as they are added, and placed by the size at which they are drawn.
+        Comm::scaleToSmallSize(addPicture("/res/splash/logo.png"))->centreIn(kLogoBand);
+        const auto company = Comm::scaleToSmallSize(addPicture("/res/splash/company.png"));
+        company->setName("company");
         company->setPos((AppWidth - company->width()) / 2, kCompanyBottom - company->height());
         if (AppConfig::isTestBuild()) {
-            const auto label = add<BaseText>("测试版本:" + Comm::getAppVersion(), AppWidth, StyleConfig::F3,
-                                             StyleConfig::C2, Align::Right);
-            label->setY(AppHeight - label->height());
+            const auto label =
+                make<BaseText>("测试版本:" + Comm::getAppVersion(), BaseText::kFit, StyleConfig::F3, StyleConfig::C2);
+            label->_needAutoScaleToSmallSize = false;
+            addChild(Comm::scaleToSmallSize(label))->setPos(AppWidth - label->width(), AppHeight - label->height());
         }
     }
 
