@@ -53,6 +53,8 @@ TEST_F(CoinAccount, BalanceFollowsTheReply) {
         {R"({"retCode":"ERROR","data":3})", 12.5},
         {R"({"retCode":"SUCCESS","data":"many"})", 12.5},
         {"<html>", 0},
+        {"{\"retCode\":\"SUCCESS\",\"data\":7}\n", 7},
+        {" {\"retCode\":\"SUCCESS\",\"data\":8}", 8},
     };
     for (const auto &[reply, balance] : cases) {
         changes = 0;
