@@ -7,6 +7,7 @@
 #include "lessons/LessonRecord.h"
 #include "lessons/OrderLessonListData.h"
 #include "support/Journey.h"
+#include "support/Lists.h"
 #include "support/ProbeView.h"
 
 using namespace standin;
@@ -125,6 +126,28 @@ TEST_F(TimetableJourney, NothingFoundSaysWhetherTheSearchOrTheFilterIsToBlame) {
     EXPECT_TRUE(app.shows("没有符合筛选条件的课程哦!"));
     app.tap("全部");
     EXPECT_TRUE(app.shows("分数的加减法"));
+}
+
+// The picture and the message share the room below 460 units of the list, two units above where the rows begin.
+TEST_F(TimetableJourney, TheEmptyStateStandsInTheRoomBelowTheStageTabs) {
+    service.school().lessons.clear();
+    app.useDevice(Device::Profile::Android, {1080, 1920}); // where nothing is counter-scaled
+    app.startAsGuest();
+    const qreal room = 1920 - 150 - 160 - 460, picture = 340, gap = 25;
+    // Centred in the room, so that the label's middle lies half its room below the picture's top.
+    const qreal pictureTop = 150 + 460 + (room - picture - gap) / 2;
+    EXPECT_NEAR(app.positionOf("没有符合搜索条件的课程哦!").y(), pictureTop + picture + gap, 0.25);
+}
+
+// A search edit narrows the rows where the list stands; only a filter result takes it to the top.
+TEST_F(TimetableJourney, ASearchKeepsThePlaceOfTheList) {
+    app.startAsGuest();
+    app.drag({540, 1500}, {540, 1000});
+    const auto place = listOnShow().position();
+    ASSERT_GT(place, 0);
+    app.tapNamed("search");
+    app.type("老师"); // every teacher's lessons
+    EXPECT_EQ(listOnShow().position(), place);
 }
 
 TEST_F(TimetableJourney, FlingOpensNothingAndAFailedRefreshShowsUntilTheNextPress) {
