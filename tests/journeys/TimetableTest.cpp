@@ -2,6 +2,7 @@
 #include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
+#include "core/shell/ViewManager.h"
 #include "exams/ClassData.h"
 #include "exams/LiveClass.h"
 #include "lessons/LessonRecord.h"
@@ -260,6 +261,20 @@ TEST_F(TimetableJourney, IsCachedUntilAClassEndsOrTheServiceWithdrawsEverything)
     pull();
     reopenTab();
     EXPECT_TRUE(app.shows("没有符合搜索条件的课程哦!"));
+}
+
+// The tab comes in empty under its header, and builds its pages once it is in.
+TEST_F(TimetableJourney, ThePagesAreBuiltOnceTheTabIsIn) {
+    app.logIn(sample::student);
+    app.swapTo("InfoView");
+    ViewManager::SwapView("LessonView");
+    Clock::advance(100ms);
+    EXPECT_TRUE(app.shows("筛选"));
+    EXPECT_FALSE(app.texts().contains("分数的加减法"));
+    EXPECT_FALSE(app.texts().contains("全部"));
+    app.settle();
+    EXPECT_TRUE(app.shows("分数的加减法"));
+    EXPECT_EQ(service.count(kTimetable), 1); // the cached timetable
 }
 
 TEST_F(TimetableJourney, ACachedTimetableIsShownAsAfterAStageTab) {
