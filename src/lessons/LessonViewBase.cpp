@@ -14,6 +14,7 @@ using LanguageManager::getString;
 namespace {
 
 constexpr QSizeF kSegmentSize(260, 90);
+constexpr qreal kSearchCoverHeight = qorin::AppHeight - 160; // from the header's bottom
 constexpr qreal kRightSegmentX = 250; // over the left segment's last ten units, so that one outline parts them
 
 Ref<NavBtn> addSegment(OrderNavBtns &pageSwitch, const QString &name, const QString &textKey, Segment side) {
@@ -116,9 +117,8 @@ void LessonViewBase::openSearch() {
         return; // the pages come once the tab is in
     if (_shown == _demand.get())
         return openDemandList("searchtext");
-    SearchBar::open(this, getString("searBarLessonDefaultTxt"))->on(SearchBar::TXT_CHANGE, this, [this] {
-        _live->search(std::exchange(SearchBar::searchTxt, {}));
-    });
+    SearchBar::open(this, getString("searBarLessonDefaultTxt"), kSearchCoverHeight)
+        ->on(SearchBar::TXT_CHANGE, this, [this] { _live->search(std::exchange(SearchBar::searchTxt, {})); });
 }
 
 void LessonViewBase::openFilter() {

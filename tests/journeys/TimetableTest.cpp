@@ -140,6 +140,19 @@ TEST_F(TimetableJourney, TheEmptyStateStandsInTheRoomBelowTheStageTabs) {
     EXPECT_NEAR(app.positionOf("没有符合搜索条件的课程哦!").y(), pictureTop + picture + gap, 0.25);
 }
 
+// The area that closes the search bar ends ten units above the screen's bottom, where the tab bar takes taps again.
+TEST_F(TimetableJourney, TheSearchClosesAtATapAboveTheTabBarsLastTenUnits) {
+    app.startAsGuest();
+    const auto meTab = app.positionOf("我的").x();
+    app.tapNamed("search");
+    app.tapAt({meTab, 1905});
+    EXPECT_EQ(app.screen(), "NoLoginLessonView");
+    EXPECT_FALSE(app.shows("搜索"));
+    app.tapNamed("search");
+    app.tapAt({meTab, 1915});
+    EXPECT_EQ(app.screen(), "NoLoginInfoView");
+}
+
 // A search edit narrows the rows where the list stands; only a filter result takes it to the top.
 TEST_F(TimetableJourney, ASearchKeepsThePlaceOfTheList) {
     app.startAsGuest();
