@@ -16,7 +16,6 @@ InputOptions box(const QString &icon, const QString &hint, const QString &filter
     return {.icon = QString("/res/global/ic_%1_n.png").arg(icon),
             .iconChose = QString("/res/global/ic_%1_s.png").arg(icon),
             .defaultTxt = hint,
-            .defTxtSize = StyleConfig::F4, // the account's hint is a long one
             .filter = filter,
             .maxChars = maxChars};
 }

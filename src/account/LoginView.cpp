@@ -50,7 +50,8 @@ void LoginView::init() {
     const auto &page = _page;
     page->graphics().fillRect({0, 0, qorin::AppWidth, qorin::AppHeight}, StyleConfig::C0);
     page->add<TopBar>(getString("LoginViewTitleTxt"))
-        ->addText(getString("global_cancel"), {this, [this] { Landing::cancel(*this); }}, TopBar::Side::Left);
+        ->addText(getString("global_cancel"), {this, [this] { Landing::cancel(*this); }}, TopBar::Side::Left,
+                  TopBar::Press::Still);
     _form = page->add<LoginForm>();
     _form->on(LoginForm::SUBMIT, this, [this] { logIn({.record = _form->entry()}); });
     page->setVisible(NavManager::NeedLogin);

@@ -18,7 +18,7 @@ void quitWhenDeclined(const ExtensionSyncEvent &notice) {
 
 void startUpdate(const VersionFile &file) {
     if (Comm::isIos()) {
-        SystemBrowser::openPage(file.downloadURL);
+        SystemBrowser::openAsGiven(file.downloadURL); // an install link as much as a page
         return;
     }
     LockScreenManager::Lock();

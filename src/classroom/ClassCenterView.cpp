@@ -155,15 +155,17 @@ void ClassCenterView::onNoLessonInfo() {
     AlertManager::showNetworkError({this, &ClassCenterView::askForLessonInfo});
 }
 
+// The link keeps its own lock: a lost link leaves input locked behind its alert, whose OK connects again, and only
+// the login reply on the new link lifts it.
 void ClassCenterView::stopWorking() {
     cancelCallbacks();
     if (_loader)
         _loader->cancel();
-    LockScreenManager::UnLock();
 }
 
 void ClassCenterView::leaveFor(const QString &screen, Value param) {
     stopWorking();
+    LockScreenManager::UnLock();
     ViewManager::SwapView(screen, std::move(param));
 }
 

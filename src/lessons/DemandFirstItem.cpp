@@ -2,6 +2,7 @@
 
 #include "core/base/CommDisplay.h"
 #include "core/base/StyleConfig.h"
+#include "platform/display/Stage.h"
 #include "widgets/BaseText.h"
 #include "widgets/CoverPicture.h"
 #include "widgets/SteadyTap.h"
@@ -19,13 +20,15 @@ constexpr qreal kFiguresGap = 12;
 constexpr int kSmallestCount = F6 - 4;
 constexpr qreal kTapTolerance = 20;
 
+// Counter-scaled, and laid out so much wider that it still spans the cell on the screen.
 Ref<BaseText> makeName(const QString &name) {
-    auto label = make<BaseText>(name, DemandFirstItem::kSize.width(), F3, C2, Align::Left,
-                                TextOptions{.wrap = true, .height = kTwoNameLines});
+    const qreal width = DemandFirstItem::kSize.width() / Stage::instance().aspectCorrection().width();
+    auto label = make<BaseText>(name, width, F3, C2, Align::Left, TextOptions{.wrap = true, .height = kTwoNameLines});
+    label->_needAutoScaleToSmallSize = false;
     label->keepLines(kNameLines, 1);
     if (label->lineCount() < kNameLines)
         label->fitHeight();
-    return label;
+    return Comm::scaleToSmallSize(label);
 }
 
 Ref<BaseText> makeFigure(const QString &text, int size, QRgb color, Align align) {

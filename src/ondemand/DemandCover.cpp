@@ -39,7 +39,6 @@ DemandCover::DemandCover(const DemandRecord &lesson, Options options)
     : _options(std::move(options)), _picture(add<CoverPicture>(kPictureSize)) {
     _picture->centreIn(kCoverArea);
     _picture->keepAspect();
-    _picture->graphics().clear(); // its grey ground would show as a seam
     _picture->once(CoverPicture::LOADED, this, &DemandCover::takeColor);
     addPlayButton();
     addBackArea();

@@ -27,7 +27,7 @@ DemandHistoryListItem::DemandHistoryListItem()
     : DeletableRow(
         kSize,
         {.separator = Separator::Top, .swipe = SwipeStyle::Follow, .wholeRowTicks = false, .deletesOnRelease = true}),
-      _cover(body().addAt<CoverPicture>(kCover.topLeft())),
+      _cover(body().addAt<CoverPicture>(kCover.topLeft(), kCover.size(), CoverFit::Whole)),
       _newMark(body().addChild(BaseBitMap::icon("/res/global/ic_Tips.png"))),
       _name(body().addAt<BaseText>({kTextX, 0}, " ", kNameWidth, F3, C2, Align::Left, kOneLine)),
       _teacher(body().addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3, Align::Left, kOneLine)),

@@ -78,8 +78,13 @@ void PagedListView::giveUp(Fetch fetch) {
         _list->pageFailed();
 }
 
+// Where the first reply counts, the requests run their course and only the screen stops hearing of them: their lock
+// lasts until they end, and a failure still shows its alert.
 void PagedListView::dropRequest() {
-    for (const auto id : std::exchange(_requests, {}))
-        HttpManager::cancel(id);
+    const auto requests = std::exchange(_requests, {});
+    if (!paging().firstReplyCounts) {
+        for (const auto id : requests)
+            HttpManager::cancel(id);
+    }
     _requestOwner.cancelCallbacks();
 }

@@ -1,6 +1,7 @@
 #include "widgets/BaseInput.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/Comm.h"
 #include "platform/display/Stage.h"
 #include "widgets/BitMapBtn.h"
 #include "widgets/EntryField.h"
@@ -41,11 +42,12 @@ BaseInput::BaseInput(const InputOptions &options)
 qreal BaseInput::addIcons(const InputOptions &options) {
     if (options.icon.isEmpty())
         return kLeftInset;
-    _icon = addChild(BaseBitMap::icon(options.icon));
+    // Counter-scaled, and placed by the size at which it is drawn.
+    _icon = addChild(Comm::scaleToSmallSize(BaseBitMap::getBitMap(options.icon)));
     const qreal top = (firstRowHeight(options) - _icon->height()) / 2;
     _icon->setPos(_look == InputLook::Underline ? kLeftInset : top, top);
     if (!options.iconChose.isEmpty()) {
-        _iconChose = addChild(BaseBitMap::icon(options.iconChose));
+        _iconChose = addChild(Comm::scaleToSmallSize(BaseBitMap::getBitMap(options.iconChose)));
         _iconChose->setPos(_icon->pos());
     }
     return _icon->right() + _icon->x();
@@ -56,8 +58,9 @@ void BaseInput::addTexts(const InputOptions &options, qreal left) {
     const qreal padding = _multiline ? kLinesPadding : 0;
     const auto area = touchArea().adjusted(left, padding, -right, -padding);
 
-    _defaultTxt = addAt<BaseText>({left, 0}, options.defaultTxt, area.width(), options.defTxtSize, StyleConfig::C9,
-                                  options.defTxtAlign, TextOptions{.ellipsis = true});
+    // The placeholder reaches to the box's right end, and is shown whole.
+    _defaultTxt = addAt<BaseText>({left, 0}, options.defaultTxt, _size.width() - left, options.defTxtSize,
+                                  StyleConfig::C9, options.defTxtAlign);
     _defaultTxt->centreY(firstRowHeight(options));
 
     const auto field = !options.field.isEmpty() ? options.field : _multiline ? area : area & QRectF({}, _size);

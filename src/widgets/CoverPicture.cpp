@@ -1,6 +1,7 @@
 #include "widgets/CoverPicture.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/CommDisplay.h"
 
 #include <QHash>
 
@@ -11,10 +12,11 @@ QHash<QString, QImage> loadedCovers;
 
 } // namespace
 
-CoverPicture::CoverPicture(QSizeF size) : _box({}, size) {
+CoverPicture::CoverPicture(QSizeF size, CoverFit fit) : _box({}, size), _fit(fit) {
     graphics().hitRect(_box); // its place, with nothing drawn until the cover comes
     const auto frame = add();
-    frame->setClipRect(_box);
+    if (_fit == CoverFit::Fill)
+        frame->setClipRect(_box);
     _picture = frame->add<Picture>();
     setTouchable(false);
     on(AddedToStage, this, &CoverPicture::fillBox);
@@ -50,6 +52,10 @@ void CoverPicture::showLoaded() {
 }
 
 void CoverPicture::fillBox() {
+    if (_fit == CoverFit::Whole) {
+        Comm::scaleToSmallSize(_picture)->centreY(_box.height());
+        return;
+    }
     const auto toScreen = globalTransform();
     const auto onScreen = toScreen.mapRect(_box).size();
     if (image().isNull() || onScreen.isEmpty())

@@ -1,8 +1,11 @@
-// A subject's book cover. It fills its box undistorted on every screen, cropped where the shapes differ, and shows
-// nothing until the picture has been loaded.
+// A subject's book cover, which shows nothing until the picture has been loaded. Either it fills its box undistorted on
+// every screen, cropped where the shapes differ, or it is shown whole and counter-scaled, at the box's left and centred
+// in its height, as a list's rows show it.
 #pragma once
 
 #include "platform/display/Picture.h"
+
+enum class CoverFit { Fill, Whole };
 
 class CoverPicture : public Node {
 public:
@@ -10,7 +13,7 @@ public:
     static constexpr auto LOADED = "loaded";
     static constexpr QSizeF kShippedSize{320, 220};
 
-    explicit CoverPicture(QSizeF size = kShippedSize);
+    explicit CoverPicture(QSizeF size = kShippedSize, CoverFit fit = CoverFit::Fill);
 
     // May be called again, as a recycled row does: the former subject's cover then never shows.
     void setSubject(int subjectId);
@@ -26,6 +29,7 @@ private:
     void fillBox();
 
     QRectF _box;
+    CoverFit _fit;
     Ref<Picture> _picture;
     QString _path;
 };

@@ -11,8 +11,9 @@ constexpr qreal kTextGap = 25;
 } // namespace
 
 EmptyPanel::EmptyPanel(QSizeF size, const EmptyOptions &options) {
-    const auto group = Comm::keepAspect(add());
-    const auto picture = group->addChild(BaseBitMap::icon("/res/global/bg_people.png"));
+    // The picture and the text keep their shape; the button is drawn as the layer stretches it.
+    const auto group = add();
+    const auto picture = group->addChild(Comm::scaleToSmallSize(BaseBitMap::getBitMap("/res/global/bg_people.png")));
     picture->centreX(size.width());
     const auto label =
         group->addAt<BaseText>({0, picture->bottom() + kTextGap}, options.text, size.width(), StyleConfig::F1,

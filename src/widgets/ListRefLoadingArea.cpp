@@ -1,7 +1,6 @@
 #include "widgets/ListRefLoadingArea.h"
 
 #include "core/base/BaseBitMap.h"
-#include "core/base/Comm.h"
 #include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
 #include "widgets/BaseText.h"
@@ -10,7 +9,8 @@ namespace {
 
 constexpr auto kSpinInterval = 100ms;
 constexpr qreal kSpinStep = 45;
-constexpr qreal kGap = 10;
+constexpr qreal kGap = 10;        // between the spinner and the label
+constexpr qreal kLabelShift = 30; // where the label begins after the spinner's room in the centred row
 constexpr QRectF kArea(0, 0, qorin::AppWidth, ListRefLoadingArea::kHeight);
 
 } // namespace
@@ -36,14 +36,14 @@ void ListRefLoadingArea::setError() {
 
 void ListRefLoadingArea::show(const QString &text, bool spins) {
     removeChildren();
-    const auto group = Comm::keepAspect(add());
-    const auto label = group->add<BaseText>(text, BaseText::kFit, StyleConfig::F4, StyleConfig::C4);
-    label->centreY(0);
-    if (spins) {
-        const auto spinner = group->add<LoadingRoundIcon>();
-        spinner->setX(-kGap - spinner->width() / 2);
-        // The corners of the turning picture must not change the group's bounds, which it is counter-scaled within.
-        group->graphics().hitRect({spinner->x() - spinner->width(), -kHeight / 2, 0, kHeight});
-    }
-    group->centreIn(kArea);
+    // The owner counter-scales the strip as a whole, so the label does not by itself.
+    const auto label = add<BaseText>(text, BaseText::kFit, StyleConfig::F4, StyleConfig::C4);
+    label->_needAutoScaleToSmallSize = false;
+    label->centreY(kHeight);
+    if (!spins)
+        return label->centreX(kArea.width());
+    const auto spinner = add<LoadingRoundIcon>();
+    const qreal spinnerWidth = spinner->width();
+    label->setX((kArea.width() - (spinnerWidth + kGap + label->width())) / 2 + spinnerWidth + kLabelShift);
+    spinner->setPos(label->x() - kGap - spinnerWidth / 2, kHeight / 2);
 }

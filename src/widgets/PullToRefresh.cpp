@@ -1,5 +1,6 @@
 #include "widgets/PullToRefresh.h"
 
+#include "core/base/CommDisplay.h"
 #include "platform/display/Stage.h"
 
 namespace {
@@ -69,10 +70,11 @@ void PullToRefresh::begin() {
     _beginAtRest = false;
     _scroll->cancelGesture();
     _scroll->setTouchable(!_options.locksInput);
-    _strip = _scroll->viewPort()->add<ListRefLoadingArea>();
+    _strip = _scroll->viewPort()->addChild(Comm::scaleToSmallSize(make<ListRefLoadingArea>()));
     _strip->setName("refSp");
     _strip->setY((_options.stripRoom - ListRefLoadingArea::kHeight) / 2);
     _strip->graphics().hitRect({0, -_strip->y(), _scroll->width(), _options.stripRoom});
+    _strip->centreX(_scroll->width());
     moveBody(_options.stripRoom);
     _scroll->setVerticalScrollPosition(0);
     _scroll->dispatch(Scroll::EFFECT_SCROLL);

@@ -53,12 +53,13 @@ Ref<TopBar> TopBar::forWebPage() {
     return bar;
 }
 
-Ref<BaseText> TopBar::addText(const QString &text, const Callback<> &onTap, Side side) {
+Ref<BaseText> TopBar::addText(const QString &text, const Callback<> &onTap, Side side, Press press) {
     auto label = make<BaseText>(text, BaseText::kFit, StyleConfig::F1, _actionColor,
                                 side == Side::Left ? Align::Left : Align::Right);
     if (onTap.isSet()) {
         Comm::drawClickArea(label);
-        Comm::addClickScaleEffect(label);
+        if (press == Press::Grows)
+            Comm::addClickScaleEffect(label);
         label->on(PointerEvent::Click, this, [onTap] { onTap(); });
     }
     addItem(label, side);
@@ -91,7 +92,7 @@ void TopBar::layOut() {
         lineUp(Side::Left);
         lineUp(Side::Right);
         _title->setWidth(_titleWidth);
-        _title->setX((_size.width() - _titleWidth) / 2);
+        _title->centreX(_size.width());
         return;
     }
     const qreal inset = std::max(lineUp(Side::Left), lineUp(Side::Right)) + kTitleMargin;

@@ -53,8 +53,12 @@ public:
     // It is named "back"; null when the bar has none.
     [[nodiscard]] const Ref<ScaleBtn> &backButton() const { return _back; }
 
+    // How a text with a callback answers a press: as a rule it grows, within a touch area 25 units larger.
+    enum class Press { Grows, Still };
+
     // Items line up from their edge inwards, in the order they are added. A text without a callback is only a label.
-    Ref<BaseText> addText(const QString &text, const Callback<> &onTap, Side side = Side::Right);
+    Ref<BaseText> addText(const QString &text, const Callback<> &onTap, Side side = Side::Right,
+                          Press press = Press::Grows);
     Ref<ScaleBtn> addIcon(const QString &name, const QString &picturePath, const Callback<> &onTap,
                           Side side = Side::Right);
     void addItem(const Ref<Node> &item, Side side = Side::Right);

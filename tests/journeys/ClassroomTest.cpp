@@ -2,6 +2,7 @@
 #include "core/base/Comm.h"
 #include "core/net/SocketManager.h"
 #include "core/shell/AlertManager.h"
+#include "core/shell/LockScreenManager.h"
 #include "core/shell/NavManager.h"
 #include "exams/ClassData.h"
 #include "exams/ExamData.h"
@@ -177,6 +178,23 @@ TEST_F(LiveLesson, LessonInformationThatDoesNotComeIsAskedForAgain) {
     EXPECT_EQ(app.screen(), "ListenView");
     EXPECT_EQ(service.link().count(1209), 2);
     EXPECT_EQ(service.count("1050"), 0);
+}
+
+// The lock of the connect stays behind the alert until a login reply comes, however often the student tries again.
+TEST_F(LiveLesson, RefusedLinkKeepsInputLockedBehindItsAlertUntilALoginComes) {
+    service.link().stop();
+    InClass::openTab(app);
+    app.tap("进入课堂");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(app.waitFor(kNetworkAlert));
+        EXPECT_TRUE(LockScreenManager::isLocked());
+        if (attempt == 1) {
+            ASSERT_EQ(service.link().start(), "");
+        }
+        app.tap("确定");
+    }
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
+    EXPECT_FALSE(LockScreenManager::isLocked());
 }
 
 TEST_F(LiveLesson, FirstEntryGoesOnThoughTheServiceCountsTheLessonAsNotBegun) {

@@ -84,6 +84,19 @@ TEST_F(StartUp, IosOpensTheDownloadPageAtOnceForAnAcceptedOffer) {
     EXPECT_TRUE(app.shows("前往更新"));
 }
 
+TEST_F(StartUp, IosHandsAnInstallLinkToTheSystemAsGiven) {
+    constexpr auto kInstallLink = "itms-services://?action=download-manifest&url=https://a/qorin.plist";
+    app.useDevice(Device::Profile::Ios, {768, 1024});
+    service.failNext("/phoneIosVersion.xml",
+                     Fault::answer(Reply::xml(QString("<u><versionNumber>9</versionNumber><downloadURL>%1</downloadURL>"
+                                                      "</u>")
+                                                  .arg(QString(kInstallLink).toHtmlEscaped()))));
+    app.startAsGuest();
+    app.tap("前往更新");
+    EXPECT_THAT(browser.opened, ElementsAre(kInstallLink));
+    EXPECT_TRUE(app.shows("前往更新"));
+}
+
 TEST_F(StartUp, AVersionFileThatCameNeverBringsTheNetworkAlertButTheUpdateWhenItDiffers) {
     app.useDevice(Device::Profile::Android);
     recordOf(sample::student).save();

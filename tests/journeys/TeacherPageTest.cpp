@@ -1,4 +1,5 @@
 #include "core/base/ClientDataManager.h"
+#include "core/shell/LockScreenManager.h"
 #include "core/shell/NavManager.h"
 #include "journeys/TeacherJourney.h"
 #include "platform/device/ShareKit.h"
@@ -364,6 +365,22 @@ TEST_F(TeacherPage, TheOnDemandListTakesTheFirstReplyOfARefreshAndAPageAskedForA
     service.release();
     app.settle();
     EXPECT_EQ(list->count(), lessons) << "the later reply is not used";
+}
+
+// Closing the list stops it listening, but its request runs on: input stays locked until the reply has come.
+TEST_F(TeacherPage, TheOnDemandListClosedDuringARequestLeavesItToEnd) {
+    app.logIn(sample::student);
+    app.push("AppointLessonView", Value::record({{"account", sample::teacher.account}}));
+    const auto below = app.screens().first();
+    service.failNext("/rest/lesson/list", Fault::hang());
+    app.drag({540, 160}, {540, 1900});
+    ViewManager::removeView(ViewManager::top(), ViewManager::Exit::AtOnce);
+    app.settle();
+    EXPECT_TRUE(LockScreenManager::isLocked());
+    service.release();
+    app.settle();
+    EXPECT_FALSE(LockScreenManager::isLocked());
+    EXPECT_EQ(app.screen(), below);
 }
 
 } // namespace

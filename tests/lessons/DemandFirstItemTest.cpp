@@ -66,6 +66,20 @@ TEST_P(DemandCell, APlayCountBeginsRightOfThePriceAndIsSmallerOnlyWhereItWouldMe
     }
 }
 
+TEST_P(DemandCell, ALongNameKeepsItsShapeAndSpansTheCellOnTheScreen) {
+    const auto cell = place<DemandFirstItem>(
+        {30, 200}, DemandRecord(Value::record({{"lessonName", QString("分数的加减法").repeated(6)}})), *scroll);
+    const auto name = std::dynamic_pointer_cast<BaseText>(cell->childAt(1));
+    ASSERT_TRUE(name);
+    const auto drawn = name->globalTransform();
+    EXPECT_DOUBLE_EQ(drawn.m11(), drawn.m22());
+    const auto onScreen = [](const Node &node, const QRectF &area) { return node.globalTransform().mapRect(area); };
+    EXPECT_NEAR(onScreen(*name, {{}, name->boxSize()}).width(), onScreen(*cell, {{}, DemandFirstItem::kSize}).width(),
+                0.5);
+    EXPECT_EQ(name->lineCount(), 2);
+    EXPECT_TRUE(name->text().endsWith("..."));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DemandCell,
                          testing::Values(Screen{Device::Profile::Android, {1080, 1920}},
                                          Screen{Device::Profile::Android, {1080, 2400}},

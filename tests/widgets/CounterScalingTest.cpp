@@ -1,3 +1,5 @@
+#include "core/base/CommDisplay.h"
+#include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
 #include "support/AppTest.h"
 #include "widgets/BaseBtn.h"
@@ -18,7 +20,7 @@ struct Screen {
     }
 };
 
-// What the widgets counter-scale, and what they leave to the layers' stretch, on screens of every shape.
+// What labels and widgets counter-scale, and what they leave to the layers' stretch, on screens of every shape.
 class CounterScaling : public AppTest, public testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
@@ -41,6 +43,15 @@ protected:
         EXPECT_EQ(node.scaleY(), 1);
     }
 
+    static Ref<BaseText> label(Align align) {
+        return make<BaseText>("分数的加减法", 400, StyleConfig::F3, StyleConfig::C2, align);
+    }
+
+    static Ref<BaseText> paragraph() {
+        return make<BaseText>(QString("分数的加减法").repeated(10), 900, StyleConfig::F3, StyleConfig::C2, Align::Left,
+                              TextOptions{.wrap = true});
+    }
+
     template <class T>
     static Ref<T> only(const Node &within) {
         Ref<T> found;
@@ -55,6 +66,50 @@ protected:
     }
 };
 
+TEST_P(CounterScaling, AShownLabelIsCounterScaledAboutItsOriginAndACentredOneStaysCentred) {
+    const auto scale = counterScale();
+    for (const auto &[align, shift] :
+         {std::pair(Align::Left, 0.0), {Align::Center, 200 * (1 - scale.width())}, {Align::Right, 0.0}}) {
+        SCOPED_TRACE(int(align));
+        const auto shown = label(align);
+        shown->setPos(100, 300);
+        page().addChild(shown);
+        EXPECT_DOUBLE_EQ(shown->scaleX(), scale.width());
+        EXPECT_DOUBLE_EQ(shown->scaleY(), scale.height());
+        EXPECT_DOUBLE_EQ(shown->x(), 100 + shift);
+        EXPECT_DOUBLE_EQ(shown->y(), 300);
+        EXPECT_DOUBLE_EQ(shown->width(), 400 * scale.width());
+
+        page().addChild(shown); // shown again: nothing more happens
+        Comm::scaleToSmallSize(shown);
+        EXPECT_DOUBLE_EQ(shown->scaleX(), scale.width());
+        EXPECT_DOUBLE_EQ(shown->x(), 100 + shift);
+    }
+}
+
+TEST_P(CounterScaling, AWrappedLabelBreaksAtItsBoxAndKeepsTheHeightMeasuredWhenItWasMade) {
+    const auto alone = paragraph();
+    const qreal made = alone->boxSize().height();
+    page().addChild(alone);
+    EXPECT_EQ(alone->lineCount(), 3);
+    EXPECT_EQ(alone->boxSize().height(), made);
+    EXPECT_EQ(made, alone->textHeight() + 2);
+}
+
+TEST_P(CounterScaling, NothingInsideACounterScaledOrShapeKeepingGroupIsCorrectedAgain) {
+    const auto scaled = Comm::scaleToSmallSize(make<Node>());
+    const auto kept = Comm::keepAspect(make<Node>(), Qt::AlignLeft | Qt::AlignTop);
+    for (const auto &group : {scaled, kept}) {
+        const auto inside = group->addChild(label(Align::Center));
+        page().addChild(group);
+        EXPECT_EQ(inside->scaleX(), 1);
+        EXPECT_EQ(inside->scaleY(), 1);
+        EXPECT_EQ(inside->x(), 0);
+    }
+    const auto onScreen = scaled->childAt(0)->globalTransform();
+    EXPECT_DOUBLE_EQ(onScreen.m11(), onScreen.m22()) << "drawn at one scale both ways";
+}
+
 TEST_P(CounterScaling, AToastsLabelKeepsItsShapeInTheMiddleOfItsStretchedBackground) {
     PopMessageManager::addMessage("分数的加减法");
     const auto box = qorin::PopSp->childAt(qorin::PopSp->childCount() - 1);
@@ -65,6 +120,60 @@ TEST_P(CounterScaling, AToastsLabelKeepsItsShapeInTheMiddleOfItsStretchedBackgro
     EXPECT_EQ(box->localBounds(), background);
     EXPECT_NEAR(label->bounds().center().x(), background.center().x(), 1e-6);
     EXPECT_NEAR(label->bounds().center().y(), background.center().y(), 1e-6);
+}
+
+TEST_P(CounterScaling, AnEmptyPanelCounterScalesItsPictureAndTextButNotItsButton) {
+    const auto panel = place<EmptyPanel>({0, 150}, QSizeF(1080, 1770),
+                                         EmptyOptions{.text = "还没有课程", .top = 345, .buttonText = "去选课"});
+    const auto button = only<BaseBtn>(*panel);
+    const auto group = panel->childAt(0);
+    const auto picture = group->childAt(0);
+    const auto text = std::dynamic_pointer_cast<BaseText>(group->childAt(1));
+    ASSERT_TRUE(text);
+    expectCounterScaled(*picture);
+    expectCounterScaled(*text);
+    expectStretched(*button);
+    EXPECT_EQ(button->bounds().size(), QSizeF(400, 107));
+    EXPECT_NEAR(picture->bounds().center().x(), 540, 1e-6);
+    EXPECT_EQ(picture->y() + group->y(), 345);
+    EXPECT_EQ(text->y(), picture->bottom() + 25);
+}
+
+TEST_P(CounterScaling, TheRefreshStripIsCounterScaledAndCentredAsAWhole) {
+    const auto body = make<Node>();
+    body->graphics().fillRect({0, 0, 1080, 3000}, 0xFFFFFF);
+    const auto content = make<Node>();
+    content->addChild(body);
+    const auto scroll = make<Scroll>();
+    scroll->setSize(1080, 1770);
+    scroll->setViewPort(content);
+    place<PullToRefresh>({0, 150}, scroll, body);
+    page().addChild(scroll)->setY(150);
+
+    app.press({540, 400});
+    app.moveTo({540, 900});
+    app.release();
+    app.settle();
+    const auto strip = std::dynamic_pointer_cast<ListRefLoadingArea>(content->childByName("refSp"));
+    ASSERT_TRUE(strip);
+    expectCounterScaled(*strip);
+    EXPECT_NEAR(strip->bounds().center().x(), 540, 1e-6);
+    for (const auto &inside : strip->children())
+        expectStretched(*inside);
+}
+
+TEST_P(CounterScaling, AListCoverIsShownWholeAndCounterScaled) {
+    const auto cover = place<CoverPicture>({30, 100}, CoverPicture::kShippedSize, CoverFit::Whole);
+    cover->setSubject(2);
+    app.settle();
+    const auto picture = only<Picture>(*cover);
+    ASSERT_FALSE(picture->image().isNull());
+    expectCounterScaled(*picture);
+    EXPECT_EQ(picture->localBounds().size(), QSizeF(picture->image().size()));
+    EXPECT_NEAR(picture->bounds().center().y(), CoverPicture::kShippedSize.height() / 2, 1e-6);
+    EXPECT_EQ(picture->x(), 0);
+    const auto whole = picture->globalTransform().mapRect(picture->localBounds());
+    EXPECT_EQ(picture->shownArea(picture->localBounds()), whole) << "nothing of it cut off";
 }
 
 INSTANTIATE_TEST_SUITE_P(

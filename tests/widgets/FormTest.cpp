@@ -195,6 +195,34 @@ TEST_P(FormsOnAnyScreen, TypedTextIsUndistortedAndFillsItsBox) {
     app.shot(QString("form-%1x%2").arg(GetParam().first).arg(GetParam().second));
 }
 
+// The icon is drawn at its own shape and placed by that size, and the placeholder follows it.
+TEST_P(FormsOnAnyScreen, IconIsCounterScaledAndPlacedByItsDrawnSize) {
+    for (const auto look : {InputLook::Frame, InputLook::Underline}) {
+        const auto box = place<BaseInput>({90, 200}, InputOptions{.look = look,
+                                                                  .icon = "/res/global/ic_account_n.png",
+                                                                  .iconChose = "/res/global/ic_account_s.png",
+                                                                  .defaultTxt = "账号"});
+        std::vector<Ref<Node>> icons;
+        Ref<Node> placeholder;
+        for (const auto &node : box->subtree()) {
+            if (std::dynamic_pointer_cast<Picture>(node))
+                icons.push_back(node);
+            else if (const auto label = std::dynamic_pointer_cast<BaseText>(node); label && label->text() == "账号")
+                placeholder = label;
+        }
+        ASSERT_EQ(icons.size(), 2);
+        ASSERT_TRUE(placeholder);
+        const auto &icon = *icons.front();
+        const auto toScreen = icon.globalTransform();
+        EXPECT_NEAR(toScreen.m11(), toScreen.m22(), 1e-6);
+        EXPECT_NEAR(icon.y(), (105 - icon.height()) / 2, 1e-6);
+        EXPECT_NEAR(icon.x(), look == InputLook::Underline ? 40 : icon.y(), 1e-6);
+        EXPECT_EQ(icons.back()->pos(), icon.pos());
+        EXPECT_NEAR(placeholder->x(), 2 * icon.x() + icon.width(), 1e-6);
+        box->removeFromParent();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, FormsOnAnyScreen, testing::Values(std::pair(1080, 2400), std::pair(1536, 2048)));
 
 } // namespace

@@ -365,7 +365,8 @@ TEST_F(Lists, TheStripStandsInTheMiddleOfItsRoomAndMayTakeTheEmptyPanelAway) {
         show(0, {.refresh = RefreshOptions{.threshold = 250, .stripRoom = 180}, .refreshDropsEmpty = drops});
         pullDown(250);
         EXPECT_THAT(takeLog(), ElementsAre("refresh"));
-        EXPECT_NEAR(app.positionOf("正在刷新...").y(), kTop + 15 + 150 / 2, 2);
+        // The strip keeps its shape: a screen taller than the design draws it less high from its top.
+        EXPECT_NEAR(app.positionOf("正在刷新...").y(), kTop + 15 + 150 / 2 * stage().aspectCorrection().height(), 2);
         EXPECT_EQ(app.shows("还没有课程"), !drops);
         list->setRecords({});
         EXPECT_TRUE(app.shows("还没有课程"));

@@ -43,6 +43,20 @@ TEST_F(TopBarTest, ItemsTakeThePlaceOfHiddenOnes) {
     EXPECT_NEAR(all->right(), 1080 - 32, 0.01);
 }
 
+TEST_F(TopBarTest, ATextGrowsWhilePressedUnlessItIsStill) {
+    const auto bar = place<TopBar>({}, "账号登录");
+    const auto still = bar->addText("取消", note("still"), TopBar::Side::Left, TopBar::Press::Still);
+    const auto grows = bar->addText("全选", note("grows"));
+    for (const auto &[label, pressed] : {std::pair{still, 1.0}, std::pair{grows, 1.2}}) {
+        const qreal base = label->scaleX();
+        app.press(app.positionOf(label->text()));
+        EXPECT_NEAR(label->scaleX(), base * pressed, 0.001) << qPrintable(label->text());
+        app.release();
+        EXPECT_NEAR(label->scaleX(), base, 0.001);
+    }
+    EXPECT_THAT(taps, ElementsAre("still", "grows"));
+}
+
 TEST_F(TopBarTest, LongTitleStaysCentredAndClearOfTheItems) {
     const auto bar = place<TopBar>({}, "", TopBarOptions{.onBack = note("back")});
     const auto score = bar->addText("总分 100", {});
@@ -62,7 +76,8 @@ TEST_F(TopBarTest, TitleOfAFixedWidthIsShownWholeBesideWideItems) {
 
     EXPECT_TRUE(app.shows("小学五年级数学分数"));
     EXPECT_FALSE(app.shows("…"));
-    EXPECT_DOUBLE_EQ(bar->title().x(), 270);
+    EXPECT_DOUBLE_EQ(bar->title().boxSize().width(), 540);
+    EXPECT_DOUBLE_EQ(bar->title().bounds().center().x(), 540);
 }
 
 class TopBarOnTheDesignScreen : public AppTest {

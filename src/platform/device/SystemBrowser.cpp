@@ -22,6 +22,11 @@ bool SystemBrowser::openPage(const QString &address) {
     return (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty() && handOver(url);
 }
 
+bool SystemBrowser::openAsGiven(const QString &address) {
+    const QUrl url(address, QUrl::StrictMode);
+    return !url.scheme().isEmpty() && handOver(url);
+}
+
 void SystemBrowser::setOpener(std::function<bool(const QUrl &)> opener) {
     twin = std::move(opener);
 }

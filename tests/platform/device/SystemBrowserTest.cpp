@@ -14,3 +14,14 @@ TEST(SystemBrowser, OpensOnlyWebPagesAndPhoneNumbers) {
     EXPECT_FALSE(SystemBrowser::openPage("tel:400-000-0000"));
     EXPECT_EQ(browser.opened, allowed);
 }
+
+TEST(SystemBrowser, HandsOverTheServicesInstallLinkWhateverItsScheme) {
+    const FakeBrowser browser;
+    const QStringList given{"itms-services://?action=download-manifest&url=https://example.org/app.plist",
+                            "https://example.org/download"};
+    for (const QString &address : given)
+        EXPECT_TRUE(SystemBrowser::openAsGiven(address)) << qPrintable(address);
+    for (const char *address : {"", "/no/scheme", "no scheme"})
+        EXPECT_FALSE(SystemBrowser::openAsGiven(address)) << address;
+    EXPECT_EQ(browser.opened, given);
+}
