@@ -101,6 +101,22 @@ TEST_F(AdvertsJourney, BrokenUpdateKeepsWhatIsShownAndIsMadeUpForLater) {
     EXPECT_GT(QColor(bannerColor()).saturation(), 100);
 }
 
+TEST_F(AdvertsJourney, APageSwitchDuringAnUpdateEmptiesTheBannerUntilTheUpdateFillsIt) {
+    app.startAsGuest();
+    ++adverts().version;
+    service.failNext(kPictures, Fault::hang());
+    refresh();
+    EXPECT_TRUE(app.shows(kCaption));
+    app.tap("点播");
+    EXPECT_LT(QColor(bannerColor()).saturation(), 30);
+    app.tapNamed("banner");
+    EXPECT_THAT(browser.opened, IsEmpty());
+    service.release();
+    app.settle();
+    EXPECT_TRUE(stored().contains(R"("verId":8)"));
+    EXPECT_GT(QColor(bannerColor()).saturation(), 100);
+}
+
 TEST_F(AdvertsJourney, StoredPicturesShowOnlyWhenTheFolderHoldsOneForEachAdvert) {
     service.failNext(kCheck, Fault::drop(), 10);
     app.startAsGuest();
