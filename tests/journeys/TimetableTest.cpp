@@ -111,6 +111,8 @@ TEST_F(TimetableJourney, FilterSectionsStandOneUnderAnother) {
     // The stage section ends 100 below its chips, the grade section 50, and each label is 50 into its section.
     EXPECT_NEAR(app.positionOf("年级").y() - app.positionOf("初中").y(), halfChip + 100 + 50 + halfLabel, 0.5);
     EXPECT_NEAR(app.positionOf("学科").y() - app.positionOf(grade).y(), halfChip + 50 + 50 + halfLabel, 0.5);
+    for (const auto &chip : {QString("初中"), grade, QString("数学")})
+        EXPECT_EQ(formatOfText(chip)->size, StyleConfig::F2) << chip.toStdString();
 }
 
 TEST_F(TimetableJourney, NothingFoundSaysWhetherTheSearchOrTheFilterIsToBlame) {
