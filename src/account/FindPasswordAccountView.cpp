@@ -15,17 +15,21 @@ void FindPasswordAccountView::init() {
     add<TopBar>(LanguageManager::getString("FindPasswordAccountViewTitleTxt"),
                 TopBarOptions{.onBack = {this, &FindPasswordAccountView::close}});
     _account = AccountBoxes::addBox(*this, 0, AccountBoxes::account());
-    _account->setText(param()["account"].toText());
     _account->on(BaseInput::CHANGE, this, &FindPasswordAccountView::onAccountChange);
     _next = AccountBoxes::addButton(*this, _account->bottom() + AccountBoxes::kButtonGap,
                                     "FindPasswordAccountViewNextBtnTxt", {this, &FindPasswordAccountView::lookUpPhone});
-    _next->setActive(!_account->text().isEmpty()); // a given account may be of any length
+    _next->setActive(false);
     complate();
 }
 
 void FindPasswordAccountView::entered() {
-    if (_account->text().isEmpty())
+    const auto given = param()["account"].toText();
+    if (given.isEmpty()) {
         _account->focus();
+        return;
+    }
+    _account->setText(given);
+    _next->setActive(true); // a given account may be of any length
 }
 
 void FindPasswordAccountView::onAccountChange() {

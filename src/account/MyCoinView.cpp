@@ -44,7 +44,7 @@ void MyCoinView::addButtons(qreal top) {
     const auto recharge = addAt<BaseBtn>({kButtonLeft, top}, kButtonSize, getString("MyCoinViewRechargeBtnTxt"));
     recharge->on(PointerEvent::Click, this, [] { PayCenter::CallWebPage(PayCenter::RECHARGE_URL); });
     addAt<GlobalBtn>({kButtonLeft, recharge->bottom() + kGap}, kButtonSize, getString("MyCoinViewPullBtnTxt"))
-        ->on(PointerEvent::Click, this, [] { PayCenter::CallWebPage(PayCenter::CASH_URL); });
+        ->on(GlobalBtn::BTN_CLICK, this, [] { PayCenter::CallWebPage(PayCenter::CASH_URL); });
 }
 
 void MyCoinView::showBalance() {

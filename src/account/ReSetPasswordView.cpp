@@ -32,8 +32,8 @@ void ReSetPasswordView::init() {
     drawBackground(StyleConfig::C0);
     add<TopBar>(LanguageManager::getString("ReSetPasswordViewTitleTxt"),
                 TopBarOptions{.onBack = {this, &ReSetPasswordView::close}});
-    addFixedBox(0, AccountBoxes::account(), account());
-    addFixedBox(1, AccountBoxes::phone(), Comm::HidePhoneNumber(phone()));
+    _account = addFixedBox(0, AccountBoxes::account());
+    _phone = addFixedBox(1, AccountBoxes::phone());
     _code = AccountBoxes::addBox(*this, 2, AccountBoxes::smsCode());
     _getCode = AccountBoxes::addSmsButton(*this, *_code, {this, &ReSetPasswordView::requestCode});
     _password = AccountBoxes::addBox(*this, 3, AccountBoxes::newPassword());
@@ -44,13 +44,17 @@ void ReSetPasswordView::init() {
     complate();
 }
 
-void ReSetPasswordView::addFixedBox(int row, const InputOptions &options, const QString &text) {
+void ReSetPasswordView::entered() {
+    _account->setText(account());
+    _phone->setText(Comm::HidePhoneNumber(phone()));
+}
+
+Ref<BaseInput> ReSetPasswordView::addFixedBox(int row, const InputOptions &options) {
     auto fixed = options;
     fixed.needInput = false;
-    fixed.textColor = StyleConfig::C4;
-    const auto box = AccountBoxes::addBox(*this, row, fixed);
-    box->setText(text);
+    auto box = AccountBoxes::addBox(*this, row, fixed);
     box->setTouchable(false);
+    return box;
 }
 
 void ReSetPasswordView::updateSubmitButton() {

@@ -15,18 +15,21 @@ public:
     explicit ReSetPasswordView(Value param) : View(ModName, std::move(param)) {}
 
     void init() override;
+    void entered() override;
 
 private:
     [[nodiscard]] QString account() const { return param()["account"].toText(); }
     [[nodiscard]] QString phone() const { return param()["phone"].toText(); }
 
-    void addFixedBox(int row, const InputOptions &options, const QString &text);
+    [[nodiscard]] Ref<BaseInput> addFixedBox(int row, const InputOptions &options);
     void updateSubmitButton();
     void requestCode();
     void submit();
     void onResetBack(const Value &reply);
     void returnToLogin();
 
+    Ref<BaseInput> _account;
+    Ref<BaseInput> _phone;
     Ref<BaseInput> _code;
     Ref<BaseInput> _password;
     Ref<SmsCodeButton> _getCode;

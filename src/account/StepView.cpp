@@ -53,7 +53,7 @@ void StepView::init() {
     _content = add();
     _getCodeBtn =
         _content->add<SmsCodeButton>(StepPage::kGetCodeSize, getString("ChangeBindPhoneViewGetSmsCodeBtnTxt"));
-    _getCodeBtn->on(PointerEvent::Click, this, [this] { _page->onGetCode()(); });
+    _getCodeBtn->on(GlobalBtn::BTN_CLICK, this, [this] { _page->onGetCode()(); });
     build();
     complate();
 }

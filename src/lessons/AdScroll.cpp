@@ -44,7 +44,6 @@ void openLink(const QString &link) {
 
 AdScroll::AdScroll(QSizeF size) : _size(size), _scroll(make<Scroll>()), _timer(kTurnInterval, {this, &AdScroll::turn}) {
     setName("banner");
-    graphics().fillRect({{}, size}, StyleConfig::C13);
 
     _scroll->setSize(size.width(), size.height());
     _scroll->pageScrollingEnabled = true;
@@ -59,7 +58,8 @@ AdScroll::AdScroll(QSizeF size) : _size(size), _scroll(make<Scroll>()), _timer(k
     addChild(_scroll);
     _scroll->on(Scroll::EFFECT_END, this, &AdScroll::onRest);
 
-    _dots = Comm::keepAspect(addAt({size.width() / 2, size.height() - kDotsAboveBottom}));
+    _dots = addAt({size.width() / 2, size.height() - kDotsAboveBottom});
+    _dots->setName("dots");
     _dots->setTouchable(false);
     _caption = add<BaseText>("更新中...请稍后...", BaseText::kFit, StyleConfig::F4, StyleConfig::C0);
     _caption->setPos(kCaptionMargin, size.height() - kCaptionMargin - _caption->height());
@@ -102,13 +102,16 @@ void AdScroll::showPage(int page) {
     drawDots();
 }
 
+// The dots keep their pitch in design units; each is drawn about its own centre and counter-scaled there, so that it
+// stays round where it stands.
 void AdScroll::drawDots() {
-    auto &graphics = _dots->graphics().clear();
+    _dots->removeChildren();
     if (pageCount() < 2)
         return;
     for (int page = 0; page < pageCount(); ++page) {
-        const QPointF centre((page - (pageCount() - 1) / 2.0) * kDotPitch, 0);
-        graphics.fillCircle(centre, kDotRadius, page == _page ? StyleConfig::C0 : 0, page == _page ? 1 : kIdleDotAlpha);
+        const auto dot = Comm::scaleToSmallSize(_dots->addAt({(page - (pageCount() - 1) / 2.0) * kDotPitch, 0}));
+        dot->graphics().fillCircle({}, kDotRadius, page == _page ? StyleConfig::C0 : 0,
+                                   page == _page ? 1 : kIdleDotAlpha);
     }
 }
 

@@ -19,11 +19,11 @@ std::optional<AdvertRecord> storedRecord() {
 } // namespace
 
 void AdvertUpdate::fillBanner() {
-    if (_incoming)
-        return;
     const auto record = storedRecord();
     if (!record)
         _banner->setImg({{.picturePath = "/res/ad/ic_ban3.jpg"}, {.picturePath = "/res/ad/ic_ban2.jpg"}});
+    else if (_incoming)
+        _banner->setImg({}); // the folder is being filled anew, and the running update brings the pictures
     else if (!showStored(*record)) {
         // The pictures shown may be the ones an update left behind; none show until a whole set has come.
         _banner->setImg({});

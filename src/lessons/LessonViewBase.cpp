@@ -14,6 +14,7 @@ using LanguageManager::getString;
 namespace {
 
 constexpr QSizeF kSegmentSize(260, 90);
+constexpr qreal kSearchCoverHeight = qorin::AppHeight - 160; // from the header's bottom
 constexpr qreal kRightSegmentX = 250; // over the left segment's last ten units, so that one outline parts them
 
 Ref<NavBtn> addSegment(OrderNavBtns &pageSwitch, const QString &name, const QString &textKey, Segment side) {
@@ -33,21 +34,22 @@ LessonViewBase::LessonViewBase(QString modName, Value param, Options options)
 void LessonViewBase::init() {
     View::init();
     LiveClass::leave();
-    Device::setKeepAwake(false);
     drawBackground();
-    buildPages();
     buildTopBar();
-    showPage(_options.opensOnDemand ? static_cast<TabPage &>(*_demand) : *_live);
     complate();
 }
 
+// The pages are built once the tab has come in, and the first of them is chosen as by a tap on its segment.
 void LessonViewBase::entered() {
-    _shown->load();
+    buildPages();
+    Device::setKeepAwake(false);
+    _firstSegment->simulateClick();
 }
 
 // A lesson that a guest had opened comes back after the login without this tab's `update`, and may get booked.
 void LessonViewBase::revealed() {
-    _live->setLiveItemState();
+    if (_live)
+        _live->setLiveItemState();
 }
 
 void LessonViewBase::destory() {
@@ -86,16 +88,17 @@ void LessonViewBase::buildTopBar() {
     const auto demand =
         addSegment(*pageSwitch, "demandLesson", "OrderTeacherInfoViewPointLessonBtnTxt", Segment::Right);
     pageSwitch->centreIn({0, 0, qorin::AppWidth, TopBar::kHeight});
-    (_options.opensOnDemand ? demand : live)->simulateClick();
+    _firstSegment = _options.opensOnDemand ? demand : live;
 
-    const auto switchesTo = [this](NavBtn &segment, TabPage &page) {
-        segment.on(NavBtn::CLICK, this, [this, &page] {
-            showPage(page);
-            page.load();
+    // The pages come later than the switch: each segment finds its page when it is chosen.
+    const auto switchesTo = [this](NavBtn &segment, std::function<TabPage &()> page) {
+        segment.on(NavBtn::CLICK, this, [this, page = std::move(page)] {
+            showPage(page());
+            page().load();
         });
     };
-    switchesTo(*live, *_live);
-    switchesTo(*demand, *_demand);
+    switchesTo(*live, [this]() -> TabPage & { return *_live; });
+    switchesTo(*demand, [this]() -> TabPage & { return *_demand; });
 }
 
 void LessonViewBase::showPage(TabPage &page) {
@@ -110,14 +113,17 @@ void LessonViewBase::showPage(TabPage &page) {
 }
 
 void LessonViewBase::openSearch() {
+    if (!_shown)
+        return; // the pages come once the tab is in
     if (_shown == _demand.get())
         return openDemandList("searchtext");
-    SearchBar::open(this, getString("searBarLessonDefaultTxt"))->on(SearchBar::TXT_CHANGE, this, [this] {
-        _live->search(std::exchange(SearchBar::searchTxt, {}));
-    });
+    SearchBar::open(this, getString("searBarLessonDefaultTxt"), kSearchCoverHeight)
+        ->on(SearchBar::TXT_CHANGE, this, [this] { _live->search(std::exchange(SearchBar::searchTxt, {})); });
 }
 
 void LessonViewBase::openFilter() {
+    if (!_live)
+        return;
     NavManager::pushOverBar(ScreenView::ModName, Value::record({{"index", _live->stage()}}));
 }
 

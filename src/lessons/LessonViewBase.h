@@ -7,6 +7,8 @@
 #include "lessons/DemandPage.h"
 #include "lessons/LivePage.h"
 
+class NavBtn;
+
 class LessonViewBase : public View {
 public:
     void init() override;
@@ -36,6 +38,7 @@ private:
     Options _options;
     Ref<TopBar> _topBar;
     Ref<BaseText> _filterLabel;
+    Ref<NavBtn> _firstSegment;
     Ref<LivePage> _live;
     Ref<DemandPage> _demand;
     TabPage *_shown = nullptr;

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr QSizeF kTabsSize(qorin::AppWidth, 100);
+constexpr qreal kEmptyTop = 460; // two units above the rows
 constexpr RefreshOptions kRefresh{.threshold = 250, .stripRoom = 180, .locksInput = false};
 
 constexpr auto kNoSearchMatch = "没有符合搜索条件的课程哦!";
@@ -47,6 +48,7 @@ LivePage::LivePage(const LivePageOptions &options)
                              .makeRow = make<FastLessonList>,
                              .background = StyleConfig::C0,
                              .emptyOverWindow = 5,
+                             .emptyTop = kEmptyTop,
                              .refresh = kRefresh,
                              .refreshDropsEmpty = true,
                              .scrollEndsTaps = ScrollEndsTaps::Always,
@@ -134,7 +136,7 @@ void LivePage::applyFilter(const Value &result) {
 void LivePage::search(const QString &text) {
     OrderLessonListData::setPos(0);
     _list->setEmpty({.text = kNoSearchMatch});
-    showLiveData(0, text);
+    showLiveData(_list->position(), text);
 }
 
 void LivePage::onRowTap(const Value &record) {

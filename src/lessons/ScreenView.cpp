@@ -24,7 +24,7 @@ Ref<Node> makeChips(const FilterChoices &choices, const Callback<int> &onChoice,
     for (const auto &choice : choices) {
         const auto [row, column] = std::div(chips->childCount(), kColumns);
         const auto chip = chips->addAt<ScreenBtn>({column * kChipPitch.width(), row * kChipPitch.height()}, kChipSize,
-                                                  choice.label, ChipStyle{.fontSize = StyleConfig::F3});
+                                                  choice.label, ChipStyle());
         if (choice.value == chosen)
             chip->setChose();
         chip->on(ScreenBtn::BTN_CLICK, chip.get(), [chip = chip.get(), onChoice, value = choice.value] {

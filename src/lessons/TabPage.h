@@ -5,8 +5,6 @@
 #include "core/shell/NavMenu.h"
 #include "widgets/TopBar.h"
 
-#include <cmath>
-
 class TabPage : public Node {
 public:
     // The student has tapped a lesson; the payload is its record.
@@ -16,10 +14,7 @@ public:
 
     static constexpr QSizeF kSize{qorin::AppWidth, qorin::AppHeight - TopBar::kHeight - NavMenu::kHeight};
 
-    // Three times as wide as high on the device itself, so that adverts are neither stretched nor cropped.
-    [[nodiscard]] static QSizeF bannerSize() {
-        return {qorin::AppWidth, std::round(qorin::AppWidth / 3 * qorin::ScaleX / qorin::ScaleY)};
-    }
+    [[nodiscard]] static constexpr QSizeF bannerSize() { return {qorin::AppWidth, 360}; }
 
     // Takes the banner over from the other page.
     virtual void adoptBanner(const Ref<Node> &banner) = 0;

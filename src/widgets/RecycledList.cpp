@@ -164,8 +164,10 @@ qreal RecycledList::lastPosition() const {
 
 void RecycledList::showEmptyPanel() {
     drop(_emptyPanel);
-    if (_loaded && _records.empty() && _empty)
-        _emptyPanel = _body->addAt<EmptyPanel>({0, _headerHeight}, QSizeF(width(), height() - _headerHeight), *_empty);
+    if (!_loaded || !_records.empty() || !_empty)
+        return;
+    const auto top = _options.emptyTop.value_or(_headerHeight);
+    _emptyPanel = _body->addAt<EmptyPanel>({0, top}, QSizeF(width(), height() - top), *_empty);
 }
 
 // Gives a row to every record that meets the window. A row stays with its record for as long as that is in view.

@@ -33,6 +33,7 @@ struct ListOptions {
     // without records may take another amount. `roomBelowRows` is drawn after the last row.
     qreal overWindow = 1;
     std::optional<qreal> emptyOverWindow;
+    std::optional<qreal> emptyTop; // of the empty panel in the content; the header's bottom without it
     qreal roomBelowRows = 0;
     std::optional<RefreshOptions> refresh = RefreshOptions{};
     bool refreshDropsEmpty = false; // the empty panel goes when a refresh begins, and only a reply brings it back

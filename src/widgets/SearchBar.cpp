@@ -20,9 +20,9 @@ constexpr auto kSlide = 300ms;
 
 } // namespace
 
-Ref<SearchBar> SearchBar::open(Node *screen, const QString &defaultTxt) {
+Ref<SearchBar> SearchBar::open(Node *screen, const QString &defaultTxt, std::optional<qreal> coverHeight) {
     auto bar = qorin::InputSp->add<SearchBar>(defaultTxt);
-    bar->coverTabBar();
+    bar->coverTabBar(coverHeight.value_or(qorin::AppHeight - kHeight));
     // It lies on the input layer, above every screen: left behind, it would cover whatever comes next.
     screen->on(RemovedFromStage, bar.get(), &Node::removeFromParent);
     qorin::SwapSp->on(Added, bar.get(), [bar = bar.get()] { // another screen is about to cover this one
@@ -62,9 +62,9 @@ SearchBar::SearchBar(const QString &defaultTxt) : _header(addAt({0, -kHeight})) 
 }
 
 // The tab bar lies above the input layer, so the area that closes the bar goes onto the pop-up layer.
-void SearchBar::coverTabBar() {
+void SearchBar::coverTabBar(qreal height) {
     const auto cover = qorin::PopSp->add();
-    cover->graphics().hitRect({0, kHeight, qorin::AppWidth, qorin::AppHeight - kHeight});
+    cover->graphics().hitRect({0, kHeight, qorin::AppWidth, height});
     cover->on(PointerEvent::Click, this, &SearchBar::close);
     on(RemovedFromStage, this, [this, cover] {
         cover->removeFromParent();

@@ -14,15 +14,16 @@ public:
     // Shared by all bars: a new one starts with it. The list screens read it, and empty it when they see fit.
     static inline QString searchTxt;
 
-    // Slides a bar in and then starts the editing. The input layer holds it; the screen only listens.
-    static Ref<SearchBar> open(Node *screen, const QString &defaultTxt);
+    // Slides a bar in and then starts the editing. The input layer holds it; the screen only listens. The area that
+    // closes it reaches from the bar's bottom down to the screen's, or as far as `coverHeight` where a screen says so.
+    static Ref<SearchBar> open(Node *screen, const QString &defaultTxt, std::optional<qreal> coverHeight = {});
 
     explicit SearchBar(const QString &defaultTxt);
 
     void close();
 
 private:
-    void coverTabBar();
+    void coverTabBar(qreal height);
     void confirm();
 
     Ref<Node> _header;

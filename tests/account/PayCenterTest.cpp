@@ -49,10 +49,9 @@ protected:
 
 TEST_F(CoinAccount, BalanceFollowsTheReply) {
     const std::pair<QString, double> cases[] = {
-        {R"({"retCode":"SUCCESS","data":12.5})", 12.5},
-        {R"({"retCode":"ERROR","data":3})", 12.5},
-        {R"({"retCode":"SUCCESS","data":"many"})", 12.5},
-        {"<html>", 0},
+        {R"({"retCode":"SUCCESS","data":12.5})", 12.5},   {R"({"retCode":"ERROR","data":3})", 12.5},
+        {R"({"retCode":"SUCCESS","data":"many"})", 12.5}, {"<html>", 0},
+        {"{\"retCode\":\"SUCCESS\",\"data\":7}\n", 7},    {" {\"retCode\":\"SUCCESS\",\"data\":8}", 8},
     };
     for (const auto &[reply, balance] : cases) {
         changes = 0;

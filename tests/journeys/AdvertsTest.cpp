@@ -101,6 +101,22 @@ TEST_F(AdvertsJourney, BrokenUpdateKeepsWhatIsShownAndIsMadeUpForLater) {
     EXPECT_GT(QColor(bannerColor()).saturation(), 100);
 }
 
+TEST_F(AdvertsJourney, APageSwitchDuringAnUpdateEmptiesTheBannerUntilTheUpdateFillsIt) {
+    app.startAsGuest();
+    ++adverts().version;
+    service.failNext(kPictures, Fault::hang());
+    refresh();
+    EXPECT_TRUE(app.shows(kCaption));
+    app.tap("点播");
+    EXPECT_LT(QColor(bannerColor()).saturation(), 30);
+    app.tapNamed("banner");
+    EXPECT_THAT(browser.opened, IsEmpty());
+    service.release();
+    app.settle();
+    EXPECT_TRUE(stored().contains(R"("verId":8)"));
+    EXPECT_GT(QColor(bannerColor()).saturation(), 100);
+}
+
 TEST_F(AdvertsJourney, StoredPicturesShowOnlyWhenTheFolderHoldsOneForEachAdvert) {
     service.failNext(kCheck, Fault::drop(), 10);
     app.startAsGuest();
@@ -150,11 +166,12 @@ TEST_F(AdvertsJourney, PictureGoneBeforeItIsShownEndsTheUpdateAndFallsBackOnTheF
 }
 
 // Drawn 360 units high, a banner would be squashed on a tablet, whose design units are wider than high.
-TEST_F(AdvertsJourney, OnATabletTheBannerIsStillThreeTimesAsWideAsHigh) {
+// The banner is stretched with the design, as the pictures in it are.
+TEST_F(AdvertsJourney, OnATabletTheBannerIsStill360UnitsHigh) {
     app.useDevice(Device::Profile::Ios, {1536, 2048});
     app.startAsGuest();
     const qreal stageTabsTop = app.positionOf("全部").y() - 50;
-    EXPECT_NEAR((stageTabsTop - TopBar::kHeight) * qorin::ScaleY, 1536 / 3.0, 8);
+    EXPECT_NEAR(stageTabsTop - TopBar::kHeight, 360, 0.5);
 }
 
 TEST_F(AdvertsJourney, UnreadableRecordCountsAsNoneAndAFailedCheckIsSilent) {

@@ -3,6 +3,7 @@
 #include "core/session/MyOrderedLessonData.h"
 #include "platform/display/Stage.h"
 #include "support/AccountJourney.h"
+#include "support/Lists.h"
 #include "support/MeTabTaps.h"
 
 using standin::Fault;
@@ -36,6 +37,8 @@ TEST_F(PasswordRecovery, ACodeSetsANewPasswordAndFillsTheLoginForm) {
     app.fill("xiaoyu", "xiaoming");
     app.tap("下一步");
     EXPECT_TRUE(app.shows("138****0001"));
+    for (const auto *given : {"xiaoming", "138****0001"})
+        EXPECT_EQ(colorOfText(given), QRgb(0)) << given; // shown as given, in the fields' own black
     app.shot("recovery-reset");
 
     app.fill("请输入4位验证码", "0000");

@@ -1,6 +1,7 @@
 #include "core/base/AccountData.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
+#include "support/WebPages.h"
 
 namespace {
 
@@ -72,6 +73,38 @@ TEST_F(SecuritySteps, NewStudentBindsAPhoneAndSetsThePayPassword) {
     EXPECT_EQ(service.school().student(sample::freshStudent)->payPassword, "coins.2027");
     for (const auto &request : service.requests())
         EXPECT_FALSE(request.bytes().contains("coins.2027"));
+}
+
+// These two buttons answer the release that follows a press on them, also when the finger has slid off by then.
+TEST_F(SecuritySteps, GetCodeAndCashOutAnswerAReleaseOffTheButton) {
+    app.logIn(sample::freshStudent);
+    const struct {
+        QStringList way;
+        std::function<void()> before;
+        QString button;
+        std::function<bool()> answered;
+        QStringList wayBack;
+    } rows[] = {
+        {{"余额"}, [] {}, "提现", [] { return WebPages::waitFor("选择提现金额"); }, {"close", "back"}},
+        {{"个人资料", "账号安全", "未绑定"},
+         [this] { app.fill("验证手机号", kNewPhone); },
+         "获取验证码",
+         [this] { return stepsSeen() == "1001/1"; },
+         {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.button.toStdString());
+        tapThroughMeTab(app, row.way);
+        row.before();
+        const auto button = app.positionOf(row.button);
+        app.press(button);
+        app.moveTo(button + QPointF(0, 300));
+        app.release();
+        app.settle();
+        EXPECT_TRUE(row.answered());
+        for (const auto &name : row.wayBack)
+            app.tapNamed(name);
+    }
 }
 
 TEST_F(SecuritySteps, BindingExplainsEachRefusalAndCountsDown) {

@@ -2,11 +2,13 @@
 #include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
+#include "core/shell/ViewManager.h"
 #include "exams/ClassData.h"
 #include "exams/LiveClass.h"
 #include "lessons/LessonRecord.h"
 #include "lessons/OrderLessonListData.h"
 #include "support/Journey.h"
+#include "support/Lists.h"
 #include "support/ProbeView.h"
 
 using namespace standin;
@@ -109,6 +111,8 @@ TEST_F(TimetableJourney, FilterSectionsStandOneUnderAnother) {
     // The stage section ends 100 below its chips, the grade section 50, and each label is 50 into its section.
     EXPECT_NEAR(app.positionOf("年级").y() - app.positionOf("初中").y(), halfChip + 100 + 50 + halfLabel, 0.5);
     EXPECT_NEAR(app.positionOf("学科").y() - app.positionOf(grade).y(), halfChip + 50 + 50 + halfLabel, 0.5);
+    for (const auto &chip : {QString("初中"), grade, QString("数学")})
+        EXPECT_EQ(formatOfText(chip)->size, StyleConfig::F2) << chip.toStdString();
 }
 
 TEST_F(TimetableJourney, NothingFoundSaysWhetherTheSearchOrTheFilterIsToBlame) {
@@ -125,6 +129,41 @@ TEST_F(TimetableJourney, NothingFoundSaysWhetherTheSearchOrTheFilterIsToBlame) {
     EXPECT_TRUE(app.shows("没有符合筛选条件的课程哦!"));
     app.tap("全部");
     EXPECT_TRUE(app.shows("分数的加减法"));
+}
+
+// The picture and the message share the room below 460 units of the list, two units above where the rows begin.
+TEST_F(TimetableJourney, TheEmptyStateStandsInTheRoomBelowTheStageTabs) {
+    service.school().lessons.clear();
+    app.useDevice(Device::Profile::Android, {1080, 1920}); // where nothing is counter-scaled
+    app.startAsGuest();
+    const qreal room = 1920 - 150 - 160 - 460, picture = 340, gap = 25;
+    // Centred in the room, so that the label's middle lies half its room below the picture's top.
+    const qreal pictureTop = 150 + 460 + (room - picture - gap) / 2;
+    EXPECT_NEAR(app.positionOf("没有符合搜索条件的课程哦!").y(), pictureTop + picture + gap, 0.25);
+}
+
+// The area that closes the search bar ends ten units above the screen's bottom, where the tab bar takes taps again.
+TEST_F(TimetableJourney, TheSearchClosesAtATapAboveTheTabBarsLastTenUnits) {
+    app.startAsGuest();
+    const auto meTab = app.positionOf("我的").x();
+    app.tapNamed("search");
+    app.tapAt({meTab, 1905});
+    EXPECT_EQ(app.screen(), "NoLoginLessonView");
+    EXPECT_FALSE(app.shows("搜索"));
+    app.tapNamed("search");
+    app.tapAt({meTab, 1915});
+    EXPECT_EQ(app.screen(), "NoLoginInfoView");
+}
+
+// A search edit narrows the rows where the list stands; only a filter result takes it to the top.
+TEST_F(TimetableJourney, ASearchKeepsThePlaceOfTheList) {
+    app.startAsGuest();
+    app.drag({540, 1500}, {540, 1000});
+    const auto place = listOnShow().position();
+    ASSERT_GT(place, 0);
+    app.tapNamed("search");
+    app.type("老师"); // every teacher's lessons
+    EXPECT_EQ(listOnShow().position(), place);
 }
 
 TEST_F(TimetableJourney, FlingOpensNothingAndAFailedRefreshShowsUntilTheNextPress) {
@@ -237,6 +276,20 @@ TEST_F(TimetableJourney, IsCachedUntilAClassEndsOrTheServiceWithdrawsEverything)
     pull();
     reopenTab();
     EXPECT_TRUE(app.shows("没有符合搜索条件的课程哦!"));
+}
+
+// The tab comes in empty under its header, and builds its pages once it is in.
+TEST_F(TimetableJourney, ThePagesAreBuiltOnceTheTabIsIn) {
+    app.logIn(sample::student);
+    app.swapTo("InfoView");
+    ViewManager::SwapView("LessonView");
+    Clock::advance(100ms);
+    EXPECT_TRUE(app.shows("筛选"));
+    EXPECT_FALSE(app.texts().contains("分数的加减法"));
+    EXPECT_FALSE(app.texts().contains("全部"));
+    app.settle();
+    EXPECT_TRUE(app.shows("分数的加减法"));
+    EXPECT_EQ(service.count(kTimetable), 1); // the cached timetable
 }
 
 TEST_F(TimetableJourney, ACachedTimetableIsShownAsAfterAStageTab) {

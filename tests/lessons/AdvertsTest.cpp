@@ -1,6 +1,8 @@
+#include "core/base/qorin.h"
 #include "lessons/AdScroll.h"
 #include "lessons/AdvertRecord.h"
 #include "lessons/PartnerBar.h"
+#include "platform/device/Device.h"
 #include "support/AppTest.h"
 #include "support/FakeBrowser.h"
 
@@ -123,6 +125,36 @@ TEST_F(Banner, TakesTapsAgainAfterATurnThatAnUpdateBeganDuring) {
     app.advance(1s);
     app.tapAt(kLeft);
     EXPECT_THAT(browser.opened, ElementsAre("http://1.test"));
+}
+
+TEST_F(Banner, DrawsNoGroundOfItsOwn) {
+    banner = place<AdScroll>({}, QSizeF(1080, 360));
+    EXPECT_EQ(QColor(app.colorAt(kLeft)), QColor(Qt::white)); // the screen's, until pictures come
+}
+
+// On a tablet the layers stretch the design more across than down.
+class TabletBanner : public Banner {
+protected:
+    void SetUp() override {
+        app.useDevice(Device::Profile::Ios, {1536, 2048});
+        Banner::SetUp();
+    }
+};
+
+TEST_F(TabletBanner, DotsKeepTheirPitchAndEachStaysRound) {
+    showPages(3);
+    const auto dots = banner->childByName("dots")->children();
+    ASSERT_EQ(dots.size(), 3U);
+    for (size_t dot = 0; dot < dots.size(); ++dot) {
+        const auto drawn = dots[dot]->globalTransform();
+        EXPECT_NEAR(drawn.m11(), drawn.m22(), 1e-9);
+        EXPECT_NEAR(drawn.m11(), qorin::ScaleY, 1e-9); // the smaller factor
+        if (dot > 0) {
+            const auto pitch = dots[dot]->localToGlobal({}) - dots[dot - 1]->localToGlobal({});
+            EXPECT_NEAR(pitch.x(), 30 * qorin::ScaleX, 1e-6);
+            EXPECT_EQ(pitch.y(), 0);
+        }
+    }
 }
 
 } // namespace

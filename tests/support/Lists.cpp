@@ -10,12 +10,17 @@ RecycledList &listOnShow() {
     qFatal("The screen on show has no list.");
 }
 
-std::optional<QRgb> colorOfText(const QString &text) {
+std::optional<TextFormat> formatOfText(const QString &text) {
     for (const auto &node : ViewManager::top()->subtree()) {
         if (const auto *label = dynamic_cast<TextField *>(node.get()); label && label->text() == text)
-            return label->format().color;
+            return label->format();
     }
     return std::nullopt;
+}
+
+std::optional<QRgb> colorOfText(const QString &text) {
+    const auto format = formatOfText(text);
+    return format ? std::optional(format->color) : std::nullopt;
 }
 
 void pullToRefresh(AppDriver &app) {

@@ -1,12 +1,14 @@
 // Gestures and observations for the list of the screen on show.
 #pragma once
 
+#include "platform/display/TextLayout.h"
 #include "standin/Service.h"
 #include "support/AppDriver.h"
 #include "widgets/RecycledList.h"
 
 [[nodiscard]] RecycledList &listOnShow();
-// Of the label with exactly this text.
+// Of the label with exactly this text, on the screen on top.
+[[nodiscard]] std::optional<TextFormat> formatOfText(const QString &text);
 [[nodiscard]] std::optional<QRgb> colorOfText(const QString &text);
 
 void pullToRefresh(AppDriver &app);
