@@ -242,6 +242,27 @@ TEST_F(LiveLesson, BackFromTheResultToTheNextLessonLoadsThatLessonsPaper) {
     EXPECT_EQ(service.lastBody("/get_paper_info")["lesson_id"], ClassData::Data->lessonId());
 }
 
+// The entry's work ends with its link: a download that finishes afterwards takes the student nowhere.
+TEST_F(LiveLesson, LinkLostDuringTheDownloadEndsThatEntry) {
+    service.failNext("/get_mobile_flash", Fault::hang());
+    InClass::openTab(app);
+    app.tap("进入课堂");
+    app.settle();
+    service.link().drop();
+    app.settle();
+    service.release();
+    ASSERT_TRUE(app.waitFor(kNetworkAlert));
+    app.advance(20s);
+    EXPECT_FALSE(ClassSpeechManager::isRunning());
+    EXPECT_FALSE(Storage::exists("examRes/" + kLessonId + "_1.zip"));
+    EXPECT_EQ(app.screen(), "ClassCenterView");
+    app.tap("确定");
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
+    EXPECT_FALSE(AlertManager::isShowing());
+    EXPECT_EQ(service.link().count(1209), 1);
+    EXPECT_EQ(service.count("/get_mobile_flash"), 1); // the package that came is read, not fetched again
+}
+
 TEST_F(LiveLesson, FailedExitOnTheWayBackInLeadsToTheClassesTab) {
     InClass::enter(app);
     service.failNext("1050", Fault::drop());
