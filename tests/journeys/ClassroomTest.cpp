@@ -336,12 +336,17 @@ TEST_F(LiveLesson, BackButtonLeadsToTheResultsThoughTheLinkHasClosed) {
     EXPECT_TRUE(app.waitFor("返回课堂"));
 }
 
-TEST_F(LiveLesson, BoardIsNotStretchedOnATablet) {
+// The board fills the width and keeps the design's proportions, so on a tablet it stretches as the page beneath it does
+// and the strokes stay on the page's words.
+TEST_F(LiveLesson, BoardIsScaledAlikeOnBothAxesInDesignUnits) {
     app.useDevice(Device::Profile::Ios, {768, 1024});
     InClass::enter(app);
-    const auto onScreen = InClass::board().globalTransform().mapRect(QRectF(0, 0, 1280, 1280));
+    const auto &board = InClass::board();
+    EXPECT_EQ(board.scaleX(), 1.5);
+    EXPECT_EQ(board.scaleY(), 1.5);
+    const auto onScreen = board.globalTransform().mapRect(QRectF(0, 0, 1280, 1280));
     EXPECT_NEAR(onScreen.width(), 1024, 0.5);
-    EXPECT_NEAR(onScreen.height(), 1024, 0.5);
+    EXPECT_NEAR(onScreen.height(), 1920 * 768 / 1080.0, 0.5);
 }
 
 TEST_F(LiveLesson, HandIsLoweredByAPageSwitchSilentlyAndByTheBackButtonAloud) {
