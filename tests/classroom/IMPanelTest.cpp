@@ -1,8 +1,36 @@
 #include "classroom/chat/IMPanel.h"
-
-#include <gtest/gtest.h>
+#include "classroom/chat/ChatInputBar.h"
+#include "support/AppTest.h"
+#include "widgets/BitMapCenterBtn.h"
 
 namespace {
+
+class ChatLooks : public AppTest {};
+
+// Each part is rounded with the radius that it is drawn with: a point a fifth of the radius in from the corner lies
+// outside the rounding, one at two fifths inside it.
+TEST_F(ChatLooks, PartsAreRoundedWithTheirRadius) {
+    const auto bar = place<ChatBox>({100, 100}, ChatBox::kBarHeight);
+    const auto input = place<ChatInputBar>({100, 400});
+    const auto hand = place<BitMapCenterBtn>({100, 700}, "/res/global/im_raisehands.png",
+                                             "/res/global/im_raisehands_white.png", QSizeF(147, 128));
+    const struct {
+        const char *part;
+        QPointF corner;
+        qreal radius;
+        QRgb fill;
+    } cases[] = {
+        {"bar", {100, 100}, 30, StyleConfig::C6},
+        {"writing field", {100 + 39, 400 + 15}, 15, StyleConfig::C0},
+        {"raise-hand button", {100, 700}, 30, StyleConfig::C6},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.part);
+        const auto in = [&](qreal share) { return each.corner + QPointF(share, share) * each.radius; };
+        EXPECT_NE(app.colorAt(in(0.2)) & 0xFFFFFF, each.fill);
+        EXPECT_EQ(app.colorAt(in(0.4)) & 0xFFFFFF, each.fill);
+    }
+}
 
 TEST(IMPanel, TheFieldRisesAboveTheKeyboardOnlyOnTheLandscapeStage) {
     constexpr qreal kLandscapeHeight = 1536;

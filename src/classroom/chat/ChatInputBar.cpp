@@ -7,7 +7,7 @@
 namespace {
 
 constexpr QRectF kField{39, 15, 1017, 98};
-constexpr qreal kFieldCorner = 15;
+constexpr qreal kFieldCorner = 30; // a rounding of radius 15
 constexpr QSizeF kButtonSize{140, 98};
 // The typed text, in the bar: it takes the taps that start the editing.
 constexpr QRectF kInput{50, (ChatBox::kBarHeight - 70) / 2, 860, 70};
