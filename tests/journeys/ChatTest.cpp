@@ -164,6 +164,9 @@ TEST_F(Chat, OnIosTheTextWaitsForTheSendButtonOrAFace) {
     app.tapNamed("[开心]");
 
     write("谢谢");
+    app.tapAt(app.positionOf("发送") - QPointF(0, 40)); // the button is its label, no margin around it
+    EXPECT_THAT(sentTexts(), ElementsAre("明白了[开心]"));
+    app.tapNamed("chatInput");
     app.tap("发送");
     EXPECT_THAT(sentTexts(), ElementsAre("明白了[开心]", "谢谢"));
 }

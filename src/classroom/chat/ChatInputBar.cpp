@@ -29,7 +29,7 @@ ChatInputBar::ChatInputBar() : ChatBox(kBarHeight), _field(add()) {
 
     _sendBtn = add<BaseText>("发送", kButtonSize.width(), StyleConfig::F2, StyleConfig::C2, Align::Center);
     _sendBtn->centreIn({{kLastButtonX, kField.top()}, kButtonSize});
-    Comm::drawClickArea(_sendBtn);
+    _sendBtn->setTakesInput(true); // on the label's own box
     _sendBtn->on(PointerEvent::Click, this, [this] { send(); });
     showState();
 }
