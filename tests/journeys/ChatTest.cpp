@@ -280,6 +280,19 @@ TEST_F(Chat, APictureThatCannotBeDecodedIsDroppedWithoutAWord) {
     EXPECT_THAT(IMMessageData::GetData(), IsEmpty());
 }
 
+// However long a name, its row shows it whole before a face or a picture.
+TEST_F(Chat, LongNameIsShownWholeBeforeAFace) {
+    auto speaker = classmate;
+    speaker.name = "欧阳" + QString("子涵").repeated(8);
+    InClass::enter(app);
+    room.say(speaker, "[开心]");
+    ASSERT_TRUE(app.waitUntil([&] { return IMMessageData::GetNewData() && last() == "[开心]"; }));
+    app.tapNamed("openHistory");
+    EXPECT_TRUE(app.shows(speaker.name + ":"));
+    EXPECT_TRUE(app.showsNamed("chatFace"));
+    app.shot("chat-history-long-name");
+}
+
 TEST_F(Chat, PictureIsAskedForEachTimeItsRowComesIntoView) {
     InClass::enter(app);
     service.failNext(kPictureFolder, Fault::hang(), 2);
