@@ -1,5 +1,7 @@
 #include "classroom/chat/IMPanel.h"
 #include "classroom/chat/ChatInputBar.h"
+#include "classroom/chat/ChatLabel.h"
+#include "platform/display/Stage.h"
 #include "support/AppTest.h"
 #include "widgets/BitMapCenterBtn.h"
 
@@ -30,6 +32,36 @@ TEST_F(ChatLooks, PartsAreRoundedWithTheirRadius) {
         EXPECT_NE(app.colorAt(in(0.2)) & 0xFFFFFF, each.fill);
         EXPECT_EQ(app.colorAt(in(0.4)) & 0xFFFFFF, each.fill);
     }
+}
+
+// The darkest colour of each group of inked columns of a label placed at the top left, from left to right.
+std::vector<QRgb> inkOfEachGlyph(const QImage &screen, qreal height) {
+    std::vector<QRgb> inks;
+    bool inGlyph = false;
+    for (int x = 0; x < screen.width(); ++x) {
+        QRgb darkest = StyleConfig::C0;
+        for (int y = 0; y < height; ++y) {
+            if (const QRgb color = screen.pixel(x, y) & 0xFFFFFF; qGray(color) < qGray(darkest))
+                darkest = color;
+        }
+        const bool inked = darkest != StyleConfig::C0;
+        if (inked && !inGlyph)
+            inks.push_back(darkest);
+        else if (inked && qGray(darkest) < qGray(inks.back()))
+            inks.back() = darkest;
+        inGlyph = inked;
+    }
+    return inks;
+}
+
+TEST_F(ChatLooks, OnlyTheNameIsGreyBeforeATextAndTheColonTooWhenAlone) {
+    const auto label = place<ChatLabel>({0, 0}, 600, TextOptions());
+    using Inks = std::vector<QRgb>;
+    label->say("一", "二");
+    EXPECT_EQ(inkOfEachGlyph(Stage::instance().grab(), label->height()),
+              (Inks{StyleConfig::C3, StyleConfig::C2, StyleConfig::C2}));
+    label->say("一");
+    EXPECT_EQ(inkOfEachGlyph(Stage::instance().grab(), label->height()), (Inks{StyleConfig::C3, StyleConfig::C3}));
 }
 
 TEST(IMPanel, TheFieldRisesAboveTheKeyboardOnlyOnTheLandscapeStage) {
