@@ -33,7 +33,8 @@ qreal measure(const ChatRecord &record) {
 
 IMMessageList::IMMessageList(HeadRule mayAskForHead)
     : ListRow({kWidth, kLineRowHeight}, ListBoxOptions{.needBg = false}), _mayAskForHead(std::move(mayAskForHead)),
-      _head(addAt<HeadPicture>({0, kMargin}, HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false})),
+      _head(addAt<HeadPicture>({0, kMargin},
+                               HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false, .listensAtOnce = false})),
       _text(addAt<ChatLabel>({kTextX, 0}, kTextWidth, TextOptions{.wrap = true})),
       _name(addAt<ChatLabel>({kTextX, 0}, BaseText::kFit, TextOptions())), _box(add()) {
     _box->on(PointerEvent::Click, this, [this] {
@@ -60,6 +61,7 @@ void IMMessageList::prepare(bool isNewRecord) {
 }
 
 void IMMessageList::showList() {
+    _head->showCached(); // also when another row or the bar has asked for it meanwhile
     const auto message = record();
     const auto face = Faces::pathOf(message.contents());
     const bool isText = !message.isPicture() && face.isEmpty();
