@@ -1,6 +1,7 @@
 #include "classroom/chat/IMPanel.h"
 #include "classroom/chat/ChatInputBar.h"
 #include "classroom/chat/ChatLabel.h"
+#include "classroom/chat/IMOneMessageBox.h"
 #include "platform/display/Stage.h"
 #include "support/AppTest.h"
 #include "widgets/BitMapCenterBtn.h"
@@ -32,6 +33,19 @@ TEST_F(ChatLooks, PartsAreRoundedWithTheirRadius) {
         EXPECT_NE(app.colorAt(in(0.2)) & 0xFFFFFF, each.fill);
         EXPECT_EQ(app.colorAt(in(0.4)) & 0xFFFFFF, each.fill);
     }
+}
+
+TEST_F(ChatLooks, LatestMessageHeadIsRoundedWithRadius30) {
+    constexpr QRgb kRed = 0xFF0000;
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(QColor(kRed));
+    HeadData::setHeadData("li", red);
+    place<IMOneMessageBox>({0, 0}, 1033)
+        ->setData(ChatRecord(ChatRecord::Type::Text, "好", {.realName = "李", .account = "li", .sex = 0}, 1));
+    app.settle();
+    const QPointF corner(32, (128 - 70) / 2);
+    EXPECT_NE(app.colorAt(corner + QPointF(6, 6)), kRed);
+    EXPECT_EQ(app.colorAt(corner + QPointF(12, 12)), kRed);
 }
 
 // The darkest colour of each group of inked columns of a label placed at the top left, from left to right.

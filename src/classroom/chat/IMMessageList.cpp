@@ -16,6 +16,7 @@ constexpr qreal kWidth = 1034;
 constexpr qreal kLineRowHeight = 120;
 constexpr qreal kMargin = 25; // above and below
 constexpr qreal kHeadSide = 70;
+constexpr qreal kHeadCorner = 60; // a rounding of radius 30
 constexpr qreal kTextX = 102;
 constexpr qreal kTextWidth = kWidth - 112;
 constexpr qreal kBoxGap = 32;
@@ -33,8 +34,10 @@ qreal measure(const ChatRecord &record) {
 
 IMMessageList::IMMessageList(HeadRule mayAskForHead)
     : ListRow({kWidth, kLineRowHeight}, ListBoxOptions{.needBg = false}), _mayAskForHead(std::move(mayAskForHead)),
-      _head(addAt<HeadPicture>({0, kMargin},
-                               HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false, .listensAtOnce = false})),
+      _head(addAt<HeadPicture>({0, kMargin}, HeadPictureOptions{.side = kHeadSide,
+                                                                .corner = kHeadCorner,
+                                                                .fetchesAtOnce = false,
+                                                                .listensAtOnce = false})),
       _text(addAt<ChatLabel>({kTextX, 0}, kTextWidth, TextOptions{.wrap = true})),
       _name(addAt<ChatLabel>({kTextX, 0}, BaseText::kFit, TextOptions())), _box(add()) {
     _box->on(PointerEvent::Click, this, [this] {
