@@ -75,9 +75,14 @@ TEST_F(DemandRows, TeacherLinesAreNeverCut) {
     auto lesson = savedLesson(8);
     lesson.set("teacherName", QString(40, u'王'));
     showRow<DemandHistoryListItem>(lesson);
-    const auto line = "80101 " + QString(40, u'王');
-    ASSERT_TRUE(labelOf(line));
-    EXPECT_EQ(labelOf(line)->shownText().text, line);
+    const auto history = "80101 " + QString(40, u'王');
+    ASSERT_TRUE(labelOf(history));
+    EXPECT_EQ(labelOf(history)->shownText().text, history);
+
+    showRow<FastDemandLessonList>(lesson, Separator::Bottom, FastDemandLessonList::Covers::AtRest);
+    const auto catalogue = "80101  " + QString(40, u'王');
+    ASSERT_TRUE(labelOf(catalogue));
+    EXPECT_EQ(labelOf(catalogue)->shownText().text, catalogue);
 }
 
 Value partnerLesson(const Value &price) {
