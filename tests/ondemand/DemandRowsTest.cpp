@@ -83,6 +83,10 @@ TEST_F(DemandRows, TeacherLinesAreNeverCut) {
     const auto catalogue = "80101  " + QString(40, u'王');
     ASSERT_TRUE(labelOf(catalogue));
     EXPECT_EQ(labelOf(catalogue)->shownText().text, catalogue);
+
+    lesson.remove("member_id"); // the name alone, with nothing before it
+    showRow<FastDemandLessonList>(lesson, Separator::Bottom, FastDemandLessonList::Covers::AtRest);
+    EXPECT_TRUE(labelOf(QString(40, u'王')));
 }
 
 Value partnerLesson(const Value &price) {
