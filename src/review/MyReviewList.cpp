@@ -48,6 +48,7 @@ void MyReviewList::addList() {
     _list = addAt<RecycledList>({0, kListTop}, ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - kListTop},
                                                            .makeRow = make<FastReviewLessonList>,
                                                            .refresh = RefreshOptions{.startsAtRelease = true},
+                                                           .refreshClosesDelArea = false,
                                                            .scrollEndsTaps = ScrollEndsTaps::Always});
     _list->on(RecycledList::LIST_CLICK, this, &MyReviewList::openDetail);
     _list->on(RecycledList::REFRESH, this, [this] { load(Load::Refresh); });

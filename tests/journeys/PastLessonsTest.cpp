@@ -168,6 +168,17 @@ TEST_F(PastLessons, ASwipeUncoversTheDeletionAndOnlyATapSendsIt) {
     EXPECT_TRUE(app.shows(kSecond));
 }
 
+TEST_F(PastLessons, ARefreshOutsideTheEditModeLeavesAnOpenDeleteAreaOpen) {
+    app.press({1060, 385});
+    app.moveTo({700, 385});
+    app.release();
+    app.settle();
+    service.failNext(kPast, Fault::drop());
+    pull();
+    EXPECT_TRUE(app.shows("刷新失败"));
+    EXPECT_TRUE(app.shows("删除"));
+}
+
 TEST_F(PastLessons, EditModeDeletesWhatIsTicked) {
     app.tapNamed("edit");
     app.tap(kSecond);
