@@ -39,6 +39,14 @@ TEST_F(PastLessonRow, CutsALongNameOnceAndKeepsItOnTheRecord) {
     tooLong.set("examName", "别的名字");
     list->redraw();
     EXPECT_TRUE(app.shows(cut));
+
+    // The teacher's line and the time line end at their boxes, without a mark.
+    tooLong.set("teacherName", QString(40, u'师'));
+    tooLong.set("score", QString(40, u'9'));
+    list->redraw();
+    EXPECT_TRUE(app.shows(QString(40, u'师')));
+    EXPECT_TRUE(app.shows(QString(40, u'9')));
+    EXPECT_FALSE(app.shows("…"));
 }
 
 TEST_F(PastLessonRow, AnyStepOfTheListEndsATapAndTheHighlightStaysUntilTheRelease) {
