@@ -35,8 +35,7 @@ FastReviewLessonList::FastReviewLessonList()
                                       HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false})),
       _title(
           body().addAt<BaseText>({kTextX, kTitleY}, " ", kTitleWidth, F3, C2, Align::Left, TextOptions{.bold = true})),
-      _teacher(
-          body().addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3, Align::Left, TextOptions{.ellipsis = true})) {
+      _teacher(body().addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3)) {
     // Beneath the sliding parts: the delete area covers the price rather than pushing it aside.
     insertChild(0, _price);
     _price->setX(kSize.width() - kPriceRight - kPriceWidth);
@@ -48,8 +47,7 @@ FastReviewLessonList::FastReviewLessonList()
 void FastReviewLessonList::buildStartLine() {
     const auto line = Comm::keepAspect(body().addAt({kTextX, 0}), Qt::AlignLeft | Qt::AlignVCenter);
     const auto clock = line->addChild(BaseBitMap::getBitMap("/res/global/ic_time_s.png"));
-    _start = line->addAt<BaseText>({clock->right() + kClockGap, 0}, " ", kStartWidth, F5, C3, Align::Left,
-                                   TextOptions{.ellipsis = true});
+    _start = line->addAt<BaseText>({clock->right() + kClockGap, 0}, " ", kStartWidth, F5, C3);
     clock->centreY(_start->height());
     line->setY(kClockBottom - clock->bottom());
 }

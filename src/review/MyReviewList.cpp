@@ -47,7 +47,9 @@ void MyReviewList::init() {
 void MyReviewList::addList() {
     _list = addAt<RecycledList>({0, kListTop}, ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - kListTop},
                                                            .makeRow = make<FastReviewLessonList>,
-                                                           .refresh = RefreshOptions{.startsAtRelease = true}});
+                                                           .refresh = RefreshOptions{.startsAtRelease = true},
+                                                           .refreshClosesDelArea = false,
+                                                           .scrollEndsTaps = ScrollEndsTaps::Always});
     _list->on(RecycledList::LIST_CLICK, this, &MyReviewList::openDetail);
     _list->on(RecycledList::REFRESH, this, [this] { load(Load::Refresh); });
     _list->on(RecycledList::DEL_CLICK, this, [this](const Value &lesson) { deleteLessons({lesson}); });

@@ -26,7 +26,8 @@ using ReviewMarking::Mark;
 
 namespace {
 
-constexpr QRectF kStatistics{0, TopBar::kHeight, qorin::AppWidth, 116};
+constexpr QRectF kStatistics{0, 148, qorin::AppWidth,
+                             118};    // from the line of the bar, which lies over its top, to the numbers
 constexpr qreal kStatisticsLeft = 43; // from the screen's edge to the counts at either end
 constexpr qreal kStatisticsRight = 45;
 constexpr qreal kPagerHeight = qorin::AppHeight - kStatistics.bottom();
@@ -38,6 +39,7 @@ constexpr qreal kPhotoPanelHeight = 320;
 constexpr qreal kNoPanelRoom = 435; // kept under the page while it turns, and under a question of no known type
 constexpr int kPhotoSide = 300;
 constexpr QRgb kAnswerColor = 0x000000;
+constexpr qreal kPanelLine = 1;
 
 // Not touchable while there is no photo in it.
 Ref<Node> photoFrame(const QImage &photo) {
@@ -45,9 +47,7 @@ Ref<Node> photoFrame(const QImage &photo) {
     frame->graphics().fillRect({0, 0, kPhotoSide, kPhotoSide}, C6);
     frame->setTouchable(!photo.isNull());
     if (!photo.isNull()) {
-        const auto picture =
-            frame->add<Picture>(photo.scaled(kPhotoSide, kPhotoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        picture->centreIn({0, 0, kPhotoSide, kPhotoSide});
+        frame->add<Picture>(photo.scaled(kPhotoSide, kPhotoSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         frame->setName("thumbnail");
     }
     return Comm::keepAspect(frame);
@@ -166,7 +166,7 @@ void ReviewLesson::addPager() {
 }
 
 void ReviewLesson::addReplayButton(Node &page) {
-    const auto ground = Comm::keepAspect(page.addAt(kReplayButton.topLeft()), Qt::AlignRight | Qt::AlignTop);
+    const auto ground = page.addAt(kReplayButton.topLeft());
     ground->graphics().fillRoundRect({{}, kReplayButton.size()}, GlobalBtn::Style().corner, C0);
     ground->add<GlobalBtn>(kReplayButton.size(), getString("play"))
         ->on(GlobalBtn::BTN_CLICK, this, &ReviewLesson::openReplay);
@@ -204,7 +204,7 @@ Ref<AnswerPanel> ReviewLesson::makePanel() {
     case Multiple:
     case TrueFalse:
         return make<MarkedChoicePanel>(getString("YouAnswerStr") + ':' + mark.answerShow,
-                                       getString("RightAnswer") + ':' + mark.rightAnswer, kAnswerColor);
+                                       getString("RightAnswer") + ':' + mark.rightAnswer, kAnswerColor, kPanelLine);
     case FillIn: return fillInPanel(mark);
     case Photo: return makePhotoPanel(_pager->question()->photoBitMapData);
     }
@@ -212,7 +212,7 @@ Ref<AnswerPanel> ReviewLesson::makePanel() {
 }
 
 Ref<AnswerPanel> ReviewLesson::makePhotoPanel(const QImage &photo) {
-    auto panel = make<AnswerPanel>(kPhotoPanelHeight, C0);
+    auto panel = make<AnswerPanel>(kPhotoPanelHeight, C0, kPanelLine);
     const auto frame = panel->addChild(photoFrame(photo));
     frame->centreIn(panel->area());
     frame->on(PointerEvent::Click, this,

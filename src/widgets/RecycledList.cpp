@@ -31,7 +31,8 @@ RecycledList::RecycledList(ListOptions options) : _options(std::move(options)), 
     if (_options.refresh) {
         _refresh = add<PullToRefresh>(_scroll, _body, *_options.refresh);
         _refresh->on(REFRESH, this, [this] {
-            closeDelArea();
+            if (_options.refreshClosesDelArea)
+                closeDelArea();
             setEditing(false);
             if (_options.refreshDropsEmpty)
                 drop(_emptyPanel); // the reply shows it again, if the list is still empty

@@ -39,7 +39,8 @@ struct ListOptions {
     std::optional<qreal> emptyTop; // of the empty panel in the content; the header's bottom without it
     qreal roomBelowRows = 0;
     std::optional<RefreshOptions> refresh = RefreshOptions{};
-    bool refreshDropsEmpty = false; // the empty panel goes when a refresh begins, and only a reply brings it back
+    bool refreshDropsEmpty = false;   // the empty panel goes when a refresh begins, and only a reply brings it back
+    bool refreshClosesDelArea = true; // off: a refresh only ends the edit mode, and an open delete area stays open
     std::optional<qreal> backTopAfter = 1; // in window heights
     BackTopPlace backTopPlace = BackTopPlace::Screen;
     bool fastRun = true;

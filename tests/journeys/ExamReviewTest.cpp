@@ -1,8 +1,12 @@
 #include "core/base/qorin.h"
 #include "core/shell/LockScreenManager.h"
 #include "core/shell/ViewManager.h"
+#include "exams/AnswerPanel.h"
 #include "exams/ExamData.h"
+#include "platform/display/Picture.h"
 #include "support/Recordings.h"
+#include "widgets/BaseText.h"
+#include "widgets/GlobalBtn.h"
 
 using standin::Fault;
 
@@ -137,4 +141,64 @@ TEST_F(ExamReview, AHeldDownloadThatEndsShowsThePaper) {
     app.settle();
     EXPECT_FALSE(LockScreenManager::isLocked());
     EXPECT_TRUE(app.shows("已答:5/5"));
+}
+
+namespace {
+
+// The first node of the screen on show that is a T and passes the test.
+template <class T>
+T *findOnShow(const std::function<bool(const T &)> &test = [](const T &) { return true; }) {
+    for (const auto &node : ViewManager::top()->subtree()) {
+        if (auto *const found = dynamic_cast<T *>(node.get()); found && found->onStage() && test(*found))
+            return found;
+    }
+    return nullptr;
+}
+
+QRectF onScreen(const Node &node) {
+    const auto corner = [&](QPointF point) { return qorin::ViewSp->globalToLocal(node.localToGlobal(point)); };
+    return {corner({}), corner({node.width() / node.scaleX(), node.height() / node.scaleY()})};
+}
+
+} // namespace
+
+// On a screen that stretches the design more up and down than across.
+class ExamReviewLooks : public Journey {
+protected:
+    ExamReviewLooks() {
+        app.useDevice(Device::Profile::Android, {1080, 2400});
+        app.logIn(sample::student);
+    }
+};
+
+TEST_F(ExamReviewLooks, TheCountsTheReplayButtonAndThePanelsHaveTheirOwnNumbers) {
+    Recordings::openReview(*this, sample::pastLesson);
+    const auto *counts = findOnShow<BaseText>([](const BaseText &text) { return text.text() == "错题:2/5"; });
+    ASSERT_TRUE(counts);
+    EXPECT_NEAR(onScreen(*counts).center().y(), (148 + 266) / 2.0, 0.01);
+
+    const auto *replay = findOnShow<GlobalBtn>();
+    ASSERT_TRUE(replay);
+    const auto button = onScreen(*replay);
+    EXPECT_NEAR(button.left(), 1080 - 41 - 170, 0.01);
+    EXPECT_NEAR(button.top(), 447 + 62, 0.01);
+    EXPECT_NEAR(button.height(), 78, 0.01) << "the button stretches with the screen";
+
+    // A line of one unit along the panel's top, and the two lines of the answer without leading between them.
+    const auto *panel = findOnShow<AnswerPanel>();
+    ASSERT_TRUE(panel);
+    const qreal top = onScreen(*panel).top();
+    EXPECT_EQ(app.colorAt({540, top + 0.2}), StyleConfig::C5);
+    EXPECT_EQ(app.colorAt({540, top + 1.6}), StyleConfig::C6);
+    const auto *answer = findOnShow<BaseText>([](const BaseText &text) { return text.text().contains('\n'); });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->format().leading, 0);
+
+    // The photo fills its 300 × 300, whatever its own shape.
+    app.tapNamed("question5");
+    const auto *photo = findOnShow<Picture>(
+        [](const Picture &picture) { return picture.parent() && picture.parent()->name() == "thumbnail"; });
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->image().size(), QSize(300, 300));
+    EXPECT_EQ(app.colorAt({540, onScreen(*findOnShow<AnswerPanel>()).top() + 1.6}), StyleConfig::C0);
 }

@@ -89,6 +89,9 @@ TEST_F(PastLessons, AreSearchedFilteredAndKeptUntilAPull) {
     service.failNext(kPast, Fault::drop());
     pull();
     EXPECT_TRUE(app.shows("刷新失败"));
+    app.tap(kFirst);
+    EXPECT_FALSE(app.shows("刷新失败"));
+    EXPECT_EQ(app.screen(), "MyReviewList") << "the press that takes the strip away is no tap";
     pull();
     EXPECT_EQ(queries(), "1212");
 
@@ -131,6 +134,23 @@ TEST_F(PastLessons, ARowLeadsToTheReviewAndTurnsGrey) {
     EXPECT_EQ(colorOf(kSecond), StyleConfig::C2);
 }
 
+// Any step of the list ends a press on a row as a tap, a step that moves nothing too, while the row keeps its
+// highlight until the release.
+TEST_F(PastLessons, AnyStepOfTheListEndsARowsTapButNotItsHighlight) {
+    const qreal y = app.positionOf(kFirst).y();
+    app.press({540, y});
+    app.moveTo({540, y + 200});
+    EXPECT_EQ(app.colorAt({900, 275 + 100}), StyleConfig::C7) << "above the price of the row, which follows the list";
+    app.release();
+    app.settle();
+    EXPECT_EQ(app.colorAt({900, 275}), StyleConfig::C0);
+
+    app.drag({300, y}, {900, y}); // a swipe to the right on a closed row opens and closes nothing
+    EXPECT_EQ(app.screen(), "MyReviewList");
+    app.tap(kFirst);
+    EXPECT_EQ(app.screen(), "LessonDetailsView");
+}
+
 TEST_F(PastLessons, ASwipeUncoversTheDeletionAndOnlyATapSendsIt) {
     app.press({1060, 385});
     app.moveTo({700, 385}); // past the flick of 100 pixels on the smallest screen
@@ -146,6 +166,17 @@ TEST_F(PastLessons, ASwipeUncoversTheDeletionAndOnlyATapSendsIt) {
     EXPECT_EQ(service.lastBody(kDeletion)["lessonIds"], "2001");
     EXPECT_FALSE(app.shows(kFirst));
     EXPECT_TRUE(app.shows(kSecond));
+}
+
+TEST_F(PastLessons, ARefreshOutsideTheEditModeLeavesAnOpenDeleteAreaOpen) {
+    app.press({1060, 385});
+    app.moveTo({700, 385});
+    app.release();
+    app.settle();
+    service.failNext(kPast, Fault::drop());
+    pull();
+    EXPECT_TRUE(app.shows("刷新失败"));
+    EXPECT_TRUE(app.shows("删除"));
 }
 
 TEST_F(PastLessons, EditModeDeletesWhatIsTicked) {

@@ -184,6 +184,21 @@ TEST_F(Replay, ALateSeekDoesNotUndoAPause) {
     EXPECT_TRUE(app.shows("00:03"));
 }
 
+// Nor does one that settles while the finger holds the knob: the replay waits for the release and its own seek.
+TEST_F(Replay, ALateSeekWaitsForTheFingerOnTheKnob) {
+    app.tap("播放");
+    service.failNext(kClips, Fault::hang());
+    app.drag(barAt(0), barAt(3.5));
+    const int drawn = strokes();
+    app.press(barAt(3.5));
+    service.release();
+    EXPECT_TRUE(staysSilentFor(3s));
+    EXPECT_TRUE(app.shows("00:03"));
+    EXPECT_EQ(strokes(), drawn);
+    app.release();
+    EXPECT_TRUE(app.waitFor("00:05", 3s));
+}
+
 TEST_F(Replay, ASeekIntoAClipsLastSecondLeavesThatClipSilent) {
     app.tap("播放");
     app.advance(3500ms);
