@@ -74,6 +74,7 @@ void ExamResultView::buildBars() {
     _scoreLabel = addLabel(Align::Left);
     _wrongLabel = addLabel(Align::Right);
     showScores(kNothing, kNothing, kNothing);
+    addStateBar();
 
     SocketManager::Dis.on(SocketConfig::LESSON_INFO_BACK_PDU, this, &ExamResultView::onLessonInfo);
     SocketManager::Dis.on(SocketConfig::IM_POWER_CHANGE_PDU, this, applyChatRight);
@@ -99,19 +100,30 @@ void ExamResultView::onAnswersBack(const Value &answers) {
         return wrong.contains(question.index + 1) ? C4 : IndexQuestionBtn::kDefaultColor;
     };
     showQuestions(kStatusBand.bottom(), {.height = kStateBar.top() - kStatusBand.bottom(), .colorOf = colorOf},
-                  {this, &ExamResultView::addStateBar});
+                  {this, &ExamResultView::showStateText});
 }
 
+// The bar stands from the start, so that a student who stepped out of the class has his way back in even when his
+// answers never arrive; it says what it waits for once the paper is on show.
 void ExamResultView::addStateBar() {
-    const bool leadsBack = param()["needInterToClass"].toBool();
     const auto bar = add();
+    bar->setName("stateBar");
     bar->graphics().fillRect(kStateBar, C1);
-    bar->add<BaseText>(leadsBack ? "返回课堂" : "老师阅卷中", kStateBar.width(), F2, C0, Align::Center)
-        ->centreIn(kStateBar);
-    if (leadsBack)
+    _stateLabel = bar->add<BaseText>(leadsBack() ? "返回课堂" : "老师阅卷中", kStateBar.width(), F2, C0, Align::Center);
+    _stateLabel->centreIn(kStateBar);
+    _stateLabel->setVisible(false);
+    if (leadsBack())
         bar->on(PointerEvent::Click, this, returnToClass);
     else
         bar->on(PointerEvent::Click, this, &ExamResultView::enlargePhoto);
+}
+
+void ExamResultView::showStateText() {
+    _stateLabel->setVisible(true);
+}
+
+bool ExamResultView::leadsBack() const {
+    return param()["needInterToClass"].toBool();
 }
 
 // The panels.

@@ -394,6 +394,14 @@ TEST_F(Exam, ResultScreenLeadsBackIntoARunningClassAndOutOfNone) {
     EXPECT_EQ(app.screen(), "ClassCenterView");
     EXPECT_EQ(ViewManager::top()->param()["type"], 2);
 
+    // Without the stored answers the paper never shows, but the bar still leads back.
+    service.failNext("2013", Fault::refuse());
+    app.swapTo("ExamResultView", Value::record({{"needInterToClass", true}}));
+    app.tap("确定");
+    EXPECT_FALSE(app.shows("返回课堂"));
+    app.tapNamed("stateBar");
+    EXPECT_EQ(app.screen(), "ClassCenterView");
+
     ClassData::SetData({});
     app.swapTo("ExamResultView");
     EXPECT_EQ(app.screen(), "ClassView");
