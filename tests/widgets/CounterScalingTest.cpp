@@ -1,6 +1,7 @@
 #include "core/base/CommDisplay.h"
 #include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
+#include "core/shell/AlertBoxes.h"
 #include "exams/AnwserCardBox.h"
 #include "exams/IndexQuestionBtn.h"
 #include "support/AppTest.h"
@@ -122,6 +123,22 @@ TEST_P(CounterScaling, AToastsLabelKeepsItsShapeInTheMiddleOfItsStretchedBackgro
     EXPECT_EQ(box->localBounds(), background);
     EXPECT_NEAR(label->bounds().center().x(), background.center().x(), 1e-6);
     EXPECT_NEAR(label->bounds().center().y(), background.center().y(), 1e-6);
+}
+
+TEST_P(CounterScaling, AnAlertsMessageAloneIsCounterScaledAndBreaksAtTheBoxsWidth) {
+    const auto text = QString("网络连接失败，请检查网络设置后重试。").repeated(3);
+    const auto box = place<AlertOkBox>({90, 710}, text);
+    const auto message = std::dynamic_pointer_cast<BaseText>(box->childAt(box->childCount() - 1));
+    ASSERT_TRUE(message);
+    expectStretched(*box);
+    expectCounterScaled(*message);
+    expectStretched(*box->_okBtn);
+    const auto unscaled =
+        make<BaseText>(text, 900, StyleConfig::F2, StyleConfig::C2, Align::Center, TextOptions{.wrap = true});
+    EXPECT_EQ(message->lineCount(), unscaled->lineCount());
+    EXPECT_GT(message->lineCount(), 1);
+    EXPECT_NEAR(message->bounds().center().x(), 450, 1e-6);
+    EXPECT_NEAR(message->bounds().center().y(), 200, 1e-6);
 }
 
 TEST_P(CounterScaling, AnEmptyPanelCounterScalesItsPictureAndTextButNotItsButton) {
