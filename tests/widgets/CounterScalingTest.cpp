@@ -9,8 +9,10 @@
 #include "widgets/BaseText.h"
 #include "widgets/CoverPicture.h"
 #include "widgets/EmptyPanel.h"
+#include "widgets/ListErrorBox.h"
 #include "widgets/PopMessageManager.h"
 #include "widgets/PullToRefresh.h"
+#include "widgets/RefIcon.h"
 
 namespace {
 
@@ -179,6 +181,32 @@ TEST_P(CounterScaling, TheRefreshStripIsCounterScaledAndCentredAsAWhole) {
     EXPECT_NEAR(strip->bounds().center().x(), 540, 1e-6);
     for (const auto &inside : strip->children())
         expectStretched(*inside);
+}
+
+TEST_P(CounterScaling, ThePullIndicatorsArrowIsCentredAsDrawnWithItsLabelUnderIt) {
+    const auto indicator = place<RefIcon>({390, 300});
+    const auto arrow = only<Picture>(*indicator);
+    const auto label = only<BaseText>(*indicator);
+    expectStretched(*indicator);
+    expectCounterScaled(*arrow);
+    expectCounterScaled(*label);
+    EXPECT_NEAR(arrow->bounds().center().x(), 150, 1e-6);
+    EXPECT_NEAR(arrow->bounds().center().y(), 80, 1e-6);
+    EXPECT_DOUBLE_EQ(label->y(), arrow->bottom());
+    indicator->needRefStatus();
+    EXPECT_EQ(arrow->bounds(), only<Picture>(*indicator)->bounds()) << "the release look keeps the arrow's place";
+}
+
+TEST_P(CounterScaling, AnErrorPanelCentresItsPictureAndTextFiftyUnitsApartAsDrawn) {
+    const auto box = place<ListErrorBox>({0, 150}, 1080, 1770, Callback<>());
+    const auto picture = only<Picture>(*box);
+    const auto text = only<BaseText>(*box);
+    expectCounterScaled(*picture);
+    expectCounterScaled(*text);
+    EXPECT_NEAR(picture->bounds().center().x(), 540, 1e-6);
+    EXPECT_NEAR(text->bounds().center().x(), 540, 1e-6);
+    EXPECT_NEAR(text->y() - picture->bottom(), 50, 1e-6);
+    EXPECT_NEAR((picture->y() + text->bottom()) / 2, 1770 / 2.0, 1e-6);
 }
 
 TEST_P(CounterScaling, AListCoverIsShownWholeAndCounterScaled) {
