@@ -7,12 +7,14 @@
 #include "support/AppTest.h"
 #include "widgets/BaseBtn.h"
 #include "widgets/BaseText.h"
+#include "widgets/ChoseBox.h"
 #include "widgets/CoverPicture.h"
 #include "widgets/EmptyPanel.h"
 #include "widgets/ListErrorBox.h"
 #include "widgets/PopMessageManager.h"
 #include "widgets/PullToRefresh.h"
 #include "widgets/RefIcon.h"
+#include "widgets/StarBox.h"
 
 namespace {
 
@@ -207,6 +209,26 @@ TEST_P(CounterScaling, AnErrorPanelCentresItsPictureAndTextFiftyUnitsApartAsDraw
     EXPECT_NEAR(text->bounds().center().x(), 540, 1e-6);
     EXPECT_NEAR(text->y() - picture->bottom(), 50, 1e-6);
     EXPECT_NEAR((picture->y() + text->bottom()) / 2, 1770 / 2.0, 1e-6);
+}
+
+TEST_P(CounterScaling, ACheckBoxAndARowOfStarsAreCounterScaledAsAWholeAboutTheirOrigin) {
+    const auto box = place<ChoseBox>({100, 300});
+    expectCounterScaled(*box);
+    expectStretched(*only<Picture>(*box));
+    EXPECT_EQ(box->pos(), QPointF(100, 300));
+    EXPECT_EQ(box->bounds().size(), QSizeF(80 * counterScale().width(), 80 * counterScale().height()));
+
+    const auto stars = place<StarBox>({100, 500}, 3);
+    expectCounterScaled(*stars);
+    EXPECT_EQ(stars->pos(), QPointF(100, 500));
+    for (const auto &star : stars->children())
+        expectStretched(*star);
+
+    // Inside a group that keeps its shape already, neither is corrected again.
+    const auto group = Comm::keepAspect(make<Node>());
+    const auto inner = group->add<ChoseBox>();
+    page().addChild(group);
+    expectStretched(*inner);
 }
 
 TEST_P(CounterScaling, AListCoverIsShownWholeAndCounterScaled) {
