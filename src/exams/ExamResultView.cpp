@@ -170,7 +170,8 @@ void ExamResultView::fetchPhoto(const Ref<ExamQuestion> &question) {
 void ExamResultView::enlargePhoto() {
     const auto question = pager().question();
     if (question && !question->answerText().isEmpty() && !question->photoBitMapData.isNull())
-        AnswerPhoto::showFullScreen(*this, _photoLayer, question->photoBitMapData);
+        AnswerPhoto::showFullScreen(*this, _photoLayer, question->photoBitMapData, 0, AnswerPhoto::Turn::Landscape,
+                                    AnswerPhoto::Fit::Screen);
 }
 
 // The class goes on.

@@ -2,6 +2,7 @@
 #include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
 #include "core/shell/AlertBoxes.h"
+#include "exams/AnswerPhoto.h"
 #include "exams/AnwserCardBox.h"
 #include "exams/IndexQuestionBtn.h"
 #include "support/AppTest.h"
@@ -229,6 +230,29 @@ TEST_P(CounterScaling, ACheckBoxAndARowOfStarsAreCounterScaledAsAWholeAboutTheir
     const auto inner = group->add<ChoseBox>();
     page().addChild(group);
     expectStretched(*inner);
+}
+
+TEST_P(CounterScaling, AnAnswerPhotosBandStretchesWithItsPanelAndItsFullViewFillsTheScreenInShape) {
+    const auto onScreen = [this](const QRectF &area) { return page().globalTransform().mapRect(area); };
+    const auto drawn = [](const Node &node) { return node.globalTransform().mapRect(node.localBounds()); };
+
+    const auto band = page().addChild(AnswerPhoto::thumbnail(QImage(800, 600, QImage::Format_RGB32)));
+    band->setPos(290, 1000);
+    EXPECT_EQ(drawn(*only<Picture>(*band)), onScreen({290, 1000, 500, 250}));
+
+    const auto screen = onScreen(Comm::designArea());
+    Ref<Node> layer;
+    for (const auto &[photo, shape] : {std::pair(QSize(1000, 2000), 0.5), {QSize(3000, 1000), 1 / 3.0}}) {
+        SCOPED_TRACE(photo.width());
+        AnswerPhoto::showFullScreen(page(), layer, QImage(photo, QImage::Format_RGB32), 0, AnswerPhoto::Turn::Landscape,
+                                    AnswerPhoto::Fit::Screen);
+        const auto shown = drawn(*only<Picture>(*layer));
+        EXPECT_NEAR(shown.width() / shown.height(), shape, 0.01);
+        EXPECT_NEAR(shown.center().x(), screen.center().x(), 1);
+        EXPECT_NEAR(shown.center().y(), screen.center().y(), 1);
+        EXPECT_TRUE(screen.adjusted(-1, -1, 1, 1).contains(shown));
+        EXPECT_LT(std::min(screen.width() - shown.width(), screen.height() - shown.height()), 2) << "as large as fits";
+    }
 }
 
 TEST_P(CounterScaling, AListCoverIsShownWholeAndCounterScaled) {
