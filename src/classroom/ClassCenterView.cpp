@@ -59,7 +59,8 @@ void ClassCenterView::init() {
 void ClassCenterView::entered() {
     NavManager::menu().setTouchable(false);
     if (_road == Road::Full)
-        return LiveClass::leave({this, &ClassCenterView::openLink}, {this, &ClassCenterView::giveUp});
+        return LiveClass::leave({this, &ClassCenterView::openLink}, {this, &ClassCenterView::giveUp},
+                                LiveClass::Silence::AtReply);
     NavManager::HideNav();
     SocketManager::afterSending({this, [this] {
                                      LiveClass::hangUp();

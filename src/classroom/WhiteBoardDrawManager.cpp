@@ -1,6 +1,5 @@
 #include "classroom/WhiteBoardDrawManager.h"
 
-#include "core/net/LinkList.h"
 #include "platform/data/Json.h"
 
 #include <algorithm>
@@ -100,7 +99,7 @@ void WhiteBoardDrawManager::drawEncoded(const Value &buffer, Whiteboard &board) 
 }
 
 void WhiteBoardDrawManager::drawToWhiteBoardSp(Whiteboard &board, const Value &history) {
-    for (const auto &item : linkList(history).items()) {
+    for (const auto &item : history["source"].items()) {
         if (item["type"] == kCommandType)
             drawEncoded(item["data"], board);
     }

@@ -7,11 +7,11 @@ Whiteboard::Whiteboard() : _pageHolder(add()), _strokes(add<Sketch>(kSize)) {
     graphics().fillRect({{}, kSize}, StyleConfig::C0);
 }
 
-// The board scrolls, so its height can make up for the screen's uneven stretch, and a circle stays a circle.
+// The same factor on both axes in design units; on the screen the board takes the stage's stretch like the page under
+// it.
 void Whiteboard::fitLandscapeWidth() {
     const qreal scale = qorin::AppHeight / kSize.width();
-    const auto [vertical, horizontal] = qorin::ScaleFullArr;
-    setScale(scale, scale * horizontal / vertical);
+    setScale(scale, scale);
 }
 
 void Whiteboard::setPage(Ref<Node> page) {

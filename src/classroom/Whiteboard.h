@@ -10,7 +10,7 @@ public:
 
     Whiteboard();
 
-    // Scales the board to the width of the screen in landscape.
+    // Scales the board to the width of the screen in landscape, uniformly in design units: 1280 units fill 1920.
     void fitLandscapeWidth();
     // Puts a page under the strokes, in place of the former one. Null leaves the board white.
     void setPage(Ref<Node> page);

@@ -39,7 +39,7 @@ void LiveClass::hangUp() {
     SocketManager::onClose();
 }
 
-void LiveClass::leave(const Callback<> &onLeft, const Callback<> &onFailed) {
+void LiveClass::leave(const Callback<> &onLeft, const Callback<> &onFailed, Silence silence) {
     if (!ClassData::Data) {
         hangUp();
         return onLeft();
@@ -50,7 +50,8 @@ void LiveClass::leave(const Callback<> &onLeft, const Callback<> &onFailed) {
         ExamData::clearData();
         onLeft();
     };
-    stopAudio();
+    if (silence == Silence::AtOnce)
+        stopAudio();
     ExamData::clearData();
     HttpManager::DoRequest(
         {.url = AppConfig::PDU_ADDRESS,

@@ -19,9 +19,11 @@ void requestLessonInfo(const ClassRecord &record);
 void openClassesTab();
 // Stops the audio and the microphone, and closes the classroom link.
 void hangUp();
+// The tabs silence the class as soon as they leave it; the class entry lets it play on until the service has answered.
+enum class Silence { AtOnce, AtReply };
 // Leaves the class that `ClassData` holds: frees the paper and tells the service, and on its reply hangs up and forgets
 // the record. Without a class it only hangs up, and `onLeft` runs at once. `onFailed` follows the network alert.
-void leave(const Callback<> &onLeft = {}, const Callback<> &onFailed = {});
+void leave(const Callback<> &onLeft = {}, const Callback<> &onFailed = {}, Silence silence = Silence::AtOnce);
 
 // Sends the answer of a rating alert. `onFailed` follows the network alert.
 void sendRating(const Value &rating, const Callback<> &onSent, const Callback<> &onFailed = {});

@@ -30,7 +30,7 @@ DemandHistoryListItem::DemandHistoryListItem()
       _cover(body().addAt<CoverPicture>(kCover.topLeft(), kCover.size(), CoverFit::Whole)),
       _newMark(body().addChild(BaseBitMap::icon("/res/global/ic_Tips.png"))),
       _name(body().addAt<BaseText>({kTextX, 0}, " ", kNameWidth, F3, C2, Align::Left, kOneLine)),
-      _teacher(body().addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3, Align::Left, kOneLine)),
+      _teacher(body().addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3)),
       _price(body().addAt<BaseText>({kTextX, 0}, " ", BaseText::kFit, F4, C1)) {
     _newMark->setName("newMark");
     _newMark->centreIn({kCover.topRight(), QSizeF(0, 0)});

@@ -25,7 +25,7 @@ FastDemandLessonList::FastDemandLessonList(Separator separator, Covers covers)
     : ListRow(kSize, separator), _covers(covers),
       _cover(addAt<CoverPicture>({kCoverX, 0}, CoverPicture::kShippedSize, CoverFit::Whole)),
       _title(addAt<BaseText>({kTextX, kTitleY}, " ", kTitleWidth, F3, C2, Align::Left, kOneLine)),
-      _teacher(addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3, Align::Left, kOneLine)) {
+      _teacher(addAt<BaseText>({kTextX, 0}, " ", kTeacherWidth, F4, C3)) {
     _cover->centreY(kSize.height());
     _teacher->centreY(kSize.height());
     if (_covers == Covers::AtRest)

@@ -26,7 +26,8 @@ QString priceText(const Value &price) {
 } // namespace
 
 FastOroPointList::FastOroPointList()
-    : ListRow(kSize), _name(addAt<BaseText>({kTextX, kNameY}, " ", kTextWidth, F2, C2, Align::Left, kBoldLine)),
+    : ListRow(kSize, Separator::None),
+      _name(addAt<BaseText>({kTextX, kNameY}, " ", kTextWidth, F2, C2, Align::Left, kBoldLine)),
       _author(addAt<BaseText>({kTextX, 0}, " ", kTextWidth, F4, C3, Align::Left, kBoldLine)) {
     _author->centreY(kSize.height());
     const qreal priceY = _author->bottom() + (_author->y() - _name->bottom()); // as far below as the author is

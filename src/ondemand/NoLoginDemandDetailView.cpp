@@ -18,8 +18,7 @@ NoLoginDemandDetailView::NoLoginDemandDetailView(Value param)
     : DemandDetailBase(ModName, std::move(param), {.asGuest = true, .teacherPage = "NoLoginTeacherDetailsView"}) {}
 
 void NoLoginDemandDetailView::destory() {
-    if (ExamData::Data == paper())
-        ExamData::clearData();
+    ExamData::clearData();
     DemandDetailBase::destory();
 }
 

@@ -18,6 +18,7 @@ void OroPointListView::init() {
     drawBackground(StyleConfig::C0);
     _list = addAt<RecycledList>({0, kListTop}, ListOptions{.size = kListSize,
                                                            .makeRow = make<FastOroPointList>,
+                                                           .overWindow = 0, // a short list does not move
                                                            .refresh = std::nullopt,
                                                            .backTopAfter = std::nullopt,
                                                            .fastRun = false,

@@ -37,6 +37,7 @@ void SavedLessonsView::init() {
     drawBackground();
     // A tap is lost only once the row has taken the finger's way as a swipe or as scrolling.
     addList(kListTop, {.makeRow = make<DemandHistoryListItem>,
+                       .backgroundWhileEditing = true,
                        .emptyOverWindow = 2,
                        .refresh = kRefresh,
                        .backTopPlace = BackTopPlace::Window,

@@ -6,11 +6,12 @@
 namespace {
 
 constexpr QSizeF kBorders{2, 2};
+constexpr qreal kCorner = 60; // a rounding of radius 30
 
 } // namespace
 
 BitMapCenterBtn::BitMapCenterBtn(const QString &imgPath, const QString &imgPathPress, QSizeF size, Segment segment)
-    : _shape(segmentPath({{}, size - kBorders}, segment)), _normal(addChild(BaseBitMap::icon(imgPath))),
+    : _shape(segmentPath({{}, size - kBorders}, segment, kCorner)), _normal(addChild(BaseBitMap::icon(imgPath))),
       _pressed(addChild(BaseBitMap::icon(imgPathPress))) {
     _normal->centreIn(_shape.boundingRect());
     _pressed->centreIn(_shape.boundingRect());

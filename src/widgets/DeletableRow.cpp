@@ -13,8 +13,8 @@ namespace {
 
 constexpr auto kUnticked = "/res/global/bt_marquee(s)_n.png";
 constexpr auto kTicked = "/res/global/bt_marquee(s)_s.png";
-constexpr QSizeF kCheckArea(80, 80); // where a tap ticks a row that only ticks on its box, around the picture
-constexpr qreal kCheckMargin = 45;
+constexpr QSizeF kCheckArea(80, 80); // the box that holds the picture in its middle, and takes the ticking taps
+constexpr qreal kCheckMargin = 45;   // from the row's right end to the box's
 constexpr qreal kDeleteWidth = 240;
 constexpr qreal kSlopPixels = 20; // of a flick
 constexpr qreal kSlopUnits = 20;  // of a row that follows the finger
@@ -27,7 +27,7 @@ DeletableRow::DeletableRow(QSizeF size, DeletableOptions options)
     : ListRow(size, options.separator), _options(std::move(options)), _body(add()),
       _check(addChild(BaseBitMap::icon(kUnticked))) {
     _check->setName("check");
-    _check->centreIn({_mw - kCheckMargin - _check->width(), 0, _check->width(), _mh});
+    _check->centreIn({_mw - kCheckMargin - kCheckArea.width(), 0, kCheckArea.width(), _mh});
     buildDeleteArea();
     if (!_options.sidewaysCancelsTap)
         setTapLimits({.sidewaysPixels = std::numeric_limits<qreal>::infinity()});
@@ -176,16 +176,17 @@ void DeletableRow::flick(QPointF travel) {
 void DeletableRow::follow(QPointF travel) {
     const qreal dx = std::abs(travel.x() / qorin::ScaleX);
     const qreal dy = std::abs(travel.y() / qorin::ScaleY);
+    // Either way the press is no tap, though the row stays lit while the finger holds it.
     if (_direction == Direction::Undecided && dy > kSlopUnits && dy >= dx) {
         _direction = Direction::Vertical;
-        cancelPress();
+        dropTap();
         return stopFollowing();
     }
     if (_direction == Direction::Undecided && dx > kSlopUnits && dx > dy) {
         _direction = Direction::Sideways;
         list().scroll()._canScrollToY = false;
         list().stop();
-        cancelPress();
+        dropTap();
     }
     if (_direction == Direction::Sideways) {
         Tween::kill(_body);

@@ -22,7 +22,8 @@ void HeadPicture::setAccount(const QString &account, int sex, int role) {
     _account = account;
     _sex = sex;
     _role = role;
-    HeadData::Dis.on(_account, this, &HeadPicture::onAnnounced);
+    if (_options.listensAtOnce)
+        HeadData::Dis.on(_account, this, &HeadPicture::onAnnounced);
 
     Tween::kill(_picture);
     _picture->setAlpha(1);
@@ -34,8 +35,13 @@ void HeadPicture::setAccount(const QString &account, int sex, int role) {
 }
 
 void HeadPicture::fetch() {
-    if (!_account.isEmpty() && !showCached())
-        HeadData::getHeadFromServer(_account, _sex, _role);
+    if (_account.isEmpty() || showCached())
+        return;
+    if (!_options.listensAtOnce) {
+        HeadData::Dis.off(_account, this);
+        HeadData::Dis.on(_account, this, &HeadPicture::onAnnounced);
+    }
+    HeadData::getHeadFromServer(_account, _sex, _role);
 }
 
 bool HeadPicture::showCached() {

@@ -14,6 +14,7 @@ struct HeadPictureOptions {
     std::optional<qreal> maskSide; // where the picture shows, from its top left corner; the side unless given
     qreal corner = 30;             // the diameter of the rounding: the side gives a circle
     bool fetchesAtOnce = true;     // off: a row of a moving list calls `fetch` when the list comes to rest
+    bool listensAtOnce = true;     // off: takes a picture that arrives only once `fetch` has asked for it
 };
 
 class HeadPicture : public Node {
@@ -24,12 +25,12 @@ public:
     void setAccount(const QString &account, int sex, int role = HeadData::kTeacherRole);
     // Shows the cached picture, or asks the service for it; it fades in when it comes.
     void fetch();
+    // Shows the cached picture, if there is one. False when there is none.
+    bool showCached();
 
     [[nodiscard]] const QImage &image() const { return _picture->image(); }
 
 private:
-    // False when there is none.
-    bool showCached();
     void show(const QImage &image);
     void onAnnounced();
 

@@ -122,7 +122,7 @@ void ListBox::cancelPress() {
 
 void ListBox::endTap() {
     if (_tapLimits.highlightUntilRelease)
-        _canClick = false; // the release still comes, and takes the highlight away
+        dropTap(); // the release still comes, and takes the highlight away
     else
         cancelPress();
 }

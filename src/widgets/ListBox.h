@@ -55,6 +55,9 @@ public:
     void cancelPress();
     // The same, for a list that has moved: the highlight stays until the release where the limits say so.
     void endTap();
+    // The running press is no tap; its highlight stays until the release, or until the finger leaves the row where the
+    // limits allow that.
+    void dropTap() { _canClick = false; }
 
     Value _data;
     qreal _mw;

@@ -88,6 +88,7 @@ void RecycledList::setRecords(Value::Items records, qreal position) {
     _loaded = true;
     _swiped = {};
     _pageAsked = false;
+    _editingGround = false;
     for (const auto &row : _rows)
         row->_index = -1;
     layOut();
@@ -129,6 +130,7 @@ void RecycledList::pageFailed() {
 }
 
 void RecycledList::recordsChanged() {
+    _editingGround = false;
     showEmptyPanel();
     redraw();
     dispatch(SELECT_CHANGE);
@@ -152,7 +154,8 @@ void RecycledList::layOut() {
         _loaded && _records.empty() ? _options.emptyOverWindow.value_or(_options.overWindow) : _options.overWindow;
     _bodyHeight = std::max(_tops.back() + _options.roomBelowRows, height() + over);
     const QRectF extent(0, 0, width(), _bodyHeight);
-    const bool bare = !_options.background || (_options.bareWhenEmpty && _loaded && _records.empty());
+    const bool bare = !_options.background || (_options.bareWhenEmpty && _loaded && _records.empty())
+                      || (_options.backgroundWhileEditing && !_editingGround);
     _body->graphics().clear().fillRect(extent, _options.background.value_or(0), bare ? 0 : 1);
     _body->setClipRect(extent); // what sticks out of a row must not count as content
     _scroll->update();
@@ -313,6 +316,8 @@ void RecycledList::setEditing(bool editing) {
         return;
     _selection.clear();
     _swiped = {};
+    _editingGround = editing;
+    layOut();
     bindRows(true);
     dispatch(SELECT_CHANGE);
 }

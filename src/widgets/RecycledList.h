@@ -29,6 +29,9 @@ struct ListOptions {
     std::function<qreal(const Value &record)> heightOf; // only where rows differ in height
     std::optional<QRgb> background;
     bool bareWhenEmpty = false; // the screen's ground shows behind the empty panel, not the background
+    // The screen's ground shows below the rows, save that entering the edit mode draws the background, until the edit
+    // mode ends or the records change.
+    bool backgroundWhileEditing = false;
     // The content is drawn at least this much taller than the window, so that a short list can be pulled too; a list
     // without records may take another amount. `roomBelowRows` is drawn after the last row.
     qreal overWindow = 1;
@@ -159,4 +162,5 @@ private:
     ListSelection _selection;
     Value _swiped;
     bool _editing = false;
+    bool _editingGround = false; // the background that the edit mode has drawn
 };

@@ -5,9 +5,9 @@
 
 enum class Segment { Left, Middle, Right };
 
-[[nodiscard]] inline QPainterPath segmentPath(const QRectF &area, Segment segment) {
-    constexpr qreal kCorner = 30;
+// `cornerSize` is the diameter of the rounding, as for every rounded rectangle.
+[[nodiscard]] inline QPainterPath segmentPath(const QRectF &area, Segment segment, qreal cornerSize = 30) {
     const bool left = segment == Segment::Left;
     const bool right = segment == Segment::Right;
-    return roundRectPath(area, kCorner, {left, right, right, left});
+    return roundRectPath(area, cornerSize, {left, right, right, left});
 }

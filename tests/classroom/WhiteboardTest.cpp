@@ -108,19 +108,23 @@ TEST_F(Board, ThicknessDoesNotScale) {
     EXPECT_EQ(rgbAt({100, 810}), 0xFFFFFF);
 }
 
-TEST_F(Board, HistoryDrawsItsCommandsInOrderWhateverWrapsIt) {
+// The link's collection answers for its `source` as a record does; a bare list is no history.
+TEST_F(Board, HistoryDrawsTheCommandsOfItsSourceInOrder) {
     const auto item = [](int type, const char *json) {
         return Value::record({{"type", type}, {"data", Value::bytes(json)}});
     };
     const auto items = Value::list({item(8, R"(["draw",0,1,2,0,0,9,9])"), item(2, R"(["draw",0,2,2,0,0,9,9])"),
                                     item(8, "[broken"), nullptr, item(8, R"(["draw",0,3,2,0,0,9,9])")});
-    for (const auto &history : {items, Value::collection(items), Value::record({{"source", items}})}) {
+    for (const auto &history : {Value::collection(items), Value::record({{"source", items}})}) {
         WhiteBoardDrawManager::clear(*board);
         WhiteBoardDrawManager::drawToWhiteBoardSp(*board, history);
         WhiteBoardDrawManager::drawToWhiteBoardSp(*board, Value::record());
         ASSERT_EQ(strokes().size(), 2);
         EXPECT_EQ(strokes().back().color, 3);
     }
+    WhiteBoardDrawManager::clear(*board);
+    WhiteBoardDrawManager::drawToWhiteBoardSp(*board, items);
+    EXPECT_TRUE(strokes().empty());
 }
 
 } // namespace

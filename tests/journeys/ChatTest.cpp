@@ -164,6 +164,9 @@ TEST_F(Chat, OnIosTheTextWaitsForTheSendButtonOrAFace) {
     app.tapNamed("[开心]");
 
     write("谢谢");
+    app.tapAt(app.positionOf("发送") - QPointF(0, 40)); // the button is its label, no margin around it
+    EXPECT_THAT(sentTexts(), ElementsAre("明白了[开心]"));
+    app.tapNamed("chatInput");
     app.tap("发送");
     EXPECT_THAT(sentTexts(), ElementsAre("明白了[开心]", "谢谢"));
 }
@@ -275,6 +278,19 @@ TEST_F(Chat, APictureThatCannotBeDecodedIsDroppedWithoutAWord) {
     EXPECT_FALSE(app.shows(LanguageManager::getString("chosePhotoError")));
     EXPECT_FALSE(AlertManager::isShowing());
     EXPECT_THAT(IMMessageData::GetData(), IsEmpty());
+}
+
+// However long a name, its row shows it whole before a face or a picture.
+TEST_F(Chat, LongNameIsShownWholeBeforeAFace) {
+    auto speaker = classmate;
+    speaker.name = "欧阳" + QString("子涵").repeated(8);
+    InClass::enter(app);
+    room.say(speaker, "[开心]");
+    ASSERT_TRUE(app.waitUntil([&] { return IMMessageData::GetNewData() && last() == "[开心]"; }));
+    app.tapNamed("openHistory");
+    EXPECT_TRUE(app.shows(speaker.name + ":"));
+    EXPECT_TRUE(app.showsNamed("chatFace"));
+    app.shot("chat-history-long-name");
 }
 
 TEST_F(Chat, PictureIsAskedForEachTimeItsRowComesIntoView) {

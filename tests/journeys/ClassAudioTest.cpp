@@ -1,6 +1,8 @@
 // A class with real sound, through a media server.
 #include "classroom/chat/IMMessageData.h"
+#include "core/net/SocketManager.h"
 #include "exams/ClassData.h"
+#include "exams/ExamData.h"
 #include "platform/media/MediaRoom.h"
 #include "standin/classroom/Handwriting.h"
 #include "standin/classroom/MediaNotices.h"
@@ -140,6 +142,20 @@ TEST_F(ClassWithSound, AnswersOutliveALostLinkAndTheResultLeadsBackToClass) {
         expectListening();
         EXPECT_EQ(service.count("/get_paper_info"), 0);
     }
+}
+
+// Entering again, the student goes on hearing the class until the service has let them leave it.
+TEST_F(ClassWithSound, EntryStopsTheSoundOnlyAtTheExitsReply) {
+    InClass::enter(app);
+    expectListening();
+    service.failNext("1050", Fault::hang());
+    app.swapTo("ClassCenterView");
+    app.settle();
+    EXPECT_TRUE(sound.isSpeakerOpen() && SocketManager::isOpen());
+    EXPECT_TRUE(ExamData::getQuestionList().empty());
+    service.release();
+    app.advance(2s);
+    expectListening();
 }
 
 TEST_F(ClassWithSound, LessonsEndTakesTheWordBack) {

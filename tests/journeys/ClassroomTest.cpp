@@ -242,6 +242,27 @@ TEST_F(LiveLesson, BackFromTheResultToTheNextLessonLoadsThatLessonsPaper) {
     EXPECT_EQ(service.lastBody("/get_paper_info")["lesson_id"], ClassData::Data->lessonId());
 }
 
+// The entry's work ends with its link: a download that finishes afterwards takes the student nowhere.
+TEST_F(LiveLesson, LinkLostDuringTheDownloadEndsThatEntry) {
+    service.failNext("/get_mobile_flash", Fault::hang());
+    InClass::openTab(app);
+    app.tap("进入课堂");
+    app.settle();
+    service.link().drop();
+    app.settle();
+    service.release();
+    ASSERT_TRUE(app.waitFor(kNetworkAlert));
+    app.advance(20s);
+    EXPECT_FALSE(ClassSpeechManager::isRunning());
+    EXPECT_FALSE(Storage::exists("examRes/" + kLessonId + "_1.zip"));
+    EXPECT_EQ(app.screen(), "ClassCenterView");
+    app.tap("确定");
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "ListenView"; }));
+    EXPECT_FALSE(AlertManager::isShowing());
+    EXPECT_EQ(service.link().count(1209), 1);
+    EXPECT_EQ(service.count("/get_mobile_flash"), 1); // the package that came is read, not fetched again
+}
+
 TEST_F(LiveLesson, FailedExitOnTheWayBackInLeadsToTheClassesTab) {
     InClass::enter(app);
     service.failNext("1050", Fault::drop());
@@ -315,12 +336,17 @@ TEST_F(LiveLesson, BackButtonLeadsToTheResultsThoughTheLinkHasClosed) {
     EXPECT_TRUE(app.waitFor("返回课堂"));
 }
 
-TEST_F(LiveLesson, BoardIsNotStretchedOnATablet) {
+// The board fills the width and keeps the design's proportions, so on a tablet it stretches as the page beneath it does
+// and the strokes stay on the page's words.
+TEST_F(LiveLesson, BoardIsScaledAlikeOnBothAxesInDesignUnits) {
     app.useDevice(Device::Profile::Ios, {768, 1024});
     InClass::enter(app);
-    const auto onScreen = InClass::board().globalTransform().mapRect(QRectF(0, 0, 1280, 1280));
+    const auto &board = InClass::board();
+    EXPECT_EQ(board.scaleX(), 1.5);
+    EXPECT_EQ(board.scaleY(), 1.5);
+    const auto onScreen = board.globalTransform().mapRect(QRectF(0, 0, 1280, 1280));
     EXPECT_NEAR(onScreen.width(), 1024, 0.5);
-    EXPECT_NEAR(onScreen.height(), 1024, 0.5);
+    EXPECT_NEAR(onScreen.height(), 1920 * 768 / 1080.0, 0.5);
 }
 
 TEST_F(LiveLesson, HandIsLoweredByAPageSwitchSilentlyAndByTheBackButtonAloud) {

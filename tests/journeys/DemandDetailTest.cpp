@@ -314,6 +314,16 @@ TEST_F(DemandDetail, AGuestWhoBuysLandsOnTheTabEvenAfterACancelledTrial) {
     EXPECT_FALSE(ExamData::Data);
 }
 
+// Whichever paper is current when a guest leaves a lesson, none is afterwards.
+TEST_F(DemandDetail, AGuestWhoLeavesALessonLeavesNoPaperBehind) {
+    app.startAsGuest();
+    open(sample::freeDemand);
+    ASSERT_TRUE(ExamData::Data);
+    ExamData::setData(std::make_shared<ExamPaper>());
+    app.tapNamed("back");
+    EXPECT_FALSE(ExamData::Data);
+}
+
 TEST_F(DemandDetail, AGuestsLessonKeepsItsPaperUnderAnother) {
     app.startAsGuest();
     open(sample::freeDemand);

@@ -244,4 +244,19 @@ TEST_F(DemandList, PartnerListLoadsOnceAndLeavesNoPanelBehind) {
     EXPECT_TRUE(NavManager::isShown());
 }
 
+// Three rows fill less than the window: the list takes no drag, and no line parts the rows.
+TEST_F(DemandList, AShortPartnerListStandsStillUnderADragAndDrawsNoLines) {
+    app.logIn(sample::student);
+    service.school().demandLessons.resize(3);
+    NavManager::pushOverBar("OroPointListView");
+    app.settle();
+    auto &list = listOnShow();
+    ASSERT_EQ(list.count(), 3);
+    app.drag({540, 1000}, {540, 900});
+    app.settle();
+    EXPECT_EQ(list.position(), 0);
+    for (const qreal rowEnd : {255 + 304, 255 + 2 * 304})
+        EXPECT_EQ(app.colorAt({1000, rowEnd - 0.5}), StyleConfig::C0) << rowEnd;
+}
+
 } // namespace

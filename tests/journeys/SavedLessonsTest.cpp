@@ -214,4 +214,26 @@ TEST_F(SavedLessons, PageThatArrivesInEditModeKeepsTheTicks) {
     EXPECT_TRUE(ClientDataManager::lessonAppoint(sample::freeDemand, KeyColllection));
 }
 
+// Below a short list the screen's grey ground shows, but white from the start of the edit mode until a delete or its
+// end.
+TEST_F(SavedLessons, TheGroundShowsBelowTheRowsSaveWhileTheEditModeHoldsItsRows) {
+    collect(3);
+    open("收藏");
+    const QPointF belowRows(60, 1300); // clear of the toasts too
+    app.shot("demand-collection-short");
+    EXPECT_EQ(app.colorAt(belowRows), StyleConfig::C6);
+    app.tapNamed("edit");
+    EXPECT_EQ(app.colorAt(belowRows), StyleConfig::C0);
+    app.tapNode(checkBoxOf(service.school().demandLessons[0].name));
+    app.tap("删除");
+    ASSERT_EQ(listOnShow().count(), 2);
+    EXPECT_TRUE(app.shows("已选择0项"));
+    EXPECT_EQ(app.colorAt(belowRows), StyleConfig::C6);
+    app.tap("取消");
+    app.tapNamed("edit");
+    EXPECT_EQ(app.colorAt(belowRows), StyleConfig::C0);
+    app.tap("取消");
+    EXPECT_EQ(app.colorAt(belowRows), StyleConfig::C6);
+}
+
 } // namespace

@@ -21,14 +21,20 @@ protected:
         app.settle();
     }
 
-    // The label's box in the list, in design units.
-    [[nodiscard]] QRectF boxOf(const QString &text) const {
+    [[nodiscard]] Ref<TextField> labelOf(const QString &text) const {
         for (const auto &node : list->subtree()) {
             if (const auto label = std::dynamic_pointer_cast<TextField>(node); label && label->text() == text)
-                return (label->globalTransform() * list->globalTransform().inverted()).mapRect(label->localBounds());
+                return label;
         }
         ADD_FAILURE() << "no label " << text.toStdString();
-        return {};
+        return nullptr;
+    }
+
+    // The label's box in the list, in design units.
+    [[nodiscard]] QRectF boxOf(const QString &text) const {
+        const auto label = labelOf(text);
+        return label ? (label->globalTransform() * list->globalTransform().inverted()).mapRect(label->localBounds())
+                     : QRectF();
     }
 
     Ref<RecycledList> list;
@@ -62,6 +68,25 @@ TEST_F(DemandRows, HistoryAndListRowsAreFreeOnlyForAPriceOfNothing) {
         EXPECT_TRUE(app.shows(shown)) << shown.toStdString();
     }
     EXPECT_TRUE(app.shows("80101  王晓燕")) << "the on-demand list parts the two by two spaces";
+}
+
+// The teacher line stands in its width as it is, with no "…" where it runs out.
+TEST_F(DemandRows, TeacherLinesAreNeverCut) {
+    auto lesson = savedLesson(8);
+    lesson.set("teacherName", QString(40, u'王'));
+    showRow<DemandHistoryListItem>(lesson);
+    const auto history = "80101 " + QString(40, u'王');
+    ASSERT_TRUE(labelOf(history));
+    EXPECT_EQ(labelOf(history)->shownText().text, history);
+
+    showRow<FastDemandLessonList>(lesson, Separator::Bottom, FastDemandLessonList::Covers::AtRest);
+    const auto catalogue = "80101  " + QString(40, u'王');
+    ASSERT_TRUE(labelOf(catalogue));
+    EXPECT_EQ(labelOf(catalogue)->shownText().text, catalogue);
+
+    lesson.remove("member_id"); // the name alone, with nothing before it
+    showRow<FastDemandLessonList>(lesson, Separator::Bottom, FastDemandLessonList::Covers::AtRest);
+    EXPECT_TRUE(labelOf(QString(40, u'王')));
 }
 
 Value partnerLesson(const Value &price) {

@@ -40,6 +40,25 @@ TEST_F(BoundPictures, HeadShowsOnlyThePictureOfItsPresentAccount) {
     EXPECT_EQ(app.colorAt({100, 100}), kRed);
 }
 
+// As a chat row's head: one that has not asked shows a picture only when told to look in the cache again.
+TEST_F(BoundPictures, HeadThatListensOnlyOnceItAsksTakesNoPictureBefore) {
+    const auto head =
+        place<HeadPicture>({}, HeadPictureOptions{.side = 200, .fetchesAtOnce = false, .listensAtOnce = false});
+    const auto boy = BitMapDataManager::getBitMapData("/res/global/ic_head_boy.png");
+    head->setAccount("wang", 0);
+    storeHead("wang", kRed);
+    app.settle();
+    EXPECT_EQ(head->image(), boy);
+    EXPECT_TRUE(head->showCached());
+    EXPECT_EQ(app.colorAt({100, 100}), kRed);
+
+    head->setAccount("li", 0);
+    head->fetch();
+    storeHead("li", kGreen);
+    app.advance(2s);
+    EXPECT_EQ(app.colorAt({100, 100}), kGreen);
+}
+
 TEST_F(BoundPictures, HeadIsASquareWithRoundCorners) {
     storeHead("wang", kRed);
     place<HeadPicture>({}, HeadPictureOptions{.side = 200, .corner = 80})->setAccount("wang", 0);

@@ -474,16 +474,39 @@ TEST_F(Lists, ARowThatFollowsTheFingerDecidesAfterTwentyUnits) {
     }
 }
 
+// On a list too short to scroll nothing deafens the rows, so the row alone decides how long it stays lit.
+TEST_F(Lists, ARowThatFollowsTheFingerStaysLitUntilTheReleaseWhicheverWayItGoes) {
+    for (const QPointF way : {QPointF(21, 0), QPointF(0, 21), QPointF(0, -21), QPointF(-121, 0)}) {
+        SCOPED_TRACE(testing::Message() << way.x() << "," << way.y());
+        show(3, {.overWindow = 0, .scrollEndsTaps = ScrollEndsTaps::Never}, {.swipe = SwipeStyle::Follow});
+        const QPointF at(150, yOf(1) + 60); // clear of the row's parts
+        app.press(at);
+        app.moveTo(at + way);
+        EXPECT_EQ(app.colorAt(at + way), C7);
+        app.release();
+        app.settle();
+        EXPECT_EQ(app.colorAt(at + way), C0);
+        EXPECT_THAT(takeLog(), IsEmpty());
+    }
+}
+
+// The box is 80 units square, 45 from the row's right end, with its picture in the middle.
 TEST_F(Lists, OnlyTheCheckBoxTicksARowThatTicksOnItsBox) {
     show(30, {}, {.wholeRowTicks = false});
     list->setEditing(true);
-    const qreal y = yOf(1);
-    const auto box = QPointF(1080 - 45 - 28, y);
-    for (const QPointF beside : {box - QPointF(60, 0), box + QPointF(0, 50)})
+    const QPointF box(1080 - 45 - 40, kTop + 1.5 * kRow);
+    for (const auto &node : list->subtree()) {
+        if (node->name() == "check") {
+            EXPECT_NEAR(node->localToGlobal(node->localBounds().center()).x() / qorin::ScaleX, box.x(), 0.01);
+        }
+    }
+    for (const QPointF beside : {box + QPointF(42, 0), box - QPointF(42, 0), box + QPointF(0, 42)})
         app.tapAt(beside);
     EXPECT_THAT(list->selected(), IsEmpty());
-    app.tapAt(box + QPointF(35, 35));
+    app.tapAt(box + QPointF(-38, 38));
     EXPECT_EQ(list->selected().size(), 1);
+    app.tapAt(box + QPointF(38, -38));
+    EXPECT_THAT(list->selected(), IsEmpty());
 }
 
 TEST_F(Lists, ADeleteAreaThatTakesTheReleaseForgivesASlightMove) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr qreal kCorner = 30;
+constexpr qreal kCorner = 60; // a rounding of radius 30
 
 } // namespace
 

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr QRectF kField{39, 15, 1017, 98};
-constexpr qreal kFieldCorner = 15;
+constexpr qreal kFieldCorner = 30; // a rounding of radius 15
 constexpr QSizeF kButtonSize{140, 98};
 // The typed text, in the bar: it takes the taps that start the editing.
 constexpr QRectF kInput{50, (ChatBox::kBarHeight - 70) / 2, 860, 70};
@@ -29,7 +29,7 @@ ChatInputBar::ChatInputBar() : ChatBox(kBarHeight), _field(add()) {
 
     _sendBtn = add<BaseText>("发送", kButtonSize.width(), StyleConfig::F2, StyleConfig::C2, Align::Center);
     _sendBtn->centreIn({{kLastButtonX, kField.top()}, kButtonSize});
-    Comm::drawClickArea(_sendBtn);
+    _sendBtn->setTakesInput(true); // on the label's own box
     _sendBtn->on(PointerEvent::Click, this, [this] { send(); });
     showState();
 }

@@ -14,5 +14,6 @@ public:
     void sayOnOneLine(const QString &name, const QString &text, int dropped);
 
 private:
-    void show(const QString &line, const QString &name);
+    // The first `greyLength` characters are in the secondary colour.
+    void show(const QString &line, int greyLength);
 };

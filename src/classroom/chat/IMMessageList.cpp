@@ -16,11 +16,11 @@ constexpr qreal kWidth = 1034;
 constexpr qreal kLineRowHeight = 120;
 constexpr qreal kMargin = 25; // above and below
 constexpr qreal kHeadSide = 70;
+constexpr qreal kHeadCorner = 60; // a rounding of radius 30
 constexpr qreal kTextX = 102;
 constexpr qreal kTextWidth = kWidth - 112;
 constexpr qreal kBoxGap = 32;
 constexpr QSizeF kPictureBox{400, 220};
-constexpr qreal kNameWidth = kTextWidth - kBoxGap - kPictureBox.width();
 
 qreal measure(const ChatRecord &record) {
     if (record.isPicture())
@@ -34,9 +34,12 @@ qreal measure(const ChatRecord &record) {
 
 IMMessageList::IMMessageList(HeadRule mayAskForHead)
     : ListRow({kWidth, kLineRowHeight}, ListBoxOptions{.needBg = false}), _mayAskForHead(std::move(mayAskForHead)),
-      _head(addAt<HeadPicture>({0, kMargin}, HeadPictureOptions{.side = kHeadSide, .fetchesAtOnce = false})),
+      _head(addAt<HeadPicture>({0, kMargin}, HeadPictureOptions{.side = kHeadSide,
+                                                                .corner = kHeadCorner,
+                                                                .fetchesAtOnce = false,
+                                                                .listensAtOnce = false})),
       _text(addAt<ChatLabel>({kTextX, 0}, kTextWidth, TextOptions{.wrap = true})),
-      _name(addAt<ChatLabel>({kTextX, 0}, kNameWidth, TextOptions{.ellipsis = true})), _box(add()) {
+      _name(addAt<ChatLabel>({kTextX, 0}, BaseText::kFit, TextOptions())), _box(add()) {
     _box->on(PointerEvent::Click, this, [this] {
         if (const auto picture = record().picture(); !picture.isNull())
             dispatch(PIC_CLICK, Value::record({{"bmd", Value::object(picture)}}));
@@ -61,6 +64,7 @@ void IMMessageList::prepare(bool isNewRecord) {
 }
 
 void IMMessageList::showList() {
+    _head->showCached(); // also when another row or the bar has asked for it meanwhile
     const auto message = record();
     const auto face = Faces::pathOf(message.contents());
     const bool isText = !message.isPicture() && face.isEmpty();
@@ -79,7 +83,7 @@ void IMMessageList::showList() {
         _name->setY(kMargin);
     else
         _name->centreY(kLineRowHeight);
-    _box->setX(kTextX + std::min(_name->textWidth(), kNameWidth) + kBoxGap);
+    _box->setX(kTextX + _name->textWidth() + kBoxGap); // after the whole name, however long
     if (message.isPicture())
         showPicture();
     else

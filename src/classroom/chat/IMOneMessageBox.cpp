@@ -6,6 +6,7 @@ namespace {
 
 constexpr qreal kHeadX = 32;
 constexpr qreal kHeadSide = 70;
+constexpr qreal kHeadCorner = 60; // a rounding of radius 30
 constexpr qreal kLabelX = 134;
 constexpr qreal kLabelInset = 94;
 constexpr int kCutCharacters = 3;
@@ -13,7 +14,8 @@ constexpr int kCutCharacters = 3;
 } // namespace
 
 IMOneMessageBox::IMOneMessageBox(qreal width)
-    : _head(addAt<HeadPicture>({kHeadX, (ChatBox::kBarHeight - kHeadSide) / 2}, HeadPictureOptions{.side = kHeadSide})),
+    : _head(addAt<HeadPicture>({kHeadX, (ChatBox::kBarHeight - kHeadSide) / 2},
+                               HeadPictureOptions{.side = kHeadSide, .corner = kHeadCorner})),
       _label(addAt<ChatLabel>({kLabelX, 0}, width - kLabelInset, TextOptions{})) {
     _label->centreY(ChatBox::kBarHeight);
 }
