@@ -37,7 +37,8 @@ Ref<AnswerPanel> choicePanel(const ExamQuestion &question) {
     return make<MarkedChoicePanel>(
         ExamOverInputArea::kMine + (mine.isEmpty() ? kNothing : mine),
         ExamOverInputArea::kRight
-            + (right.isEmpty() ? LanguageManager::getString("global_answer_null") : right.join(',')));
+            + (right.isEmpty() ? LanguageManager::getString("global_answer_null") : right.join(',')),
+        StyleConfig::C2, 0);
 }
 
 Ref<AnswerPanel> fillInPanel(const ExamQuestion &question) {
@@ -60,8 +61,10 @@ void returnToClass() {
 ExamResultView::ExamResultView(Value param) : ClassPaperView(ModName, std::move(param), &ClassRecord::secondsToEnd) {}
 
 void ExamResultView::buildBars() {
-    _bar =
-        add<TopBar>(titleOf(record().name()), TopBarOptions{.onBack = {this, LiveClass::openClassesTab}, .bold = true});
+    // The title is cut to its first characters, and never again to fit beside the score.
+    _bar = add<TopBar>(
+        titleOf(record().name()),
+        TopBarOptions{.onBack = {this, LiveClass::openClassesTab}, .bold = true, .titleWidth = qorin::AppWidth});
     _totalLabel = make<BaseText>("", BaseText::kFit, F2, C2, Align::Right);
     _bar->addItem(_totalLabel);
 
@@ -99,7 +102,8 @@ void ExamResultView::onAnswersBack(const Value &answers) {
     const auto colorOf = [wrong = result.wrong](const ExamQuestion &question) {
         return wrong.contains(question.index + 1) ? C4 : IndexQuestionBtn::kDefaultColor;
     };
-    showQuestions(kStatusBand.bottom(), {.height = kStateBar.top() - kStatusBand.bottom(), .colorOf = colorOf},
+    showQuestions(kStatusBand.bottom(),
+                  {.height = kStateBar.top() - kStatusBand.bottom(), .lineHeight = 0, .colorOf = colorOf},
                   {this, &ExamResultView::showStateText});
 }
 
@@ -140,7 +144,7 @@ Ref<AnswerPanel> ExamResultView::makePanel(const Ref<ExamQuestion> &question) {
 }
 
 Ref<AnswerPanel> ExamResultView::makePhotoPanel(const Ref<ExamQuestion> &question) {
-    auto panel = make<AnswerPanel>(AnswerPanel::kPhotoHeight);
+    auto panel = make<AnswerPanel>(AnswerPanel::kPhotoHeight, C6, 0);
     panel->on(PointerEvent::Click, this, &ExamResultView::enlargePhoto);
     if (question->answerText().isEmpty())
         return panel;

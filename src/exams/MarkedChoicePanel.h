@@ -5,6 +5,9 @@
 
 class MarkedChoicePanel final : public AnswerPanel {
 public:
-    // Each is a whole line, such as "我的答案：B"; `color` is the student's line's.
-    MarkedChoicePanel(const QString &myLine, const QString &rightLine, QRgb color = StyleConfig::C2);
+    static constexpr qreal kLeading = 14;
+
+    // Each is a whole line, such as "我的答案：B"; `color` is the student's line's, and `leading` lies between lines.
+    MarkedChoicePanel(const QString &myLine, const QString &rightLine, QRgb color = StyleConfig::C2,
+                      qreal leading = kLeading);
 };
