@@ -8,6 +8,7 @@
 #include "support/AppTest.h"
 #include "widgets/BaseBtn.h"
 #include "widgets/BaseText.h"
+#include "widgets/BitMapBtn.h"
 #include "widgets/ChoseBox.h"
 #include "widgets/CoverPicture.h"
 #include "widgets/EmptyPanel.h"
@@ -15,6 +16,7 @@
 #include "widgets/PopMessageManager.h"
 #include "widgets/PullToRefresh.h"
 #include "widgets/RefIcon.h"
+#include "widgets/ScaleBtn.h"
 #include "widgets/StarBox.h"
 
 namespace {
@@ -253,6 +255,30 @@ TEST_P(CounterScaling, AnAnswerPhotosBandStretchesWithItsPanelAndItsFullViewFill
         EXPECT_TRUE(screen.adjusted(-1, -1, 1, 1).contains(shown));
         EXPECT_LT(std::min(screen.width() - shown.width(), screen.height() - shown.height()), 2) << "as large as fits";
     }
+}
+
+TEST_P(CounterScaling, ABouncingIconShrinksTowardsTheCornerThatCentresItUnscaled) {
+    const auto button = make<ScaleBtn>("/res/global/bt_back_n.png", ScaleBtn::HitArea::Enlarged);
+    const auto picture = only<Picture>(*button);
+    const QSizeF made = picture->bounds().size();
+    page().addChild(button)->setPos(60, 75);
+    expectCounterScaled(*picture);
+    expectStretched(*button);
+    EXPECT_EQ(picture->pos(), QPointF(-made.width() / 2, -made.height() / 2));
+}
+
+TEST_P(CounterScaling, APictureButtonThatAsksForItIsCounterScaledWithItsArea) {
+    const auto scaled =
+        place<BitMapBtn>({900, 1500}, "/res/global/bt_backtop.png", "/res/global/bt_backtop_pressed.png",
+                         QSizeF(150, 150), BitMapBtn::Mode::Press, true);
+    expectCounterScaled(*scaled);
+    expectStretched(*only<Picture>(*scaled));
+    EXPECT_EQ(scaled->bounds().size(), QSizeF(150 * counterScale().width(), 150 * counterScale().height()));
+
+    const auto stretched = place<BitMapBtn>({100, 1500}, "/res/global/bt_display_n.png", "/res/global/bt_display_s.png",
+                                            QSizeF(110, 110), BitMapBtn::Mode::Toggle);
+    expectStretched(*stretched);
+    EXPECT_EQ(stretched->bounds().size(), QSizeF(110, 110));
 }
 
 TEST_P(CounterScaling, AListCoverIsShownWholeAndCounterScaled) {
