@@ -37,19 +37,36 @@ Ref<Node> AnswerPhoto::thumbnail(const QImage &photo) {
     const auto node = make<Node>();
     node->setName("thumbnail");
     node->add<Picture>((isLandscape(photo) ? scaleRight(square) : square).copy(kThumbnailBand));
-    return Comm::keepAspect(node);
+    return node;
 }
 
+namespace {
+
+Ref<Picture> pictureInto(const QImage &photo, QSize box, AnswerPhoto::Turn turn) {
+    const bool isTurned = turn == AnswerPhoto::Turn::Landscape && isLandscape(photo);
+    return make<Picture>(isTurned ? AnswerPhoto::scaleRight(scaledInto(photo, box.transposed()))
+                                  : scaledInto(photo, box));
+}
+
+// Counter-scaled, the picture is fitted into the area as the screen shows it, which is larger than the area one way
+// wherever the screen's shape is not the design's.
+Ref<Node> fittedToScreen(const QImage &photo, const QRectF &area, AnswerPhoto::Turn turn) {
+    const auto factors = Stage::instance().aspectCorrection();
+    const QSizeF shown(area.width() / factors.width(), area.height() / factors.height());
+    const auto picture = Comm::scaleToSmallSize(pictureInto(photo, shown.toSize(), turn));
+    picture->centreIn(area);
+    return picture;
+}
+
+} // namespace
+
 Ref<Node> AnswerPhoto::fitted(const QImage &photo, const QRectF &area, Turn turn) {
-    const auto box = area.size().toSize();
-    const bool isTurned = turn == Turn::Landscape && isLandscape(photo);
-    const auto picture =
-        make<Picture>(isTurned ? scaleRight(scaledInto(photo, box.transposed())) : scaledInto(photo, box));
+    const auto picture = pictureInto(photo, area.size().toSize(), turn);
     picture->centreIn(area);
     return Comm::keepAspect(picture);
 }
 
-void AnswerPhoto::showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground, Turn turn) {
+void AnswerPhoto::showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground, Turn turn, Fit fit) {
     if (!layer) {
         layer = make<Node>();
         layer->setName("fullScreenPhoto");
@@ -57,6 +74,7 @@ void AnswerPhoto::showFullScreen(Node &screen, Ref<Node> &layer, const QImage &p
         layer->on(PointerEvent::Click, layer.get(), &Node::removeFromParent);
     }
     layer->removeChildren();
-    layer->addChild(fitted(photo, Comm::designArea(), turn));
+    const auto area = Comm::designArea();
+    layer->addChild(fit == Fit::Screen ? fittedToScreen(photo, area, turn) : fitted(photo, area, turn));
     screen.addChild(layer);
 }

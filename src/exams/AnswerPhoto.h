@@ -16,13 +16,19 @@ namespace AnswerPhoto {
 // Whether a photo that is wider than high is shown turned clockwise.
 enum class Turn { Landscape, Never };
 
-// The thumbnail is 500 × 250: a band across the photo's first square.
+// The thumbnail is 500 × 250: a band across the photo's first square, stretched with the screen like the panel
+// that it lies in.
 [[nodiscard]] Ref<Node> thumbnail(const QImage &photo);
-// As large as fits the area, and in its middle.
+// As large as fits the area, and in its middle, kept in shape.
 [[nodiscard]] Ref<Node> fitted(const QImage &photo, const QRectF &area, Turn turn = Turn::Landscape);
+
+// What the full-screen photo fills: the design area, drawn narrower or lower where the screen's shape differs from
+// it, or the device's screen itself, at the largest scale at which the photo keeps its shape.
+enum class Fit { Design, Screen };
 
 // Covers the screen with the photo on a plain ground, until a tap. The layer is made at the first call, kept in
 // `layer`, and shown again by the later ones.
-void showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground = 0, Turn turn = Turn::Landscape);
+void showFullScreen(Node &screen, Ref<Node> &layer, const QImage &photo, QRgb ground = 0, Turn turn = Turn::Landscape,
+                    Fit fit = Fit::Design);
 
 } // namespace AnswerPhoto

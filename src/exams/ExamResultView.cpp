@@ -37,7 +37,8 @@ Ref<AnswerPanel> choicePanel(const ExamQuestion &question) {
     return make<MarkedChoicePanel>(
         ExamOverInputArea::kMine + (mine.isEmpty() ? kNothing : mine),
         ExamOverInputArea::kRight
-            + (right.isEmpty() ? LanguageManager::getString("global_answer_null") : right.join(',')));
+            + (right.isEmpty() ? LanguageManager::getString("global_answer_null") : right.join(',')),
+        StyleConfig::C2);
 }
 
 Ref<AnswerPanel> fillInPanel(const ExamQuestion &question) {
@@ -60,8 +61,10 @@ void returnToClass() {
 ExamResultView::ExamResultView(Value param) : ClassPaperView(ModName, std::move(param), &ClassRecord::secondsToEnd) {}
 
 void ExamResultView::buildBars() {
-    _bar =
-        add<TopBar>(titleOf(record().name()), TopBarOptions{.onBack = {this, LiveClass::openClassesTab}, .bold = true});
+    // The title is cut to its first characters, and never again to fit beside the score.
+    _bar = add<TopBar>(
+        titleOf(record().name()),
+        TopBarOptions{.onBack = {this, LiveClass::openClassesTab}, .bold = true, .titleWidth = qorin::AppWidth});
     _totalLabel = make<BaseText>("", BaseText::kFit, F2, C2, Align::Right);
     _bar->addItem(_totalLabel);
 
@@ -74,6 +77,7 @@ void ExamResultView::buildBars() {
     _scoreLabel = addLabel(Align::Left);
     _wrongLabel = addLabel(Align::Right);
     showScores(kNothing, kNothing, kNothing);
+    addStateBar();
 
     SocketManager::Dis.on(SocketConfig::LESSON_INFO_BACK_PDU, this, &ExamResultView::onLessonInfo);
     SocketManager::Dis.on(SocketConfig::IM_POWER_CHANGE_PDU, this, applyChatRight);
@@ -98,20 +102,32 @@ void ExamResultView::onAnswersBack(const Value &answers) {
     const auto colorOf = [wrong = result.wrong](const ExamQuestion &question) {
         return wrong.contains(question.index + 1) ? C4 : IndexQuestionBtn::kDefaultColor;
     };
-    showQuestions(kStatusBand.bottom(), {.height = kStateBar.top() - kStatusBand.bottom(), .colorOf = colorOf},
-                  {this, &ExamResultView::addStateBar});
+    showQuestions(kStatusBand.bottom(),
+                  {.height = kStateBar.top() - kStatusBand.bottom(), .lineHeight = 0, .colorOf = colorOf},
+                  {this, &ExamResultView::showStateText});
 }
 
+// The bar stands from the start, so that a student who stepped out of the class has his way back in even when his
+// answers never arrive; it says what it waits for once the paper is on show.
 void ExamResultView::addStateBar() {
-    const bool leadsBack = param()["needInterToClass"].toBool();
     const auto bar = add();
+    bar->setName("stateBar");
     bar->graphics().fillRect(kStateBar, C1);
-    bar->add<BaseText>(leadsBack ? "返回课堂" : "老师阅卷中", kStateBar.width(), F2, C0, Align::Center)
-        ->centreIn(kStateBar);
-    if (leadsBack)
+    _stateLabel = bar->add<BaseText>(leadsBack() ? "返回课堂" : "老师阅卷中", kStateBar.width(), F2, C0, Align::Center);
+    _stateLabel->centreIn(kStateBar);
+    _stateLabel->setVisible(false);
+    if (leadsBack())
         bar->on(PointerEvent::Click, this, returnToClass);
     else
         bar->on(PointerEvent::Click, this, &ExamResultView::enlargePhoto);
+}
+
+void ExamResultView::showStateText() {
+    _stateLabel->setVisible(true);
+}
+
+bool ExamResultView::leadsBack() const {
+    return param()["needInterToClass"].toBool();
 }
 
 // The panels.
@@ -128,7 +144,7 @@ Ref<AnswerPanel> ExamResultView::makePanel(const Ref<ExamQuestion> &question) {
 }
 
 Ref<AnswerPanel> ExamResultView::makePhotoPanel(const Ref<ExamQuestion> &question) {
-    auto panel = make<AnswerPanel>(AnswerPanel::kPhotoHeight);
+    auto panel = make<AnswerPanel>(AnswerPanel::kPhotoHeight, C6, 0);
     panel->on(PointerEvent::Click, this, &ExamResultView::enlargePhoto);
     if (question->answerText().isEmpty())
         return panel;
@@ -158,7 +174,8 @@ void ExamResultView::fetchPhoto(const Ref<ExamQuestion> &question) {
 void ExamResultView::enlargePhoto() {
     const auto question = pager().question();
     if (question && !question->answerText().isEmpty() && !question->photoBitMapData.isNull())
-        AnswerPhoto::showFullScreen(*this, _photoLayer, question->photoBitMapData);
+        AnswerPhoto::showFullScreen(*this, _photoLayer, question->photoBitMapData, 0, AnswerPhoto::Turn::Landscape,
+                                    AnswerPhoto::Fit::Screen);
 }
 
 // The class goes on.

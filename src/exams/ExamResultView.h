@@ -23,6 +23,8 @@ private:
     void showScores(const QString &total, const QString &score, const QString &wrong);
     void onAnswersBack(const Value &answers);
     void addStateBar();
+    void showStateText();
+    [[nodiscard]] bool leadsBack() const;
 
     [[nodiscard]] Ref<AnswerPanel> makePhotoPanel(const Ref<ExamQuestion> &question);
     void fetchPhoto(const Ref<ExamQuestion> &question);
@@ -34,6 +36,7 @@ private:
     Ref<BaseText> _totalLabel;
     Ref<BaseText> _scoreLabel;
     Ref<BaseText> _wrongLabel;
+    Ref<BaseText> _stateLabel;
     Ref<Node> _photoLayer;
     bool _isQueryOpen = false;
 };

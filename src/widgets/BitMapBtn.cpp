@@ -1,11 +1,14 @@
 #include "widgets/BitMapBtn.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/CommDisplay.h"
 #include "platform/display/Stage.h"
 
-BitMapBtn::BitMapBtn(QString basePath, QString clickedPath, QSizeF area, Mode mode)
+BitMapBtn::BitMapBtn(QString basePath, QString clickedPath, QSizeF area, Mode mode, bool autoScaleToSmall)
     : _basePath(std::move(basePath)), _clickedPath(std::move(clickedPath)), _mode(mode),
-      _bm(addChild(BaseBitMap::icon(_basePath))) {
+      _bm(addChild(autoScaleToSmall ? BaseBitMap::getBitMap(_basePath) : BaseBitMap::icon(_basePath))) {
+    if (autoScaleToSmall)
+        Comm::scaleToSmallSizeWhenShown(*this);
     graphics().hitRect({{}, area});
     _bm->centreIn({{}, area});
     if (mode != Mode::Press) {

@@ -13,7 +13,9 @@ public:
         Toggle, // every tap switches the picture and raises CLICK
     };
 
-    BitMapBtn(QString basePath, QString clickedPath, QSizeF area, Mode mode = Mode::Choice);
+    // With `autoScaleToSmall` the whole button, its area with it, is counter-scaled when it is first shown.
+    BitMapBtn(QString basePath, QString clickedPath, QSizeF area, Mode mode = Mode::Choice,
+              bool autoScaleToSmall = false);
 
     [[nodiscard]] bool isChosen() const { return _status; }
     // None of these raises an event. New pictures start with the base one and leave the choice as it is.

@@ -1,4 +1,4 @@
-// A check box: a picture in a touch area of 80 × 80.
+// A check box: a picture in a touch area of 80 × 80, the whole box counter-scaled when it is first shown.
 #pragma once
 
 #include "widgets/BitMapBtn.h"

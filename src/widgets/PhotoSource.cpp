@@ -52,5 +52,6 @@ void PhotoSource::openMenu(Node &screen, const Callback<const QImage &> &onPictu
     };
     ActionSheet::open(screen, {.rows = {row("AnswerViewTakePhotoBtnTxt", Photos::Source::Camera),
                                         row("AnswerViewChosePhotoBtnTxt", Photos::Source::Library)},
-                               .cancelText = LanguageManager::getString("AnswerViewCancelBtnTxt")});
+                               .cancelText = LanguageManager::getString("AnswerViewCancelBtnTxt"),
+                               .layout = {.rowGap = 0, .cancelGap = 0}}); // three rows that touch
 }

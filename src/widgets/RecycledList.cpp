@@ -296,7 +296,7 @@ void RecycledList::showBackTop(bool shown) {
         return drop(_backTop);
     if (!_backTop) {
         _backTop = add<BitMapBtn>("/res/global/bt_backtop.png", "/res/global/bt_backtop_pressed.png", kBackTopSize,
-                                  BitMapBtn::Mode::Press);
+                                  BitMapBtn::Mode::Press, true);
         _backTop->setName("backTop");
         _backTop->on(PointerEvent::Click, this, [this] {
             scrollTo(0);

@@ -1,6 +1,7 @@
 #include "widgets/RefIcon.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/CommDisplay.h"
 #include "core/base/StyleConfig.h"
 
 namespace {
@@ -12,11 +13,14 @@ constexpr qreal kArrowCentreY = 80;
 } // namespace
 
 RefIcon::RefIcon()
-    : _arrow(addChild(BaseBitMap::icon(kPullArrow))),
+    : _arrow(addChild(BaseBitMap::getBitMap(kPullArrow))),
       _label(add<BaseText>(kPullText, kSize.width(), StyleConfig::F4, StyleConfig::C4, Align::Center)) {
     graphics().hitRect({{}, kSize});
-    _arrow->centreIn({0, 0, kSize.width(), 2 * kArrowCentreY});
-    _label->setY(_arrow->bottom());
+    // Placed by its drawn size; the label sits under what is seen of it.
+    _arrow->whenOnStage([this] {
+        Comm::scaleToSmallSize(_arrow)->centreIn({0, 0, kSize.width(), 2 * kArrowCentreY});
+        _label->setY(_arrow->bottom());
+    });
 }
 
 void RefIcon::needRefStatus() {

@@ -1,6 +1,7 @@
 #include "widgets/ScaleBtn.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/CommDisplay.h"
 #include "platform/display/Tween.h"
 
 namespace {
@@ -9,7 +10,11 @@ constexpr qreal kEnlargedMargin = 30;
 
 } // namespace
 
-ScaleBtn::ScaleBtn(const QString &picturePath, HitArea hitArea) : ScaleBtn(BaseBitMap::icon(picturePath), 1.5, 200ms) {
+// The picture is centred on the origin by its own size, and counter-scaled about its corner once it is shown, so the
+// hit area stays that of the picture as it is made.
+ScaleBtn::ScaleBtn(const QString &picturePath, HitArea hitArea)
+    : ScaleBtn(BaseBitMap::getBitMap(picturePath), 1.5, 200ms) {
+    Comm::scaleToSmallSizeWhenShown(*_bgSp->childAt(0));
     if (hitArea == HitArea::Enlarged)
         setHitMargins(QMarginsF(0, 0, 0, height() / 2) + kEnlargedMargin);
 }

@@ -8,9 +8,8 @@ constexpr Stroke kOutline{StyleConfig::C4, 2};
 } // namespace
 
 ScreenBtn::ScreenBtn(QSizeF size, const QString &text, const ChipStyle &style)
-    : _area({}, size), _style(style),
-      _label(add<BaseText>(text, size.width(), style.fontSize, StyleConfig::C3, Align::Center,
-                           TextOptions{.bold = true, .ellipsis = true})) {
+    : _area({}, size), _style(style), _label(add<BaseText>(text, size.width(), style.fontSize, StyleConfig::C3,
+                                                           Align::Center, TextOptions{.bold = true})) {
     _label->centreY(size.height());
     unchose();
     on(PointerEvent::Click, this, [this] {

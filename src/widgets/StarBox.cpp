@@ -1,6 +1,7 @@
 #include "widgets/StarBox.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/CommDisplay.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ constexpr qreal kUnratedGap = 5;
 } // namespace
 
 StarBox::StarBox(int star) : _star(std::clamp(star, 0, kStars)) {
-    keepAspect(Qt::AlignLeft | Qt::AlignVCenter);
+    Comm::scaleToSmallSizeWhenShown(*this);
     build();
 }
 

@@ -1,4 +1,4 @@
-// A rating shown as a row of five stars. It is counter-scaled towards its left end.
+// A rating shown as a row of five stars, counter-scaled as a whole when it is first shown.
 #pragma once
 
 #include "platform/display/Node.h"

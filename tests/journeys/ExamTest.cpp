@@ -136,6 +136,7 @@ TEST_F(Exam, AllFiveKindsOfQuestionAreAnsweredHandedInAndMarked) {
     for (const auto *text : {"总分：100", "我的得分：50", "错题：2/5", "老师阅卷中", "我的答案：D\n正确答案：B"})
         EXPECT_TRUE(app.shows(text));
     EXPECT_EQ(app.colorAt(app.positionOf("1") + QPointF(30, 0)), StyleConfig::C4);
+    EXPECT_NE(app.colorAt({540, 451}), StyleConfig::C5) << "no line under the numbers";
     app.shot("exam-result");
     turnTo(3);
     swipeLeft(1650);
@@ -144,6 +145,7 @@ TEST_F(Exam, AllFiveKindsOfQuestionAreAnsweredHandedInAndMarked) {
     app.shot("exam-result-fill-in");
     turnTo(5);
     EXPECT_TRUE(app.showsNamed("thumbnail"));
+    EXPECT_EQ(app.colorAt({540, 1481}), StyleConfig::C6) << "no line over the photo's panel";
     EXPECT_EQ(service.count("/zizezo_rs/answerImage/"), 0);
 }
 
@@ -386,13 +388,23 @@ TEST_F(Exam, AnsweredLessonShowsTheStoredPaperUntilTheTeacherTurnsAPage) {
 }
 
 TEST_F(Exam, ResultScreenLeadsBackIntoARunningClassAndOutOfNone) {
+    lesson().name = "分数应用题精讲与易错";
     student().submissions[lesson().id] = {};
     enterClass();
+    EXPECT_TRUE(app.shows("分数应用题精讲与易错")) << "ten characters are shown whole";
     ProbeView::registerAs({"ClassCenterView"});
     app.swapTo("ExamResultView", Value::record({{"needInterToClass", true}}));
     app.tap("返回课堂");
     EXPECT_EQ(app.screen(), "ClassCenterView");
     EXPECT_EQ(ViewManager::top()->param()["type"], 2);
+
+    // Without the stored answers the paper never shows, but the bar still leads back.
+    service.failNext("2013", Fault::refuse());
+    app.swapTo("ExamResultView", Value::record({{"needInterToClass", true}}));
+    app.tap("确定");
+    EXPECT_FALSE(app.shows("返回课堂"));
+    app.tapNamed("stateBar");
+    EXPECT_EQ(app.screen(), "ClassCenterView");
 
     ClassData::SetData({});
     app.swapTo("ExamResultView");

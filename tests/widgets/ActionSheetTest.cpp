@@ -11,6 +11,21 @@ using testing::ElementsAre;
 
 using ActionSheetTest = AppTest;
 
+namespace {
+
+// The tops of the open sheet's buttons, from the top; the cancel button comes last.
+std::vector<qreal> buttonTops(Node &screen) {
+    auto &sheet = *screen.childByName("actionSheet");
+    std::vector<qreal> tops;
+    for (const auto &node : sheet.subtree()) {
+        if (dynamic_cast<const BaseBtn *>(node.get()))
+            tops.push_back(sheet.globalToLocal(node->localToGlobal({})).y());
+    }
+    return tops;
+}
+
+} // namespace
+
 TEST_F(ActionSheetTest, CallSheetDialsAndClosesOnlyByCancel) {
     const FakeBrowser dialer;
     int tapsBeneath = 0;
@@ -35,15 +50,7 @@ TEST_F(ActionSheetTest, CallSheetDialsAndClosesOnlyByCancel) {
 
 // The panel comes up from as far below as the sheet asks, and the dim shows between its buttons.
 TEST_F(ActionSheetTest, SlidesInFromItsOwnDistanceWithNothingBetweenItsButtons) {
-    const auto cancelTop = [this] {
-        auto &sheet = *page().childByName("actionSheet");
-        qreal top = 0;
-        for (const auto &node : sheet.subtree()) {
-            if (dynamic_cast<const BaseBtn *>(node.get()))
-                top = sheet.globalToLocal(node->localToGlobal({})).y(); // the cancel button comes last
-        }
-        return top;
-    };
+    const auto cancelTop = [this] { return buttonTops(page()).back(); };
     for (const qreal slide : {432.0, 960.0}) {
         ActionSheet::open(page(),
                           {.rows = {{"拍照", {}}, {"从相册选择", {}}}, .layout = {.rowGap = 20, .slide = slide}});
@@ -75,6 +82,12 @@ TEST_F(PhotoMenu, HandsOverThePictureOfEitherSourceAndCloses) {
     EXPECT_THAT(photos.asked, ElementsAre(Photos::Source::Camera, Photos::Source::Library));
     EXPECT_THAT(received, ElementsAre(QSize(30, 20), QSize(30, 20)));
     EXPECT_FALSE(app.showsNamed("actionSheet"));
+}
+
+TEST_F(PhotoMenu, StandsAtTheBottomInThreeRowsThatTouch) {
+    PhotoSource::openMenu(page(), {});
+    app.settle();
+    EXPECT_THAT(buttonTops(page()), ElementsAre(1500, 1640, 1780));
 }
 
 TEST_F(PhotoMenu, DropsAPictureThatCannotBeDecodedWithoutAWord) {

@@ -51,6 +51,11 @@ TEST_F(ChoiceWidgets, AChipIsChosenOnceUntilItIsUnchosen) {
     EXPECT_EQ(events, 2);
 }
 
+TEST_F(ChoiceWidgets, AChipShowsItsWholeLabelEvenWhereItRunsOver) {
+    place<ScreenBtn>({0, 0}, QSizeF(240, 80), "初中一年级数学");
+    EXPECT_TRUE(app.shows("初中一年级数学"));
+}
+
 TEST_F(ChoiceWidgets, ASwitchHasOneChosenSegment) {
     const auto nav = place<OrderNavBtns>({0, 0});
     const auto live = make<NavBtn>(QSizeF(260, 90), "直播", Segment::Left);
@@ -86,6 +91,15 @@ TEST_F(ChoiceWidgets, TabsReportTheFirstTapAndOnlyTheLastOfQuickOnes) {
     // Above the grey rule, a whole pixel, which is three units high on the smallest screen.
     EXPECT_EQ(app.colorAt({900, 105}), C1);
     EXPECT_EQ(app.colorAt({100, 105}), C0);
+}
+
+// One unit is a third of a pixel in the test window.
+TEST_F(ChoiceWidgets, TheTabStripsBottomLineIsNotLostBetweenPixels) {
+    placeTabs();
+    bool found = false;
+    for (qreal y = 100; y < 112; y += 0.25)
+        found |= app.colorAt({900, y}) == C5;
+    EXPECT_TRUE(found);
 }
 
 TEST_F(ChoiceWidgets, ATabChosenByCodeSilencesOnlyItsOwnMove) {

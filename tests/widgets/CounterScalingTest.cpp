@@ -1,15 +1,23 @@
 #include "core/base/CommDisplay.h"
 #include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
+#include "core/shell/AlertBoxes.h"
+#include "exams/AnswerPhoto.h"
 #include "exams/AnwserCardBox.h"
 #include "exams/IndexQuestionBtn.h"
 #include "support/AppTest.h"
 #include "widgets/BaseBtn.h"
 #include "widgets/BaseText.h"
+#include "widgets/BitMapBtn.h"
+#include "widgets/ChoseBox.h"
 #include "widgets/CoverPicture.h"
 #include "widgets/EmptyPanel.h"
+#include "widgets/ListErrorBox.h"
 #include "widgets/PopMessageManager.h"
 #include "widgets/PullToRefresh.h"
+#include "widgets/RefIcon.h"
+#include "widgets/ScaleBtn.h"
+#include "widgets/StarBox.h"
 
 namespace {
 
@@ -124,6 +132,22 @@ TEST_P(CounterScaling, AToastsLabelKeepsItsShapeInTheMiddleOfItsStretchedBackgro
     EXPECT_NEAR(label->bounds().center().y(), background.center().y(), 1e-6);
 }
 
+TEST_P(CounterScaling, AnAlertsMessageAloneIsCounterScaledAndBreaksAtTheBoxsWidth) {
+    const auto text = QString("网络连接失败，请检查网络设置后重试。").repeated(3);
+    const auto box = place<AlertOkBox>({90, 710}, text);
+    const auto message = std::dynamic_pointer_cast<BaseText>(box->childAt(box->childCount() - 1));
+    ASSERT_TRUE(message);
+    expectStretched(*box);
+    expectCounterScaled(*message);
+    expectStretched(*box->_okBtn);
+    const auto unscaled =
+        make<BaseText>(text, 900, StyleConfig::F2, StyleConfig::C2, Align::Center, TextOptions{.wrap = true});
+    EXPECT_EQ(message->lineCount(), unscaled->lineCount());
+    EXPECT_GT(message->lineCount(), 1);
+    EXPECT_NEAR(message->bounds().center().x(), 450, 1e-6);
+    EXPECT_NEAR(message->bounds().center().y(), 200, 1e-6);
+}
+
 TEST_P(CounterScaling, AnEmptyPanelCounterScalesItsPictureAndTextButNotItsButton) {
     const auto panel = place<EmptyPanel>({0, 150}, QSizeF(1080, 1770),
                                          EmptyOptions{.text = "还没有课程", .top = 345, .buttonText = "去选课"});
@@ -162,6 +186,99 @@ TEST_P(CounterScaling, TheRefreshStripIsCounterScaledAndCentredAsAWhole) {
     EXPECT_NEAR(strip->bounds().center().x(), 540, 1e-6);
     for (const auto &inside : strip->children())
         expectStretched(*inside);
+}
+
+TEST_P(CounterScaling, ThePullIndicatorsArrowIsCentredAsDrawnWithItsLabelUnderIt) {
+    const auto indicator = place<RefIcon>({390, 300});
+    const auto arrow = only<Picture>(*indicator);
+    const auto label = only<BaseText>(*indicator);
+    expectStretched(*indicator);
+    expectCounterScaled(*arrow);
+    expectCounterScaled(*label);
+    EXPECT_NEAR(arrow->bounds().center().x(), 150, 1e-6);
+    EXPECT_NEAR(arrow->bounds().center().y(), 80, 1e-6);
+    EXPECT_DOUBLE_EQ(label->y(), arrow->bottom());
+    indicator->needRefStatus();
+    EXPECT_EQ(arrow->bounds(), only<Picture>(*indicator)->bounds()) << "the release look keeps the arrow's place";
+}
+
+TEST_P(CounterScaling, AnErrorPanelCentresItsPictureAndTextFiftyUnitsApartAsDrawn) {
+    const auto box = place<ListErrorBox>({0, 150}, 1080, 1770, Callback<>());
+    const auto picture = only<Picture>(*box);
+    const auto text = only<BaseText>(*box);
+    expectCounterScaled(*picture);
+    expectCounterScaled(*text);
+    EXPECT_NEAR(picture->bounds().center().x(), 540, 1e-6);
+    EXPECT_NEAR(text->bounds().center().x(), 540, 1e-6);
+    EXPECT_NEAR(text->y() - picture->bottom(), 50, 1e-6);
+    EXPECT_NEAR((picture->y() + text->bottom()) / 2, 1770 / 2.0, 1e-6);
+}
+
+TEST_P(CounterScaling, ACheckBoxAndARowOfStarsAreCounterScaledAsAWholeAboutTheirOrigin) {
+    const auto box = place<ChoseBox>({100, 300});
+    expectCounterScaled(*box);
+    expectStretched(*only<Picture>(*box));
+    EXPECT_EQ(box->pos(), QPointF(100, 300));
+    EXPECT_EQ(box->bounds().size(), QSizeF(80 * counterScale().width(), 80 * counterScale().height()));
+
+    const auto stars = place<StarBox>({100, 500}, 3);
+    expectCounterScaled(*stars);
+    EXPECT_EQ(stars->pos(), QPointF(100, 500));
+    for (const auto &star : stars->children())
+        expectStretched(*star);
+
+    // Inside a group that keeps its shape already, neither is corrected again.
+    const auto group = Comm::keepAspect(make<Node>());
+    const auto inner = group->add<ChoseBox>();
+    page().addChild(group);
+    expectStretched(*inner);
+}
+
+TEST_P(CounterScaling, AnAnswerPhotosBandStretchesWithItsPanelAndItsFullViewFillsTheScreenInShape) {
+    const auto onScreen = [this](const QRectF &area) { return page().globalTransform().mapRect(area); };
+    const auto drawn = [](const Node &node) { return node.globalTransform().mapRect(node.localBounds()); };
+
+    const auto band = page().addChild(AnswerPhoto::thumbnail(QImage(800, 600, QImage::Format_RGB32)));
+    band->setPos(290, 1000);
+    EXPECT_EQ(drawn(*only<Picture>(*band)), onScreen({290, 1000, 500, 250}));
+
+    const auto screen = onScreen(Comm::designArea());
+    Ref<Node> layer;
+    for (const auto &[photo, shape] : {std::pair(QSize(1000, 2000), 0.5), {QSize(3000, 1000), 1 / 3.0}}) {
+        SCOPED_TRACE(photo.width());
+        AnswerPhoto::showFullScreen(page(), layer, QImage(photo, QImage::Format_RGB32), 0, AnswerPhoto::Turn::Landscape,
+                                    AnswerPhoto::Fit::Screen);
+        const auto shown = drawn(*only<Picture>(*layer));
+        EXPECT_NEAR(shown.width() / shown.height(), shape, 0.01);
+        EXPECT_NEAR(shown.center().x(), screen.center().x(), 1);
+        EXPECT_NEAR(shown.center().y(), screen.center().y(), 1);
+        EXPECT_TRUE(screen.adjusted(-1, -1, 1, 1).contains(shown));
+        EXPECT_LT(std::min(screen.width() - shown.width(), screen.height() - shown.height()), 2) << "as large as fits";
+    }
+}
+
+TEST_P(CounterScaling, ABouncingIconShrinksTowardsTheCornerThatCentresItUnscaled) {
+    const auto button = make<ScaleBtn>("/res/global/bt_back_n.png", ScaleBtn::HitArea::Enlarged);
+    const auto picture = only<Picture>(*button);
+    const QSizeF made = picture->bounds().size();
+    page().addChild(button)->setPos(60, 75);
+    expectCounterScaled(*picture);
+    expectStretched(*button);
+    EXPECT_EQ(picture->pos(), QPointF(-made.width() / 2, -made.height() / 2));
+}
+
+TEST_P(CounterScaling, APictureButtonThatAsksForItIsCounterScaledWithItsArea) {
+    const auto scaled =
+        place<BitMapBtn>({900, 1500}, "/res/global/bt_backtop.png", "/res/global/bt_backtop_pressed.png",
+                         QSizeF(150, 150), BitMapBtn::Mode::Press, true);
+    expectCounterScaled(*scaled);
+    expectStretched(*only<Picture>(*scaled));
+    EXPECT_EQ(scaled->bounds().size(), QSizeF(150 * counterScale().width(), 150 * counterScale().height()));
+
+    const auto stretched = place<BitMapBtn>({100, 1500}, "/res/global/bt_display_n.png", "/res/global/bt_display_s.png",
+                                            QSizeF(110, 110), BitMapBtn::Mode::Toggle);
+    expectStretched(*stretched);
+    EXPECT_EQ(stretched->bounds().size(), QSizeF(110, 110));
 }
 
 TEST_P(CounterScaling, AListCoverIsShownWholeAndCounterScaled) {

@@ -62,6 +62,13 @@ void Comm::setStageDisplayStateNoFull() {
     Device::setFullScreen(false);
 }
 
+void Comm::scaleToSmallSizeWhenShown(Node &node) {
+    node.whenOnStage([&node] {
+        if (!node.aspectKeeper())
+            scaleToSmallSize(node.ref());
+    });
+}
+
 void Comm::drawClickArea(const Ref<Node> &label) {
     label->setHitMargins({kClickMargin, kClickMargin, kClickMargin, kClickMargin});
     label->setTakesInput(true);

@@ -34,6 +34,9 @@ Ref<T> scaleToSmallSize(Ref<T> node) {
     return node;
 }
 
+// Counter-scales the node when it first reaches the stage, unless something around it undoes the stretch already.
+void scaleToSmallSizeWhenShown(Node &node);
+
 // Keeps a picture or a group of things that belong together, such as an icon and its text, undistorted as it is
 // drawn: it is shrunk towards the anchor within its own bounds, and its position, scale and size read the same on
 // every screen, so that it may be called at any time, and twice. Nothing inside it is corrected again.

@@ -1,6 +1,7 @@
 #include "core/shell/AlertBoxes.h"
 
 #include "core/base/BaseBitMap.h"
+#include "core/base/CommDisplay.h"
 #include "core/base/LanguageManager.h"
 #include "widgets/Scroll.h"
 
@@ -52,9 +53,10 @@ AlertBox::AlertBox(qreal height, const QString &okKey, const QString &cancelKey)
 }
 
 void AlertBox::addMessage(const QString &text) {
-    const auto message = add<BaseText>(text, kMessageArea.width(), F2, C2, Align::Center, TextOptions{.wrap = true});
-    message->centreIn(kMessageArea);
-    message->keepAspect();
+    // Its lines break at the box's width as on a 1080 × 1920 screen; it is centred as it is drawn.
+    const auto message = make<BaseText>(text, kMessageArea.width(), F2, C2, Align::Center, TextOptions{.wrap = true});
+    message->_needAutoScaleToSmallSize = false;
+    addChild(Comm::scaleToSmallSize(message))->centreIn(kMessageArea);
 }
 
 AlertOkBox::AlertOkBox(const QString &text) : AlertBox(kMessageHeight, "AlertBox_ok") {

@@ -155,6 +155,10 @@ public:
     // Nodes in existence, on the stage or not.
     [[nodiscard]] static int liveNodes();
 
+    // The outermost of this node and its ancestors that keeps its aspect or is counter-scaled; null when none does, or
+    // none needs to.
+    [[nodiscard]] const Node *aspectKeeper() const;
+
 protected:
     // For nodes that show more than `graphics()`: where that is, how it is painted, and whom a touch on it reaches.
     [[nodiscard]] virtual std::optional<QRectF> contentBounds() const { return std::nullopt; }
@@ -176,8 +180,6 @@ protected:
     // For a change within the node's bounds that leaves them as they are: repaints that part alone.
     void damageArea(const QRectF &local);
 
-    // The outermost of this node and its ancestors that keeps its aspect; null when none does, or none needs to.
-    [[nodiscard]] const Node *aspectKeeper() const;
     // Whether this node is that keeper, and corrects the stretch as it is drawn rather than by its scale.
     [[nodiscard]] bool correctsAsDrawn() const;
     // How a node that keeps its aspect is drawn narrower or lower: the stage's correction, unless the node evens out
