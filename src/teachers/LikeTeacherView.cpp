@@ -55,6 +55,7 @@ void LikeTeacherView::buildList() {
                                             .gap = kTeacherRowGap,
                                             .overWindow = 2,
                                             .fastRun = false,
+                                            .scrollEndsTaps = ScrollEndsTaps::Never,
                                             .scrollsPerPress = true});
     _list->on(RecycledList::LIST_CLICK, this, &LikeTeacherView::openTeacher);
     _list->on(RecycledList::DEL_CLICK, this,
