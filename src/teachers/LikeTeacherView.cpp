@@ -54,6 +54,9 @@ void LikeTeacherView::buildList() {
                                             .makeRow = [shown = _shownHeads] { return make<LikeTeacherList>(shown); },
                                             .gap = kTeacherRowGap,
                                             .overWindow = 2,
+                                            // The indicator comes out from under the bar, one unit above the list.
+                                            .refresh = RefreshOptions{.iconLift = 1},
+                                            .refreshMovesEmpty = false,
                                             .fastRun = false,
                                             .scrollEndsTaps = ScrollEndsTaps::Never,
                                             .scrollsPerPress = true});

@@ -37,6 +37,7 @@ struct ListOptions {
     qreal roomBelowRows = 0;
     std::optional<RefreshOptions> refresh = RefreshOptions{};
     bool refreshDropsEmpty = false; // the empty panel goes when a refresh begins, and only a reply brings it back
+    bool refreshMovesEmpty = true;  // off: the empty panel stays in place while the rows move down for the strip
     std::optional<qreal> backTopAfter = 1; // in window heights
     BackTopPlace backTopPlace = BackTopPlace::Screen;
     bool fastRun = true;
@@ -125,6 +126,7 @@ private:
     void recordsChanged();
     void layOut();
     void showEmptyPanel();
+    void placeEmptyPanel();
     void bindRows(bool again);
 
     void onPress();
