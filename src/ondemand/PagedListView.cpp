@@ -47,12 +47,14 @@ void PagedListView::send(Fetch fetch) {
     request.waitTime = rules.waitTime;
     // Without the first-reply rule every earlier request has been dropped, so this one's round is always current.
     const auto isCurrent = [this, round = _round] { return round == _round; };
-    request.onReply = {&_requestOwner, [this, fetch, shows, isCurrent](const Value &reply) {
+    request.onReply = {&_requestOwner, [this, fetch, shows, isCurrent, rules](const Value &reply) {
                            if (!isCurrent())
                                return;
                            ++_round;
-                           _startsOver = false;
-                           if (const auto records = recordsOf(reply))
+                           const auto records = recordsOf(reply);
+                           if (records || !rules.forgetsAtRefresh)
+                               _startsOver = false;
+                           if (records)
                                showPage(shows, *records);
                            else
                                onRefused(fetch);
@@ -62,10 +64,11 @@ void PagedListView::send(Fetch fetch) {
     else if (rules.retries)
         request.errorCallback = {&_requestOwner, [this, fetch] { send(fetch); }};
     else
-        request.errorCallback = {&_requestOwner, [this, fetch, isCurrent] {
+        request.errorCallback = {&_requestOwner, [this, fetch, isCurrent, rules] {
                                      if (!isCurrent())
                                          return;
-                                     _startsOver = false;
+                                     if (!rules.forgetsAtRefresh)
+                                         _startsOver = false;
                                      giveUp(fetch);
                                  }};
     _requests.push_back(HttpManager::DoRequest(request));

@@ -22,6 +22,9 @@ protected:
         bool locksNextPage = true;
         // Requests sent while others are out go out too; the first reply among them is used and the rest dropped.
         bool firstReplyCounts = false;
+        // A refresh forgets the records that have come as it goes out, not when its reply is used: after a failure or
+        // a refusal the next page, too, starts from the first record.
+        bool forgetsAtRefresh = false;
     };
 
     using View::View;

@@ -74,9 +74,9 @@ void InfoView::init() {
     const qreal rowsTop = kHeaderHeight + kBelowHeader;
     _setInfo = addRow(rowsTop, "mySetInfo", "/res/global/ic_ziliao_n.png",
                       {this, [] { NavManager::pushOverBar("SetInfoView"); }});
-    addPublicRows(rowsTop + kRowStep);
+    greyBand(kHeaderHeight + kGridHeight, kBandHeight);
+    greyBelow(addPublicRows(rowsTop + kRowStep));
     showAccount();
-    updateNewState();
     AccountData::Dis.on(AccountData::DATA_CHANGE, this, &InfoView::onAccountChange);
     complate();
 }
@@ -85,6 +85,7 @@ void InfoView::entered() {
     ViewManager::Dis.on(ViewManager::REMOVE_COMPLATE, this, &InfoView::onScreenRemoved);
     fetchBalance(!PayCenter::isBalanceKnown());
     getNewMessageNum();
+    updateNewState();
     if (!AutoInter::leadOn(*this))
         offerGuide();
 }

@@ -3,8 +3,10 @@
 #include "core/base/AppConfig.h"
 #include "core/base/BaseBitMap.h"
 #include "core/base/LanguageManager.h"
+#include "core/base/StyleConfig.h"
 #include "core/base/qorin.h"
 #include "core/shell/NavManager.h"
+#include "core/shell/NavMenu.h"
 #include "platform/device/SystemBrowser.h"
 #include "platform/display/InputEvents.h"
 #include "widgets/InfoItem.h"
@@ -27,7 +29,7 @@ void openQuestionnaire() {
 
 void MeTab::init() {
     View::init();
-    drawBackground();
+    drawBackground(StyleConfig::C0);
     addChild(BaseBitMap::getBitMap("/res/global/info_bg.png"));
     NavManager::menu().setChoseNotEvent(Tab::Me);
 }
@@ -39,8 +41,17 @@ Ref<InfoItem> MeTab::addRow(qreal y, const char *labelKey, const QString &iconPa
     return row;
 }
 
-void MeTab::addPublicRows(qreal top) {
+qreal MeTab::addPublicRows(qreal top) {
     addRow(top, "aboutApp", "/res/global/ic_guanyu_n.png", {this, openAbout});
     addRow(top + kRowStep, "InfoViewFeedbackListBtn", "/res/global/icon_fankui.png", {this, openFeedback});
     addRow(top + 2 * kRowStep, "InfoViewPeperExamBtn", "/res/global/ic_questionnaire.png", {this, openQuestionnaire});
+    return top + 2 * kRowStep + kRowHeight;
+}
+
+void MeTab::greyBand(qreal top, qreal height) {
+    graphics().fillRect({0, top, qorin::AppWidth, height}, StyleConfig::C6);
+}
+
+void MeTab::greyBelow(qreal top) {
+    greyBand(top, qorin::AppHeight - NavMenu::kHeight - top);
 }

@@ -24,7 +24,7 @@ void NoLoginInfoView::init() {
     addLink("登录", kLoginX, "LoginView");
     add()->graphics().fillRect(kLinkDivider, StyleConfig::C0);
     addLink("注册", kRegisterX, "RegView");
-    addPublicRows(kHeaderHeight);
+    greyBelow(addPublicRows(kHeaderHeight));
     complate();
 }
 

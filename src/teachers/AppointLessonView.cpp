@@ -56,10 +56,12 @@ std::optional<Value::Items> AppointLessonView::recordsOf(const Value &reply) con
     return reply["list"].items();
 }
 
-// Every reply builds the rows anew, and new rows show the play counts as they are now.
+// Every reply builds the rows anew, where the list stands, and new rows show the play counts as they are now.
 void AppointLessonView::showPage(Fetch fetch, const Value::Items &records) {
+    const qreal at = list()->position();
     _playLines->clear();
     PagedListView::showPage(fetch, records);
+    list()->scrollTo(at);
 }
 
 // The indicator hangs in the gap above the first row, its top halfway up the gap, and keeps its caption throughout.

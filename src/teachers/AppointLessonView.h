@@ -17,9 +17,14 @@ public:
 
 private:
     // Each request waits for its reply, locks input and, when it fails, is not sent again until the student asks. A
-    // request sent while another is out does not end it: the first reply to come is taken.
+    // request sent while another is out does not end it: the first reply to come is taken. A refresh forgets the
+    // lessons at once, so whatever becomes of it, the next page starts from the first lesson.
     [[nodiscard]] Paging paging() const override {
-        return {.waitTime = {}, .retries = false, .quietRefresh = false, .firstReplyCounts = true};
+        return {.waitTime = {},
+                .retries = false,
+                .quietRefresh = false,
+                .firstReplyCounts = true,
+                .forgetsAtRefresh = true};
     }
     [[nodiscard]] HttpManager::Request pageRequest(int startIndex) const override;
     [[nodiscard]] std::optional<Value::Items> recordsOf(const Value &reply) const override;

@@ -54,7 +54,11 @@ void LikeTeacherView::buildList() {
                                             .makeRow = [shown = _shownHeads] { return make<LikeTeacherList>(shown); },
                                             .gap = kTeacherRowGap,
                                             .overWindow = 2,
+                                            // The indicator comes out from under the bar, one unit above the list.
+                                            .refresh = RefreshOptions{.iconLift = 1},
+                                            .refreshMovesEmpty = false,
                                             .fastRun = false,
+                                            .scrollEndsTaps = ScrollEndsTaps::Never,
                                             .scrollsPerPress = true});
     _list->on(RecycledList::LIST_CLICK, this, &LikeTeacherView::openTeacher);
     _list->on(RecycledList::DEL_CLICK, this,

@@ -172,6 +172,12 @@ void RecycledList::showEmptyPanel() {
         return;
     const auto top = _options.emptyTop.value_or(_headerHeight);
     _emptyPanel = _body->addAt<EmptyPanel>({0, top}, QSizeF(width(), height() - top), *_empty);
+    placeEmptyPanel();
+}
+
+void RecycledList::placeEmptyPanel() {
+    if (_emptyPanel && !_options.refreshMovesEmpty)
+        _emptyPanel->setY(_options.emptyTop.value_or(_headerHeight) - _body->y());
 }
 
 // Gives a row to every record that meets the window. A row stays with its record for as long as that is in view.
@@ -253,6 +259,7 @@ void RecycledList::onScroll() {
     }
     if (_options.armsNextPage && position() > 0 && position() > _tops.back() - kNearEnd - height())
         _pageArmed = true;
+    placeEmptyPanel(); // the body moves for the refreshing strip between scroll events only
     bindRows(false);
     showBackTop(_options.backTopAfter && position() > *_options.backTopAfter * height());
     if (!_scroll->_down && position() > lastPosition())

@@ -41,6 +41,7 @@ struct ListOptions {
     std::optional<RefreshOptions> refresh = RefreshOptions{};
     bool refreshDropsEmpty = false;   // the empty panel goes when a refresh begins, and only a reply brings it back
     bool refreshClosesDelArea = true; // off: a refresh only ends the edit mode, and an open delete area stays open
+    bool refreshMovesEmpty = true;    // off: the empty panel stays in place while the rows move down for the strip
     std::optional<qreal> backTopAfter = 1; // in window heights
     BackTopPlace backTopPlace = BackTopPlace::Screen;
     bool fastRun = true;
@@ -129,6 +130,7 @@ private:
     void recordsChanged();
     void layOut();
     void showEmptyPanel();
+    void placeEmptyPanel();
     void bindRows(bool again);
 
     void onPress();

@@ -127,6 +127,27 @@ TEST_F(FollowedTeachers, ADragAwayFromTheRowsHeightScrollsAndOpensNoRow) {
     EXPECT_EQ(follows(), followed);
 }
 
+// Past 20 pixels up or down the list follows the finger, yet a press that stays within the row's own limits still
+// opens the teacher.
+TEST_F(FollowedTeachers, APressThatScrollsTheListALittleStillOpensTheTeacher) {
+    for (const auto &each : service.school().teachers)
+        follows().insert(each.id);
+    app.logIn(sample::student);
+    openList();
+    // Each press ends 45 pixels off, the list having followed it past the first 20.
+    for (const qreal down : {30, -30}) {
+        const QPointF from = app.positionOf(sample::followedTeacher.name);
+        app.press(from);
+        for (const qreal step : {0.5, 1.0, 1.5})
+            app.moveTo(from + QPointF(0, down * step));
+        app.release();
+        app.settle();
+        EXPECT_TRUE(app.showsNamed("followed")) << down;
+        app.tapNamed("back");
+        app.settle();
+    }
+}
+
 TEST_F(FollowedTeachers, AnUnfollowOverTheMeTabKeepsTheMark) {
     follows() = {sample::teacher, sample::followedTeacher};
     app.logIn(sample::student);

@@ -34,6 +34,17 @@ protected:
         });
     }
 
+    // The ground is white between the rows, and grey below the last one down to the tab bar.
+    void expectRowsOnWhite(const QList<qreal> &tops) const {
+        const auto rgbAt = [this](qreal y) { return app.colorAt({540, y}) & RGB_MASK; };
+        for (const qreal top : tops) {
+            EXPECT_EQ(rgbAt(top + 100), StyleConfig::C0) << top;
+            EXPECT_EQ(rgbAt(top + 147), StyleConfig::C7) << top;
+            EXPECT_EQ(rgbAt(top + 148.5), top == tops.back() ? StyleConfig::C6 : StyleConfig::C0) << top;
+        }
+        EXPECT_EQ(rgbAt(1750), StyleConfig::C6);
+    }
+
     void visit(const QString &text, const QString &screen) {
         app.tap(text);
         EXPECT_EQ(app.screen(), screen);
@@ -93,15 +104,20 @@ TEST_F(MeTabJourney, TheTilesAreParted359And720UnitsIn) {
     }
 }
 
-TEST_F(MeTabJourney, TheRowsStand148HighAtStepsOf150) {
+TEST_F(MeTabJourney, TheRowsStand148HighAtStepsOf150OnAWhiteGround) {
     app.useDevice(Device::Profile::Android, {1080, 1920});
     app.logIn(sample::student);
     tapThroughMeTab(app);
-    for (const qreal top : {988, 1138, 1288, 1438}) {
-        EXPECT_EQ(app.colorAt({540, top + 100}) & RGB_MASK, StyleConfig::C0) << top;
-        EXPECT_EQ(app.colorAt({540, top + 147}) & RGB_MASK, StyleConfig::C7) << top;
-        EXPECT_EQ(app.colorAt({540, top + 148.5}) & RGB_MASK, StyleConfig::C6) << top;
-    }
+    expectRowsOnWhite({988, 1138, 1288, 1438});
+    for (const qreal y : {941, 987}) // the band under the tiles
+        EXPECT_EQ(app.colorAt({540, y}) & RGB_MASK, StyleConfig::C6) << y;
+}
+
+TEST_F(MeTabJourney, AGuestsRowsStandOnAWhiteGroundToo) {
+    app.useDevice(Device::Profile::Android, {1080, 1920});
+    app.startAsGuest();
+    tapThroughMeTab(app);
+    expectRowsOnWhite({400, 550, 700});
 }
 
 TEST_F(MeTabJourney, BadgesFollowTheMarksAndOutlastAFailedCount) {

@@ -291,27 +291,39 @@ TEST_F(TeacherPage, AGuestComesFromALessonAndGoesOnAsAStudent) {
     EXPECT_TRUE(NavManager::isShown()); // under the teachers tab, although the lesson had hidden it
 }
 
-TEST_F(TeacherPage, TheOnDemandListPagesAndSurvivesAFailedRefresh) {
+// A refresh forgets the lessons as it goes out: whether it fails or is refused, the rows stay, and the next page
+// starts from the first lesson and takes their place.
+TEST_F(TeacherPage, TheOnDemandListPagesAndStartsOverAfterAFailedOrRefusedRefresh) {
     constexpr auto kLessons = "/rest/lesson/list";
     auto &school = service.school();
     addLessons(school.demandLessons, *school.demandLesson(sample::freeDemand), 27); // 31 with her own
     app.logIn(sample::student);
-    service.clearLog();
-    app.push("AppointLessonView", Value::record({{"account", sample::teacher.account}}));
-    app.shot("teacher-on-demand-list");
+    const auto dragToTheNextPage = [&] {
+        const int sent = service.count(kLessons);
+        for (int drags = 0; drags < 20 && service.count(kLessons) == sent; ++drags)
+            app.drag({540, 1700}, {540, 300});
+        return service.lastBody(kLessons)["startIndex"];
+    };
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        app.push("AppointLessonView", Value::record({{"account", sample::teacher.account}}));
+        if (!refused)
+            app.shot("teacher-on-demand-list");
+        service.clearLog();
+        service.failNext(kLessons, refused ? Fault::answer(standin::failure("no")) : Fault::drop());
+        app.drag({540, 160}, {540, 1900});
+        if (!refused)
+            app.tap("确定");
+        EXPECT_EQ(service.count(kLessons), 1);
+        EXPECT_EQ(dragToTheNextPage(), 0);
+        EXPECT_EQ(dragToTheNextPage(), 30) << "the first page has taken the rows' place, not been added to them";
+        EXPECT_EQ(dragToTheNextPage(), 31);
 
-    service.failNext(kLessons, Fault::drop());
-    app.drag({540, 160}, {540, 1900});
-    app.tap("确定");
-    EXPECT_EQ(service.count(kLessons), 2);
-    for (int drags = 0; drags < 20 && service.count(kLessons) == 2; ++drags)
-        app.drag({540, 1700}, {540, 300});
-    EXPECT_EQ(service.lastBody(kLessons)["startIndex"], 30);
-    app.drag({540, 1700}, {540, 300});
-    EXPECT_EQ(service.lastBody(kLessons)["startIndex"], 31);
-
-    app.tapAt({540, 900});
-    EXPECT_EQ(app.screen(), "DemandDetailView");
+        app.tapAt({540, 900});
+        EXPECT_EQ(app.screen(), "DemandDetailView");
+        app.tapNamed("back");
+        app.tapNamed("back");
+    }
 }
 
 TEST_F(TeacherPage, AnEmptyOnDemandListCanBePulled) {

@@ -373,6 +373,24 @@ TEST_F(Lists, TheStripStandsInTheMiddleOfItsRoomAndMayTakeTheEmptyPanelAway) {
     }
 }
 
+TEST_F(Lists, TheRefreshMovesTheRowsDownAndTheEmptyPanelOnlyWhereAsked) {
+    for (const bool movesEmpty : {true, false}) {
+        SCOPED_TRACE(movesEmpty);
+        show(2, {.refreshMovesEmpty = movesEmpty});
+        const qreal row = yOf(0);
+        pullDown(200);
+        EXPECT_NEAR(yOf(0) - row, 150, 1);
+
+        show(0, {.refreshMovesEmpty = movesEmpty});
+        const qreal empty = app.positionOf("还没有课程").y();
+        pullDown(200);
+        ASSERT_TRUE(app.shows("正在刷新..."));
+        EXPECT_NEAR(app.positionOf("还没有课程").y() - empty, movesEmpty ? 150 : 0, 1);
+        list->setRecords({});
+        EXPECT_NEAR(app.positionOf("还没有课程").y(), empty, 1);
+    }
+}
+
 TEST_F(Lists, RowsOfDifferentHeightsStack) {
     show(5, {.gap = 30, .heightOf = [](const Value &lesson) { return lesson["read"] ? 600 : kRow; }});
     app.tap(title(1));
