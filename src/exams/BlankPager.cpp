@@ -48,5 +48,5 @@ void BlankPager::turn(int direction) {
 }
 
 void BlankPager::updateHeader() {
-    _header->setText(QString("第%1/%2空").arg(std::min(_pager->page() + 1, _blanks)).arg(_blanks));
+    _header->setText(QString("第%1/%2空").arg(_pager->page() + 1).arg(_blanks));
 }

@@ -39,7 +39,7 @@ void ExamOverInputArea::setData(const QStringList &rightTexts, const QStringList
 void ExamOverInputArea::fillPage(int index, const QString &mine, const QString &right, bool isSet) {
     const auto addLabel = [&](const QString &text, QRgb color) {
         return page(index)->addAt<BaseText>({kMargin, 0}, text, area().width() - 2 * kMargin, F3, color, Align::Left,
-                                            TextOptions{.wrap = true, .ellipsis = true, .height = kLabelHeight});
+                                            TextOptions{.wrap = true, .height = kLabelHeight});
     };
     page(index)->removeChildren();
     const auto mineLabel = addLabel(kMine + mine, C2);

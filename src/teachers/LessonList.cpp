@@ -30,7 +30,7 @@ Ref<Node> addLine(Node &row) {
 
 LessonList::LessonList(std::shared_ptr<Memo> shown)
     : ListRow(kSize, Separator::Top), _shown(std::move(shown)),
-      _head(add<HeadPicture>(HeadPictureOptions{.fetchesAtOnce = false})),
+      _head(add<HeadPicture>(HeadPictureOptions{.fetchesAtOnce = false, .listensAtOnce = false})),
       _name(addAt<BaseText>({kTextX, kNameY}, " ", kNameWidth, F3, C2, Align::Left, TextOptions{.bold = true})),
       _status(
           addAt<BaseText>({kSize.width() - kStatusRight - kStatusWidth, 0}, " ", kStatusWidth, F4, C1, Align::Center)) {

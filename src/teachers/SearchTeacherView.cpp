@@ -18,8 +18,8 @@ using LanguageManager::getString;
 
 namespace {
 
-constexpr QSizeF kTabsSize(qorin::AppWidth, 101); // with the line beneath
-constexpr qreal kListY = TopBar::kHeight + kTabsSize.height();
+constexpr QSizeF kTabsSize(qorin::AppWidth, 100);
+constexpr qreal kListY = TopBar::kHeight + kTabsSize.height() + 1; // below the strip's line
 constexpr QSizeF kListSize(qorin::AppWidth, qorin::AppHeight - kListY - NavMenu::kHeight);
 constexpr qreal kEmptyPictureY = 446;
 
@@ -35,13 +35,14 @@ void SearchTeacherViewBase::init() {
     bar->addText(getString("OrderViewScreenBtnTxt"),
                  {this, [] { NavManager::pushOverBar(ScreenTeacherView::ModName); }}, TopBar::Side::Left);
     bar->addIcon("search", "/res/global/bt_search_n.png", {this, &SearchTeacherViewBase::openSearch});
-    buildStageTabs();
-    buildList();
     ScreenTeacherView::Dis.on(ScreenTeacherView::SCREEN_RESULT, this, &SearchTeacherViewBase::onScreenResult);
     complate();
 }
 
+// The strip and the list are built once the tab has come in, so that it comes in under its top bar alone.
 void SearchTeacherViewBase::entered() {
+    buildStageTabs();
+    buildList();
     Device::setKeepAwake(false);
     SearchBar::searchTxt.clear();
     if (OrderTeacherListData::getData())
@@ -51,7 +52,7 @@ void SearchTeacherViewBase::entered() {
 }
 
 void SearchTeacherViewBase::buildStageTabs() {
-    _stageTabs = addAt<BaseBtnGroup>({0, TopBar::kHeight}, kTabsSize, true);
+    _stageTabs = addAt<BaseBtnGroup>({0, TopBar::kHeight}, kTabsSize, true, BaseBtnGroup::LinePlace::Below);
     _stageTabs->setBtn(QStringList{"全部"} + AppConfig::PHASE_NAME_ARR);
     _stageTabs->setChoseByIndex(0);
     _stageTabs->on(BaseBtnGroup::BTN_CLICK, this, [this] {
@@ -69,6 +70,7 @@ void SearchTeacherViewBase::buildList() {
     _list = addAt<RecycledList>({0, kListY}, ListOptions{.size = kListSize,
                                                          .makeRow = make<FastTeacherList>,
                                                          .gap = kTeacherRowGap,
+                                                         .refresh = RefreshOptions{.iconLift = 1},
                                                          .scrollEndsTaps = ScrollEndsTaps::Always});
     setEmptyText(kNoneFoundKey);
     _list->on(RecycledList::LIST_CLICK, this, &SearchTeacherViewBase::openTeacher);
@@ -125,6 +127,8 @@ void SearchTeacherViewBase::setEmptyText(const QString &key) {
 }
 
 void SearchTeacherViewBase::openSearch() {
+    if (!_list)
+        return; // the list comes once the tab is in
     const auto bar = SearchBar::open(this, getString("searchBarSearchTeacherDefaultTxt"));
     bar->on(SearchBar::TXT_CHANGE, this, [this] {
         setEmptyText(kNoneFoundKey);
@@ -134,6 +138,8 @@ void SearchTeacherViewBase::openSearch() {
 }
 
 void SearchTeacherViewBase::onScreenResult(const Value &result) {
+    if (!_list)
+        return;
     QList<int> subjectIds;
     for (const auto &id : result["subjectIds"].items())
         subjectIds.append(id.toInt());

@@ -118,27 +118,30 @@ void TeacherDetailsViewBase::showFollowState() {
 }
 
 void TeacherDetailsViewBase::showLiveLesson() {
-    _liveList = addLessonList([shown = _liveMemo] { return make<LessonList>(shown); }, "还没有开课哦!");
+    _liveList = addLessonList([shown = _liveMemo] { return make<LessonList>(shown); }, "还没有开课哦!",
+                              /*picturesAtScrollEnd=*/true);
     _liveList->on(RecycledList::LIST_CLICK, this, &TeacherDetailsViewBase::liveItemClick);
     updateLiveLessons();
 }
 
 void TeacherDetailsViewBase::showDemandLesson() {
-    _demandList = addLessonList(
-        [shown = _playLines] { return make<DemandLesson>(shown, DemandLesson::Travel::OfFinger); }, "没有课程上架哦!");
+    _demandList =
+        addLessonList([shown = _playLines] { return make<DemandLesson>(shown, DemandLesson::Travel::OfFinger); },
+                      "没有课程上架哦!", false);
     _demandList->on(RecycledList::LIST_CLICK, this, &TeacherDetailsViewBase::itemClick);
     _demandList->setRecords(_teacher.demandLessons());
 }
 
-Ref<RecycledList> TeacherDetailsViewBase::addLessonList(std::function<Ref<ListRow>()> makeRow,
-                                                        const QString &emptyText) {
+Ref<RecycledList> TeacherDetailsViewBase::addLessonList(std::function<Ref<ListRow>()> makeRow, const QString &emptyText,
+                                                        bool picturesAtScrollEnd) {
     auto list = _contentPanel->addAt<RecycledList>(kListPos, ListOptions{.size = {qorin::AppWidth, kLessonsHeights[0]},
                                                                          .makeRow = std::move(makeRow),
                                                                          .background = StyleConfig::C6,
                                                                          .refresh = std::nullopt,
                                                                          .backTopAfter = 0.5,
                                                                          .fastRun = false,
-                                                                         .scrollEndsTaps = ScrollEndsTaps::Never});
+                                                                         .scrollEndsTaps = ScrollEndsTaps::Never,
+                                                                         .picturesAtScrollEnd = picturesAtScrollEnd});
     list->setEmpty({.text = emptyText});
     if (_ways.backTopUnfolds)
         list->on(RecycledList::BACK_TOP, this, [this] { _contentPanel->hideTabs(false); });

@@ -43,7 +43,8 @@ private:
     void showTeacherInfo();
     void showLiveLesson();
     void showDemandLesson();
-    [[nodiscard]] Ref<RecycledList> addLessonList(std::function<Ref<ListRow>()> makeRow, const QString &emptyText);
+    [[nodiscard]] Ref<RecycledList> addLessonList(std::function<Ref<ListRow>()> makeRow, const QString &emptyText,
+                                                  bool picturesAtScrollEnd);
     void resizeLists(bool lessonsFolded, bool introFolded);
 
     [[nodiscard]] Scroll &shownList() const;

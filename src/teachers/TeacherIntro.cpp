@@ -24,6 +24,7 @@ constexpr qreal kContentGap = 56;
 constexpr qreal kTagsEnd = 40; // above the next band
 constexpr qreal kLeading = 28;
 constexpr qreal kWidestTag = 940;
+constexpr qreal kTagCorner = 60;
 
 QString orDashes(const QString &text) {
     return text.isEmpty() ? "--" : text;
@@ -52,7 +53,7 @@ void TeacherIntro::addFacts(const TeacherRecord &teacher, const QString &memberI
         {"global_codeId", orDashes(memberId)},
         {"global_bigGrade", orDashes(teacher.stageName())},
         {"global_teaSubject", SubjectData::getNameById(teacher.subjectId())},
-        {"global_school", orDashes(teacher.schoolName())},
+        {"global_school", teacher.value().has("schoolName") ? teacher.schoolName() : "--"},
         {"global_city", teacher.cityName()},
         {"global_regDate", teacher.registrationDate()},
     };
@@ -86,7 +87,7 @@ void TeacherIntro::addTags(const QStringList &tags) {
     }
     const auto outlines = TeacherRules::layOutTags(widths);
     for (int index = 0; const auto &outline : outlines) {
-        group->graphics().strokeRoundRect(outline, outline.height(), {C9});
+        group->graphics().strokeRoundRect(outline, kTagCorner, {C9});
         group->childAt(index++)->centreIn(outline);
     }
     _end += outlines.back().bottom();

@@ -22,6 +22,11 @@ constexpr qreal kOpenHeadX = -200;
 constexpr qreal kOpenTextX = 64;
 constexpr qreal kDeleteWidth = 240;
 
+// A record without a stage names none in the row, though the stage filter takes it for the first stage.
+QString stageOf(const TeacherRecord &teacher) {
+    return teacher.value().has("phaseId") ? teacher.stageName() : QString();
+}
+
 } // namespace
 
 TeacherCard::TeacherCard(const Style &style)
@@ -42,8 +47,7 @@ void TeacherCard::show(const TeacherRecord &teacher) {
     _rating->show(teacher.rateStars(), teacher.fanNumber());
 
     const auto years = teacher.yearsText();
-    _line->setText(
-        (years + " " + teacher.stageName() + " " + SubjectData::getNameByIdWithAll(teacher.subjectId())).simplified());
+    _line->setText(years + " " + stageOf(teacher) + " " + SubjectData::getNameByIdWithAll(teacher.subjectId()));
     _line->setColor(teacher.isRead() ? C4 : _lineColor);
     if (!teacher.isRead())
         _line->setColor(C10, 0, int(years.size()));

@@ -11,11 +11,14 @@ constexpr auto kGlide = 300ms;
 
 } // namespace
 
-BaseBtnGroup::BaseBtnGroup(QSizeF size, bool unLine) : _size(size), _cells(add()), _underline(add()) {
+BaseBtnGroup::BaseBtnGroup(QSizeF size, bool unLine, LinePlace linePlace)
+    : _size(size), _cells(add()), _underline(add()) {
     graphics().fillRect({{}, size}, StyleConfig::C0);
     const qreal line = std::max(1.0, 1 / qorin::ScaleY); // a whole pixel, or it may vanish
-    if (unLine)
-        graphics().fillRect({0, size.height() - line, size.width(), line}, StyleConfig::C5);
+    if (unLine) {
+        const qreal top = linePlace == LinePlace::Inside ? size.height() - line : size.height();
+        graphics().fillRect({0, top, size.width(), line}, StyleConfig::C5);
+    }
     _underline->setY(size.height() - kUnderlineHeight);
     _underline->setTouchable(false);
 }

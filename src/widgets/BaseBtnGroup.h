@@ -8,8 +8,11 @@ public:
     // When the underline has arrived at a tapped tab; of several quick taps only the last is reported.
     static constexpr auto BTN_CLICK = "btn_click";
 
+    // Where the divider goes: in the strip's bottom row, where the underline covers it, or in the row just below.
+    enum class LinePlace { Inside, Below };
+
     // `unLine` adds a divider along the bottom edge.
-    explicit BaseBtnGroup(QSizeF size, bool unLine = false);
+    explicit BaseBtnGroup(QSizeF size, bool unLine = false, LinePlace linePlace = LinePlace::Inside);
 
     // Shows the first tab as chosen, yet still reports a first tap on it.
     void setBtn(const QStringList &labels);

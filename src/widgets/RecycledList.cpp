@@ -142,7 +142,7 @@ void RecycledList::redraw() {
     if (!_scroll->_down && position() > lastPosition())
         scrollTo(lastPosition());
     bindRows(true);
-    loadPictures();
+    loadPicturesUnasked();
 }
 
 // Layout.
@@ -224,7 +224,7 @@ void RecycledList::scrollTo(qreal position) {
     _scroll->cancelGesture();
     _scroll->setVerticalScrollPosition(std::clamp(position, 0.0, lastPosition()));
     _scroll->dispatch(Scroll::EFFECT_SCROLL);
-    loadPictures();
+    loadPicturesUnasked();
 }
 
 bool RecycledList::isMoving() const {
@@ -239,7 +239,7 @@ void RecycledList::setRefreshEnabled(bool enabled) {
 void RecycledList::onPress() {
     _touched = true;
     // A press that only stops a glide is followed by no `EFFECT_END`.
-    stage().once(PointerEvent::Release, this, &RecycledList::loadPictures);
+    stage().once(PointerEvent::Release, this, &RecycledList::loadPicturesUnasked);
 }
 
 // A press on a row leaves the decision to the row.
@@ -279,6 +279,12 @@ void RecycledList::loadPictures() {
         if (row->parent())
             row->loadPictures();
     }
+}
+
+// Outside the end of a scroll.
+void RecycledList::loadPicturesUnasked() {
+    if (!_options.picturesAtScrollEnd)
+        loadPictures();
 }
 
 void RecycledList::askForNextPage() {

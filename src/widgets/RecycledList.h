@@ -53,6 +53,9 @@ struct ListOptions {
     // The list is dragged only where a press allows it: at once beside the rows, and after a row's own test on them.
     // Every release forbids it again.
     bool scrollsPerPress = false;
+    // On: rows ask for their pictures only when a scroll of the list comes to its end, not when records are shown or
+    // the list is moved from the code.
+    bool picturesAtScrollEnd = false;
 };
 
 class RecycledList final : public Node {
@@ -138,6 +141,7 @@ private:
     void onScroll();
     void onRest();
     void loadPictures();
+    void loadPicturesUnasked();
     void askForNextPage();
     void showBackTop(bool shown);
 

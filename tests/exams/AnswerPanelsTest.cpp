@@ -80,4 +80,21 @@ TEST_F(AnswerPanels, MarkedBlanksPlaceTheirLabelsByTheirLines) {
     EXPECT_EQ(label(*panel, ExamOverInputArea::kMine, 4).y(), base) << "a page beyond the data";
 }
 
+// A text longer than its label is cut by the label's box alone, and a question without blanks still counts from one.
+TEST_F(AnswerPanels, MarkedBlanksCutLongTextsOnlyAtTheirBoxAndCountEvenNoBlanks) {
+    const auto none = place<ExamOverInputArea>({0, kPanelTop}, 0);
+    EXPECT_TRUE(app.shows("第1/0空"));
+    none->removeFromParent();
+
+    const QString longText(200, u'长');
+    const auto panel = place<ExamOverInputArea>({0, kPanelTop}, 1);
+    panel->setData({longText}, {longText});
+    for (const auto *start : {ExamOverInputArea::kMine, ExamOverInputArea::kRight}) {
+        const auto &shown = label(*panel, start);
+        EXPECT_GT(shown.lineCount(), 2);
+        EXPECT_EQ(shown.shownText().text, shown.text());
+        EXPECT_EQ(shown.boxSize().height(), 100);
+    }
+}
+
 } // namespace

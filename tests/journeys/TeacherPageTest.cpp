@@ -3,8 +3,10 @@
 #include "core/shell/NavManager.h"
 #include "journeys/TeacherJourney.h"
 #include "platform/device/ShareKit.h"
+#include "teachers/LessonList.h"
 #include "teachers/LikeTeacherData.h"
 #include "teachers/TeacherRecord.h"
+#include "widgets/HeadPicture.h"
 #include "widgets/RecycledList.h"
 
 namespace {
@@ -144,6 +146,35 @@ TEST_F(TeacherPage, ADragGoesOnAsAScrollAndBackToTopUnfolds) {
     EXPECT_FALSE(isFolded());
     EXPECT_TRUE(app.shows(sample::freeLesson.name));
     app.scrollTo("分数乘除法"); // the last one
+}
+
+// The teacher's head that the page's top brings along reaches the lesson rows only at the end of a scroll.
+TEST_F(TeacherPage, LessonRowsTakeTheHeadOnlyAtTheEndOfAScroll) {
+    addLiveLessons();
+    service.failNext("/rest/common/downloadHeadImage", Fault::hang());
+    openPage();
+    app.tap("直播");
+    service.release();
+    app.settle();
+    const auto rowHeads = [] {
+        std::vector<const HeadPicture *> heads;
+        for (const auto &node : ViewManager::top()->subtree()) {
+            const auto *head = dynamic_cast<const HeadPicture *>(node.get());
+            if (head && node->onStage() && dynamic_cast<const LessonList *>(node->parent()))
+                heads.push_back(head);
+        }
+        return heads;
+    };
+    const auto picture = HeadData::getHeadData(sample::teacher.account);
+    ASSERT_FALSE(picture.isNull()) << "the page's top has it";
+    ASSERT_FALSE(rowHeads().empty());
+    for (const auto *head : rowHeads())
+        EXPECT_NE(head->image(), picture);
+
+    app.drag({540, 1500}, {540, 1300}, 1s);
+    app.settle();
+    for (const auto *head : rowHeads())
+        EXPECT_EQ(head->image(), picture);
 }
 
 TEST_F(TeacherPage, ALessonBookedFromThePageShowsAsJoined) {

@@ -1,4 +1,6 @@
+#include "core/base/qorin.h"
 #include "core/shell/NavManager.h"
+#include "core/shell/ViewManager.h"
 #include "journeys/TeacherJourney.h"
 #include "teachers/OrderTeacherListData.h"
 
@@ -44,6 +46,28 @@ TEST_F(TeachersTab, NarrowsOneListDownByStageNameAndSubject) {
     app.tap("老师");
     EXPECT_TRUE(app.shows("王晓燕"));
     EXPECT_EQ(service.count(kList), 1);
+}
+
+// The tab comes in under its top bar alone; the stage strip, its line below the underline, and the list follow.
+TEST_F(TeachersTab, BuildsTheStripAndTheListOnceItIsIn) {
+    app.logIn(sample::student);
+    app.swapTo("InfoView");
+    ViewManager::SwapView("SearchTeacherView");
+    Clock::advance(100ms);
+    EXPECT_TRUE(app.shows("筛选"));
+    EXPECT_FALSE(app.texts().contains("全部"));
+    app.settle();
+    EXPECT_TRUE(app.shows("王晓燕"));
+    // The underline covers 244 to 250 and the line 250 to 251; each point lies wholly in one of them where a pixel is
+    // no more than two units high.
+    if (qorin::ScaleY < 0.5)
+        return;
+    const struct {
+        qreal y;
+        QRgb color;
+    } rows[] = {{242.5, StyleConfig::C0}, {244.6, StyleConfig::C1}, {248.9, StyleConfig::C1}, {250.2, StyleConfig::C5}};
+    for (const auto &[y, color] : rows)
+        EXPECT_EQ(app.colorAt({135, y}), color & RGB_MASK) << y;
 }
 
 TEST_F(TeachersTab, SaysWhyItIsEmpty) {

@@ -22,4 +22,27 @@ TEST_F(FollowedTeacherRow, ItsTextsGoAShorterWayThanTheDeleteArea) {
     EXPECT_NEAR(app.positionOf("取消关注").x(), 841 + 120, 2);
 }
 
+class TeacherRow : public AppTest {};
+
+// The parts keep their blanks around a stage that names nothing.
+TEST_F(TeacherRow, JoinsYearsStageAndSubjectAsTheyCome) {
+    const struct {
+        Value record;
+        QString line;
+    } cases[] = {
+        {Value::record({{"yearsOfTeaching", 12}, {"phaseId", 1}, {"subjectId", 0}}), "12年教龄 初中 不限"},
+        {Value::record({{"yearsOfTeaching", 12}, {"phaseId", 0}, {"subjectId", -1}}), "12年教龄 小学 不限"},
+        {Value::record({{"yearsOfTeaching", 12}, {"phaseId", 3}, {"subjectId", 0}}), "12年教龄  不限"},
+        {Value::record({{"yearsOfTeaching", 12}, {"subjectId", 0}}), "12年教龄  不限"},
+        {Value::record({{"phaseId", 2}, {"subjectId", 0}}), "年教龄 高中 不限"},
+    };
+    for (const auto &[record, line] : cases) {
+        const auto list = place<RecycledList>(
+            {}, ListOptions{.size = {1080, 1920}, .makeRow = [] { return make<FastTeacherList>(); }});
+        list->setRecords({record});
+        EXPECT_TRUE(app.shows(line)) << line.toStdString();
+        list->removeFromParent();
+    }
+}
+
 } // namespace
