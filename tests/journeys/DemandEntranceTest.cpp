@@ -49,8 +49,8 @@ TEST_F(DemandEntrance, EachEntryOpensItsTarget) {
     EXPECT_EQ(search["needSoftKeyBoard"], true);
     tapFirstCell();
     EXPECT_EQ(visit("DemandDetailView"), firstOfBlock(0));
-    app.tap("点播次数：" + firstOfBlock(0)["saleSum"].toText()); // below the cell's white ground, and yet the cell's
-    EXPECT_EQ(visit("DemandDetailView"), firstOfBlock(0));
+    app.tap("点播次数：" + firstOfBlock(0)["saleSum"].toText()); // below the cell's white ground
+    EXPECT_EQ(app.screen(), "LessonView");
 
     app.tap("栎川名师资源在线点播");
     service.failNext("/config.xml", Fault::answer(Reply::xml("<r><a><b>tel:110</b></a></r>")));
