@@ -32,6 +32,9 @@ void MyAppointViewList::init() {
     _list = addAt<RecycledList>({0, kListTop},
                                 ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - kListTop},
                                             .makeRow = [looks = _looks] { return make<AppointLesson>(looks); },
+                                            // the indicator comes out from under the whole top bar
+                                            .refresh = RefreshOptions{.iconLift = -1},
+                                            .fastRun = false,
                                             .scrollEndsTaps = ScrollEndsTaps::Never});
     _list->on(RecycledList::LIST_CLICK, this, &MyAppointViewList::openDetail);
     _list->on(RecycledList::REFRESH, this, &MyAppointViewList::refMyLessonData);
@@ -117,7 +120,11 @@ void MyAppointViewList::dropStaleMarks() const {
 void MyAppointViewList::openSearch() {
     const auto bar = SearchBar::open(this, LanguageManager::getString("searBarLessonDefaultTxt"));
     bar->on(SearchBar::TXT_CHANGE, this, [this] { showData(); });
-    bar->on(SearchBar::CLOSE, this, [] { SearchBar::searchTxt.clear(); }); // its rows stay until the next load
+    // The rows of the last text stay, built anew from the top, until the next load.
+    bar->on(SearchBar::CLOSE, this, [this] {
+        showData();
+        SearchBar::searchTxt.clear();
+    });
 }
 
 void MyAppointViewList::openDetail(const Value &record) {

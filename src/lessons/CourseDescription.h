@@ -19,7 +19,7 @@ struct DescriptionLayout {
     qreal textGap = 24;    // from the heading's bottom
     qreal textMargin = 50; // on both sides
     QRgb textColor = StyleConfig::C3;
-    qreal leading = 14;
+    qreal leading = 0;
     qreal endGap = 0; // below the introduction
 };
 

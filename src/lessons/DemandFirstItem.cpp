@@ -52,7 +52,7 @@ Ref<BaseText> makeCount(const QString &text, qreal room) {
 
 DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeScroll) {
     graphics().fillRect({{}, kSize}, C0);
-    const auto cover = add<CoverPicture>();
+    const auto cover = add<CoverPicture>(CoverPicture::kShippedSize, CoverFit::Stretch);
     cover->setSubject(lesson.subjectId());
 
     addChild(makeName(lesson.name()))->setY(kNameY);
@@ -65,8 +65,6 @@ DemandFirstItem::DemandFirstItem(const DemandRecord &lesson, const Scroll &nodeS
         Comm::scaleToSmallSize(makeCount(QString("点播次数：%1").arg(lesson.playCount()), room - price->textWidth())));
     count->setX(kSize.width() - count->width());
     count->centreY(price->height(), kPriceY);
-    // The price and the count lie below the ground, and are the cell's all the same.
-    graphics().hitRect({0, 0, kSize.width(), price->bottom()});
 
     onSteadyTap(*this, nodeScroll, kTapTolerance, {this, [this, lesson] { dispatch(EVENT_DISTOUTH, lesson.value()); }});
 }

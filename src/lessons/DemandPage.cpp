@@ -17,8 +17,7 @@ namespace {
 
 constexpr qreal kWidth = TabPage::kSize.width();
 constexpr qreal kMargin = 32;
-constexpr qreal kSectionGap = 20;
-constexpr RefreshOptions kRefresh{.threshold = 180};
+constexpr RefreshOptions kRefresh{.threshold = 180, .topsAtPress = true};
 
 constexpr std::array kStages{"primaryschool", "middleschool", "highschool"};
 constexpr QSizeF kEntrySize(kWidth / kStages.size(), 264);
@@ -55,7 +54,7 @@ Ref<Node> makeMoreLink() {
     const auto arrow = link->addChild(BaseBitMap::getBitMap("/res/global/bt_arrow_right.png"));
     arrow->setX(label->right() + kArrowGap);
     arrow->centreY(label->height());
-    Comm::drawClickArea(link);
+    link->graphics().hitRect(link->localBounds()); // the label, the arrow and the gap between them
     link->setX(kWidth - kMargin - link->width());
     link->centreY(kTitleHeight);
     return link;
@@ -75,7 +74,7 @@ DemandPage::DemandPage(bool hasPartnerBar) : _scroll(make<Scroll>()) {
 
     qreal y = _body->addChild(makeStageEntries())->bottom();
     if (hasPartnerBar)
-        y = _body->addAt<PartnerBar>({0, y + kSectionGap})->bottom();
+        y = _body->addAt<PartnerBar>({0, y})->bottom();
     _grids = _body->addAt({0, y});
     fitBody();
 }

@@ -12,8 +12,8 @@ constexpr QSizeF kSize(qorin::AppWidth, FastLessonList::kHeight);
 constexpr qreal kTextX = 234;
 constexpr qreal kNameWidth = kSize.width() * 0.65;
 constexpr qreal kLineHeight = 56;
-constexpr qreal kNameY = 36;
-constexpr qreal kTeacherY = (kSize.height() - kLineHeight) / 2 + 2;
+constexpr qreal kNameY = 40; // the name's label, 52 high in its line, stands 42 from the top
+constexpr qreal kTeacherY = (kSize.height() - kLineHeight) / 2;
 constexpr qreal kFactsY = 160;
 constexpr qreal kStarsGap = 24; // between the stars and the teacher's name
 constexpr qreal kTeacherWidth = 380;
@@ -62,7 +62,7 @@ FastLessonList::FastLessonList(Separator separator)
     _time = addLabel(*facts, 0, kFactWidth, F5);
 
     _badge = Comm::keepAspect(add(), Qt::AlignRight | Qt::AlignVCenter);
-    _badge->setPos(kBadgeRight - kBadge.width(), (kSize.height() - kBadge.height()) / 2 + 2);
+    _badge->setPos(kBadgeRight - kBadge.width(), (kSize.height() - kBadge.height()) / 2);
     _status = _badge->add<BaseText>(" ", kBadge.width(), F4, C1, Align::Center);
     _status->centreY(kBadge.height());
 }

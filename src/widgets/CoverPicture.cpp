@@ -56,6 +56,11 @@ void CoverPicture::fillBox() {
         Comm::scaleToSmallSize(_picture)->centreY(_box.height());
         return;
     }
+    if (_fit == CoverFit::Stretch) {
+        if (!image().isNull())
+            _picture->setSize(_box.width(), _box.height());
+        return;
+    }
     const auto toScreen = globalTransform();
     const auto onScreen = toScreen.mapRect(_box).size();
     if (image().isNull() || onScreen.isEmpty())

@@ -1,11 +1,12 @@
-// A subject's book cover, which shows nothing until the picture has been loaded. Either it fills its box undistorted on
-// every screen, cropped where the shapes differ, or it is shown whole and counter-scaled, at the box's left and centred
-// in its height, as a list's rows show it.
+// A subject's book cover, which shows nothing until the picture has been loaded. It fills its box undistorted on every
+// screen, cropped where the shapes differ; or it is shown whole and counter-scaled, at the box's left and centred in
+// its height, as a list's rows show it; or it is drawn over the whole box and stretched with the screen, as a grid cell
+// shows it.
 #pragma once
 
 #include "platform/display/Picture.h"
 
-enum class CoverFit { Fill, Whole };
+enum class CoverFit { Fill, Whole, Stretch };
 
 class CoverPicture : public Node {
 public:

@@ -22,6 +22,11 @@ PullToRefresh::PullToRefresh(Ref<Scroll> scroll, Ref<Node> body, const RefreshOp
 
 // The strip of the last refresh goes at the next press, and a long list hears that it rests without it.
 void PullToRefresh::onPress() {
+    if (_options.topsAtPress && _scroll->verticalScrollPosition() < 0) {
+        _scroll->setVerticalScrollPosition(0);
+        if (!_strip)
+            moveBody(_body->y());
+    }
     finish(true);
     _armed = false;
     _letGo = false;

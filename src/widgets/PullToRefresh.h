@@ -13,6 +13,7 @@ struct RefreshOptions {
     bool locksInput = true;                        // off: a press takes the strip away while the request runs
     // A scroll with long flings refreshes once it has glided back to its top, unless this is on.
     bool startsAtRelease = false;
+    bool topsAtPress = false; // a press while the content springs back puts it at its top at once
 };
 
 class PullToRefresh final : public Node {

@@ -1,13 +1,16 @@
 #include "core/base/ClearCache.h"
 #include "core/base/ClientDataManager.h"
 #include "core/base/Comm.h"
+#include "core/base/CommDisplay.h"
 #include "core/base/qorin.h"
 #include "core/session/MyOrderedLessonData.h"
 #include "core/shell/NavManager.h"
 #include "lessons/MyAppointData.h"
 #include "support/Journey.h"
+#include "support/Lists.h"
 #include "support/MeTabTaps.h"
 #include "widgets/HeadPicture.h"
+#include "widgets/RefIcon.h"
 
 using standin::Fault;
 using testing::ElementsAre;
@@ -215,4 +218,22 @@ TEST_F(BookedList, SurvivesFailuresAndThinRecords) {
     pull();
     for (const auto *text : {"暂无名字", "老师姓名", "--", "￥0.00"})
         EXPECT_TRUE(app.shows(text));
+}
+
+// However far the student pulls, the indicator keeps coming out from under the top bar and letting go refreshes.
+TEST_F(BookedList, ALongPullRefreshesAtTheRelease) {
+    open();
+    app.press({540, 300});
+    app.moveTo({540, 600});
+    const auto nodes = ViewManager::top()->subtree();
+    const auto icon = std::ranges::find_if(nodes, [](const auto &node) { return dynamic_cast<RefIcon *>(node.get()); });
+    ASSERT_NE(icon, nodes.end());
+    const qreal p = listOnShow().scroll().verticalScrollPosition();
+    ASSERT_LT(p, 0);
+    EXPECT_DOUBLE_EQ(Comm::PosToStageY(**icon), 150 - p - 200);
+    app.moveTo({540, 1800}, 1s);
+    app.release();
+    EXPECT_TRUE(app.showsNamed("refSp"));
+    app.advance(1s);
+    EXPECT_EQ(service.count("2200"), 2);
 }

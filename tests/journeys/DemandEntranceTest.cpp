@@ -1,7 +1,11 @@
+#include "core/base/qorin.h"
 #include "core/shell/NavManager.h"
 #include "lessons/DemandLessonData.h"
+#include "lessons/PartnerBar.h"
 #include "support/Journey.h"
 #include "support/ProbeView.h"
+#include "widgets/BaseText.h"
+#include "widgets/Scroll.h"
 
 using namespace standin;
 using testing::ElementsAre;
@@ -49,8 +53,8 @@ TEST_F(DemandEntrance, EachEntryOpensItsTarget) {
     EXPECT_EQ(search["needSoftKeyBoard"], true);
     tapFirstCell();
     EXPECT_EQ(visit("DemandDetailView"), firstOfBlock(0));
-    app.tap("点播次数：" + firstOfBlock(0)["saleSum"].toText()); // below the cell's white ground, and yet the cell's
-    EXPECT_EQ(visit("DemandDetailView"), firstOfBlock(0));
+    app.tap("点播次数：" + firstOfBlock(0)["saleSum"].toText()); // below the cell's white ground
+    EXPECT_EQ(app.screen(), "LessonView");
 
     app.tap("栎川名师资源在线点播");
     service.failNext("/config.xml", Fault::answer(Reply::xml("<r><a><b>tel:110</b></a></r>")));
@@ -67,6 +71,52 @@ TEST_F(DemandEntrance, EachEntryOpensItsTarget) {
     app.tap("直播");
     app.tap("点播");
     EXPECT_EQ(service.count(kList), 2);
+}
+
+// The partner bar lies right under the entries; the "更多" link takes taps on itself alone; and a press while the page
+// springs back from a pull puts it at its top at once.
+TEST_F(DemandEntrance, BarUnderTheEntriesPlainLinksAndAPressThatStopsTheSpringBack) {
+    app.useDevice(Device::Profile::Android, {1080, 1920});
+    app.logIn(sample::student);
+    openPage();
+    const auto place = [](const Node &node) {
+        return qorin::ViewSp->globalTransform().inverted().mapRect(node.globalTransform().mapRect(node.localBounds()));
+    };
+    const Node *bar = nullptr;
+    const Node *entry = nullptr;
+    const Node *more = nullptr;
+    for (const auto &node : ViewManager::top()->subtree()) {
+        const auto *label = dynamic_cast<const BaseText *>(node.get());
+        if (dynamic_cast<const PartnerBar *>(node.get()))
+            bar = node.get();
+        else if (node->name() == "primaryschool")
+            entry = node.get();
+        else if (label && label->text() == "更多" && !more)
+            more = node.get();
+    }
+    ASSERT_TRUE(bar && entry && more);
+    EXPECT_NEAR(place(*bar).top(), place(*entry).bottom(), 0.01);
+
+    const auto link = place(*more);
+    app.tapAt({link.left() - 10, link.center().y()});
+    EXPECT_EQ(app.screen(), "LessonView");
+    app.tapAt(link.center());
+    EXPECT_EQ(visit("DemandListView")["action"], "new");
+
+    const Node *node = bar;
+    while (node && !dynamic_cast<const Scroll *>(node))
+        node = node->parent();
+    ASSERT_TRUE(node);
+    const auto &scroll = dynamic_cast<const Scroll &>(*node);
+    app.press({540, 900});
+    app.moveTo({540, 1100});
+    app.release(); // and it begins to spring back
+    ASSERT_LT(scroll.verticalScrollPosition(), 0);
+    app.press({540, 900});
+    EXPECT_EQ(scroll.verticalScrollPosition(), 0);
+    app.release();
+    app.settle();
+    EXPECT_EQ(service.count(kList), 2) << "nothing refreshed";
 }
 
 TEST_F(DemandEntrance, GuestHasNoPartnerBarAndGetsTheGuestScreens) {

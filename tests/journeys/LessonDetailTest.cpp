@@ -37,6 +37,17 @@ TEST_F(LessonDetail, ShowsTheLessonAndPreviewsItsPaperInEitherForm) {
     for (const auto *text : {"/40", "3月16日", " 45分钟", "￥0.00", "王晓燕  ", "小学 数学 ", "五年级", "2027年3月"})
         EXPECT_TRUE(app.shows(text));
     app.shot("lesson-detail");
+    const auto introduction = service.school().lesson(sample::freeLesson)->introduction;
+    ASSERT_FALSE(introduction.isEmpty());
+    int introductions = 0;
+    for (const auto &node : ViewManager::top()->subtree()) {
+        const auto *field = dynamic_cast<const TextField *>(node.get());
+        if (field && field->text() == introduction) {
+            ++introductions;
+            EXPECT_EQ(field->format(), (TextFormat{.size = StyleConfig::F4, .color = StyleConfig::C3})) << "no leading";
+        }
+    }
+    EXPECT_EQ(introductions, 1);
     EXPECT_EQ(service.count("/get_paper_info") + service.count("/get_mobile_flash"), 2);
 
     app.tap("目录");

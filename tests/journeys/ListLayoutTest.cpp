@@ -34,7 +34,7 @@ TEST_F(ListLayout, EachScreenGivesItsListItsOwnNumbers) {
          258, 1662, 20, 30, true},
         {"history", [](auto &app) { push(app, "DemandHistoryListView"); }, 259, 1661, 1, 2, false},
         {"collection", [](auto &app) { push(app, "CollectionLessonView"); }, 259, 1661, 1, 2, false},
-        {"booked lessons", [](auto &app) { push(app, "MyAppointViewList"); }, 149, 1771, 1, 1, true},
+        {"booked lessons", [](auto &app) { push(app, "MyAppointViewList"); }, 149, 1771, 1, 1, false},
         {"followed teachers", [](auto &app) { push(app, "LikeTeacherView"); }, 151, 1770, 2, 2, false},
         {"teacher's lessons",
          [](auto &app) {

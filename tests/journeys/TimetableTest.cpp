@@ -5,11 +5,13 @@
 #include "core/shell/ViewManager.h"
 #include "exams/ClassData.h"
 #include "exams/LiveClass.h"
+#include "lessons/FastLessonList.h"
 #include "lessons/LessonRecord.h"
 #include "lessons/OrderLessonListData.h"
 #include "support/Journey.h"
 #include "support/Lists.h"
 #include "support/ProbeView.h"
+#include "widgets/StarBox.h"
 
 using namespace standin;
 using testing::ElementsAre;
@@ -335,3 +337,35 @@ TEST_F(TimetableJourney, OpeningTheTabLeavesTheLiveClass) {
 }
 
 } // namespace
+
+// On the design's own screen, where nothing is counter-scaled.
+TEST_F(TimetableJourney, ARowsNameStandsNearItsTopAndItsStarsAndStatusInItsMiddle) {
+    app.useDevice(Device::Profile::Android, {1080, 1920});
+    app.startAsGuest();
+    const auto place = [](const Node &node) {
+        return qorin::ViewSp->globalTransform().inverted().mapRect(node.globalTransform().mapRect(node.localBounds()));
+    };
+    const LessonRecord first(OrderLessonListData::getData()->front());
+    const Node *name = nullptr;
+    for (const auto &node : ViewManager::top()->subtree()) {
+        if (const auto *label = dynamic_cast<const TextField *>(node.get()); label && label->text() == "一般现在时")
+            name = label;
+    }
+    ASSERT_TRUE(name);
+    const Node *row = name->parent();
+    while (row && !dynamic_cast<const FastLessonList *>(row))
+        row = row->parent();
+    ASSERT_TRUE(row);
+    const auto top = place(*row).top();
+    EXPECT_NEAR(place(*name).top() - top, 42, 0.01);
+    const auto status = Timetable::statusOf(first).text;
+    int middles = 0;
+    for (const auto &node : const_cast<Node *>(row)->subtree()) {
+        const auto *label = dynamic_cast<const TextField *>(node.get());
+        if (dynamic_cast<const StarBox *>(node.get()) || (label && label->text() == status)) {
+            ++middles;
+            EXPECT_NEAR(place(*node).center().y() - top, 125, 0.01);
+        }
+    }
+    EXPECT_EQ(middles, 2);
+}

@@ -3,6 +3,7 @@
 #include "core/base/StyleConfig.h"
 #include "support/AppTest.h"
 #include "widgets/BaseText.h"
+#include "widgets/CoverPicture.h"
 
 using namespace StyleConfig;
 
@@ -78,6 +79,34 @@ TEST_P(DemandCell, ALongNameKeepsItsShapeAndSpansTheCellOnTheScreen) {
                 0.5);
     EXPECT_EQ(name->lineCount(), 2);
     EXPECT_TRUE(name->text().endsWith("..."));
+}
+
+// The cover lies over the cell's top, stretched as the cell is and cut nowhere, and a tap counts on the cell's ground
+// alone.
+TEST_P(DemandCell, TheCoverSpansTheCellsTopAndOnlyTheCellTakesTaps) {
+    const auto cell = place<DemandFirstItem>(
+        {30, 200}, DemandRecord(Value::record({{"lessonName", "分数的加减法"}, {"subjectId", 2}, {"price", 12}})),
+        *scroll);
+    int taps = 0;
+    cell->on(DemandFirstItem::EVENT_DISTOUTH, cell.get(), [&taps] { ++taps; });
+    app.settle();
+    const auto cover = std::dynamic_pointer_cast<CoverPicture>(cell->childAt(0));
+    ASSERT_TRUE(cover);
+    ASSERT_FALSE(cover->image().isNull());
+    Ref<Picture> picture;
+    for (const auto &node : cover->subtree())
+        picture = picture ? picture : std::dynamic_pointer_cast<Picture>(node);
+    ASSERT_TRUE(picture);
+    const auto drawn = picture->globalTransform().mapRect(picture->localBounds());
+    const auto top = cell->globalTransform().mapRect(QRectF({}, CoverPicture::kShippedSize));
+    EXPECT_NEAR((drawn.topLeft() - top.topLeft()).manhattanLength(), 0, 0.01);
+    EXPECT_NEAR((drawn.bottomRight() - top.bottomRight()).manhattanLength(), 0, 0.01);
+    EXPECT_EQ(picture->shownArea(picture->localBounds()), drawn) << "nothing of it cut off";
+
+    for (const auto &[y, tapped] : {std::pair(100.0, 1), {344.0, 2}, {355.0, 2}, {400.0, 2}}) {
+        app.tapAt({190, 200 + y});
+        EXPECT_EQ(taps, tapped) << y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DemandCell,
