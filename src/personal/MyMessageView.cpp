@@ -97,6 +97,7 @@ void MyMessageView::addList() {
                                             .heightOf = MyMessageList::heightOf,
                                             .overWindow = 2,
                                             .fastRun = false,
+                                            .scrollEndsTaps = ScrollEndsTaps::Never,
                                             .scrollsPerPress = true});
     _list->setEmpty({.text = getString("MyMessageViewNoMessageTxt")});
     _list->on(RecycledList::REFRESH, this, &MyMessageView::refreshList);
