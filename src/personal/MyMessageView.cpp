@@ -95,7 +95,7 @@ void MyMessageView::addList() {
                                 ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
                                             .makeRow = make<MyMessageList>,
                                             .heightOf = MyMessageList::heightOf,
-                                            .overWindow = 2,
+                                            .leastHeight = qorin::AppHeight - TopBar::kHeight + 2,
                                             .fastRun = false,
                                             .scrollEndsTaps = ScrollEndsTaps::Never,
                                             .scrollsPerPress = true});

@@ -131,6 +131,19 @@ TEST_F(Messages, AreDeletedByASwipeOrSeveralAtOnce) {
     app.shot("messages-empty");
 }
 
+// A short list stays 1772 high, also in the edit mode's shorter window, so that it can still be moved there.
+TEST_F(Messages, AShortListKeepsItsHeightWhenTheWindowShrinks) {
+    const auto end = [this] {
+        app.drag({540, 1400}, {540, 400});
+        app.settle();
+        return listOnShow().position();
+    };
+    app.tap("消息");
+    EXPECT_EQ(end(), 2);
+    choose("批量删除");
+    EXPECT_EQ(end(), 1772 - 1620);
+}
+
 TEST_F(Messages, ARefusedDeleteIsNoSuccess) {
     app.tap("消息");
     choose("批量删除");
