@@ -1,5 +1,9 @@
 #include "core/base/AppConfig.h"
+#include "core/base/LanguageManager.h"
 #include "core/shell/NavManager.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
 
@@ -45,6 +49,35 @@ TEST_F(About, TheVersionCheckOffersOnlyAnotherVersion) {
     EXPECT_TRUE(app.shows("立即更新"));
     app.expectLockAtEnd();
 }
+
+// The logo and the description keep their places and their gap as drawn, on a tall screen and on a wide one.
+class CompanyPage : public About, public testing::WithParamInterface<QSize> {};
+
+TEST_P(CompanyPage, StandsUndistortedInTheMiddle) {
+    app.useDevice(Device::Profile::Android, GetParam());
+    open();
+    app.tap("产品介绍");
+    const auto drawn = [](const Node &node) {
+        const auto box = node.localBounds();
+        const auto from = node.localToGlobal(box.topLeft()), to = node.localToGlobal(box.bottomRight());
+        return QRectF(QPointF(from.x() / qorin::ScaleX, from.y() / qorin::ScaleY),
+                      QPointF(to.x() / qorin::ScaleX, to.y() / qorin::ScaleY));
+    };
+    std::optional<QRectF> logo, description;
+    for (const auto &node : stage().subtree()) {
+        if (const auto *text = dynamic_cast<const TextField *>(node.get());
+            text && text->text() == LanguageManager::getString("ProductDescContent"))
+            description = drawn(*node);
+        else if (dynamic_cast<const Picture *>(node.get()) && qAbs(drawn(*node).top() - 262) < 1)
+            logo = drawn(*node);
+    }
+    ASSERT_TRUE(logo && description);
+    EXPECT_NEAR(logo->center().x(), qorin::AppWidth / 2, 1);
+    EXPECT_NEAR(description->center().x(), qorin::AppWidth / 2, 1);
+    EXPECT_NEAR(description->top(), logo->bottom() + 104, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CompanyPage, testing::Values(QSize(1080, 2400), QSize(1536, 2048)));
 
 TEST_F(About, TheCompanyPageLeadsToTheWebSiteThePhoneAndTheMap) {
     app.useDevice(Device::Profile::Ios, {640, 1136});
