@@ -1,9 +1,7 @@
 #include "core/base/AppConfig.h"
 #include "core/base/LanguageManager.h"
 #include "core/shell/NavManager.h"
-#include "platform/display/Picture.h"
-#include "platform/display/Stage.h"
-#include "platform/display/TextField.h"
+#include "support/Drawn.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
 
@@ -57,20 +55,8 @@ TEST_P(CompanyPage, StandsUndistortedInTheMiddle) {
     app.useDevice(Device::Profile::Android, GetParam());
     open();
     app.tap("产品介绍");
-    const auto drawn = [](const Node &node) {
-        const auto box = node.localBounds();
-        const auto from = node.localToGlobal(box.topLeft()), to = node.localToGlobal(box.bottomRight());
-        return QRectF(QPointF(from.x() / qorin::ScaleX, from.y() / qorin::ScaleY),
-                      QPointF(to.x() / qorin::ScaleX, to.y() / qorin::ScaleY));
-    };
-    std::optional<QRectF> logo, description;
-    for (const auto &node : stage().subtree()) {
-        if (const auto *text = dynamic_cast<const TextField *>(node.get());
-            text && text->text() == LanguageManager::getString("ProductDescContent"))
-            description = drawn(*node);
-        else if (dynamic_cast<const Picture *>(node.get()) && qAbs(drawn(*node).top() - 262) < 1)
-            logo = drawn(*node);
-    }
+    const auto description = drawnText(LanguageManager::getString("ProductDescContent"));
+    const auto logo = drawnPictureIn({0, 261, qorin::AppWidth, 400});
     ASSERT_TRUE(logo && description);
     EXPECT_NEAR(logo->center().x(), qorin::AppWidth / 2, 1);
     EXPECT_NEAR(description->center().x(), qorin::AppWidth / 2, 1);
