@@ -80,6 +80,20 @@ TEST_F(NewHeadPicture, IsZoomedWithoutDistortionOnATallScreen) {
     EXPECT_EQ(uploadedAt(100, 22), kGreen);
 }
 
+// On a wide screen the picture is drawn narrower than it is: a zoom that leaves it narrower than the screen as drawn
+// brings it back to the middle.
+TEST_F(NewHeadPicture, ComesBackToTheMiddleAfterAZoomThatLeavesItNarrowerThanTheScreen) {
+    app.useDevice(Device::Profile::Ios, {1536, 2048});
+    openSource();
+    pickPhoto();
+    app.drag(kWindowCentre, kWindowCentre + QPointF(75, 0));
+    app.pinch(kWindowCentre, 1);
+    app.advance(1s);
+    app.tap("完成");
+    for (const int x : {55, 145})
+        EXPECT_EQ(uploadedAt(x, 100), 0xFF0000) << x;
+}
+
 TEST_F(NewHeadPicture, MovesOnlyForAPressOnThePicture) {
     openSource();
     pickPhoto();
