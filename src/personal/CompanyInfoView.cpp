@@ -51,13 +51,16 @@ void CompanyInfoView::init() {
     View::init();
     drawBackground(C0);
     add<TopBar>(getString("CompanyDesc"), TopBarOptions{.onBack = {this, &CompanyInfoView::close}});
-    const auto logo = addChild(BaseBitMap::icon("/res/global/ic_about_logo.png"));
+    // Placed by the size at which it is drawn, so that the description keeps its gap below it on any screen.
+    const auto logo = addChild(Comm::scaleToSmallSize(BaseBitMap::getBitMap("/res/global/ic_about_logo.png")));
     logo->setY(kLogoY);
     logo->centreX(qorin::AppWidth);
     const auto description =
         addAt<BaseText>({(qorin::AppWidth - kDescription.width()) / 2, logo->bottom() + kDescriptionGap},
                         getString("ProductDescContent"), kDescription.width(), F3, C2, Align::Left,
                         TextOptions{.wrap = true, .height = kDescription.height(), .leading = kLeading});
+    // The box narrows as it counter-scales itself on the stage; then it goes to the middle.
+    description->whenOnStage([description = description.get()] { description->centreX(qorin::AppWidth); });
     const auto heading = addAt<BaseText>({description->x(), description->bottom() + kHeadingGap},
                                          getString("callweTxt"), BaseText::kFit, F2, C2);
     addContacts({description->x(), heading->bottom() + kContactsGap});

@@ -76,7 +76,7 @@ void CropArea::endGesture() {
     const auto ended = std::exchange(_gesture, Gesture::None);
     if (ended == Gesture::Pan)
         coverWindow(Prefer::TopLeft);
-    else if (ended == Gesture::Pinch && _holder->width() <= kArea.width())
+    else if (ended == Gesture::Pinch && _holder->width() * _scene->scaleX() <= kArea.width()) // as drawn
         Tween::to(_holder, kSlideTime).pos({});
 }
 

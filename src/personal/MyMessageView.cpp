@@ -95,8 +95,9 @@ void MyMessageView::addList() {
                                 ListOptions{.size = {qorin::AppWidth, qorin::AppHeight - TopBar::kHeight},
                                             .makeRow = make<MyMessageList>,
                                             .heightOf = MyMessageList::heightOf,
-                                            .overWindow = 2,
+                                            .leastHeight = qorin::AppHeight - TopBar::kHeight + 2,
                                             .fastRun = false,
+                                            .scrollEndsTaps = ScrollEndsTaps::Never,
                                             .scrollsPerPress = true});
     _list->setEmpty({.text = getString("MyMessageViewNoMessageTxt")});
     _list->on(RecycledList::REFRESH, this, &MyMessageView::refreshList);

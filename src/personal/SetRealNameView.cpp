@@ -30,12 +30,14 @@ void SetRealNameView::init() {
                                                              .look = InputLook::Underline,
                                                              .defaultTxt = getString("SetRealNameViewInputTxt"),
                                                              .maxChars = InputRules::kLongestLatinName,
-                                                             .field = kField});
+                                                             .field = kField,
+                                                             .keepsChosenBorder = true});
     _input->setText(AccountData::RealName());
     complate();
 }
 
 void SetRealNameView::entered() {
+    _input->setBorderChose();
     _input->focus();
 }
 

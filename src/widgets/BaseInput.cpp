@@ -22,7 +22,8 @@ qreal firstRowHeight(const InputOptions &options) {
 } // namespace
 
 BaseInput::BaseInput(const InputOptions &options)
-    : _size(options.size), _look(options.look), _multiline(options.multiline) {
+    : _size(options.size), _look(options.look), _multiline(options.multiline),
+      _keepsChosenBorder(options.keepsChosenBorder) {
     addTexts(options, addIcons(options));
     if (options.revealButton)
         addRevealButton();
@@ -36,7 +37,7 @@ BaseInput::BaseInput(const InputOptions &options)
         _openedByPress = stage().isPointerDown();
         showEditing();
     });
-    on(FOCUS_OUT, this, &BaseInput::setNeedDef);
+    on(FOCUS_OUT, this, &BaseInput::endEditing);
 }
 
 qreal BaseInput::addIcons(const InputOptions &options) {
@@ -137,6 +138,13 @@ void BaseInput::setNeedDef() {
     _editing = false;
     updatePlaceholder();
     setBorderUnChose();
+}
+
+void BaseInput::endEditing() {
+    if (!_keepsChosenBorder)
+        return setNeedDef();
+    _editing = false;
+    updatePlaceholder();
 }
 
 void BaseInput::showEditing() {

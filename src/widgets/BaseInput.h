@@ -43,6 +43,7 @@ struct InputOptions {
     QRectF field;
     qreal fieldWidth = 0; // of that default place; 0: as far as it reaches
     QRgb textColor = 0;
+    bool keepsChosenBorder = false; // the highlighted border stays when the box loses the focus
 };
 
 class BaseInput : public Node {
@@ -67,7 +68,8 @@ public:
     // Starts editing, with the caret after the last character.
     void focus();
 
-    // The highlighted look, which also marks a box that failed a check. It ends when the box next loses the focus.
+    // The highlighted look, which also marks a box that failed a check. It ends when the box next loses the focus,
+    // unless the options keep it.
     [[nodiscard]] bool isBorderChosen() const { return _chosen; }
     void setBorderChose();
     void setBorderUnChose();
@@ -86,6 +88,7 @@ private:
     void onKey(const KeyEvent &key);
 
     void showEditing();
+    void endEditing();
     void updatePlaceholder();
     void drawBorder(bool chosen);
     void showChosenIcon(bool chosen);
@@ -94,6 +97,7 @@ private:
     QSizeF _size;
     InputLook _look;
     bool _multiline;
+    bool _keepsChosenBorder;
     Ref<Picture> _icon;
     Ref<Picture> _iconChose;
     Ref<BaseText> _defaultTxt;

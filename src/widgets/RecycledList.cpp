@@ -153,7 +153,7 @@ void RecycledList::layOut() {
         _tops.push_back(_tops.back() + (_options.heightOf ? _options.heightOf(record) : _rowHeight) + _options.gap);
     const qreal over =
         _loaded && _records.empty() ? _options.emptyOverWindow.value_or(_options.overWindow) : _options.overWindow;
-    _bodyHeight = std::max(_tops.back() + _options.roomBelowRows, height() + over);
+    _bodyHeight = std::max(_tops.back() + _options.roomBelowRows, _options.leastHeight.value_or(height() + over));
     const QRectF extent(0, 0, width(), _bodyHeight);
     const bool bare = !_options.background || (_options.bareWhenEmpty && _loaded && _records.empty())
                       || (_options.backgroundWhileEditing && !_editingGround);

@@ -36,6 +36,8 @@ struct ListOptions {
     // without records may take another amount. `roomBelowRows` is drawn after the last row.
     qreal overWindow = 1;
     std::optional<qreal> emptyOverWindow;
+    // In place of the two above: the content's least height, which stays when the window shrinks.
+    std::optional<qreal> leastHeight;
     std::optional<qreal> emptyTop; // of the empty panel in the content; the header's bottom without it
     qreal roomBelowRows = 0;
     std::optional<RefreshOptions> refresh = RefreshOptions{};

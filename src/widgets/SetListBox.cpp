@@ -65,7 +65,8 @@ void SetListBox::addTitle(const QString &title) {
     label->centreY(_options.height);
     if (_options.icon.isEmpty())
         return;
-    const auto icon = addChild(BaseBitMap::icon(_options.icon));
+    // Counter-scaled about its origin, so that the title follows it by the width at which it is drawn.
+    const auto icon = addChild(Comm::scaleToSmallSize(BaseBitMap::getBitMap(_options.icon)));
     icon->setX(kIconX);
     icon->centreY(_options.height);
     label->setX(icon->right() + kIconGap);

@@ -1,5 +1,7 @@
 #include "core/base/AppConfig.h"
+#include "core/base/LanguageManager.h"
 #include "core/shell/NavManager.h"
+#include "support/Drawn.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
 
@@ -45,6 +47,23 @@ TEST_F(About, TheVersionCheckOffersOnlyAnotherVersion) {
     EXPECT_TRUE(app.shows("立即更新"));
     app.expectLockAtEnd();
 }
+
+// The logo and the description keep their places and their gap as drawn, on a tall screen and on a wide one.
+class CompanyPage : public About, public testing::WithParamInterface<QSize> {};
+
+TEST_P(CompanyPage, StandsUndistortedInTheMiddle) {
+    app.useDevice(Device::Profile::Android, GetParam());
+    open();
+    app.tap("产品介绍");
+    const auto description = drawnText(LanguageManager::getString("ProductDescContent"));
+    const auto logo = drawnPictureIn({0, 261, qorin::AppWidth, 400});
+    ASSERT_TRUE(logo && description);
+    EXPECT_NEAR(logo->center().x(), qorin::AppWidth / 2, 1);
+    EXPECT_NEAR(description->center().x(), qorin::AppWidth / 2, 1);
+    EXPECT_NEAR(description->top(), logo->bottom() + 104, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CompanyPage, testing::Values(QSize(1080, 2400), QSize(1536, 2048)));
 
 TEST_F(About, TheCompanyPageLeadsToTheWebSiteThePhoneAndTheMap) {
     app.useDevice(Device::Profile::Ios, {640, 1136});

@@ -1,6 +1,7 @@
 #include "core/base/HeadData.h"
 #include "platform/device/Device.h"
 #include "platform/media/Images.h"
+#include "support/Drawn.h"
 #include "support/FakePhotos.h"
 #include "support/Journey.h"
 #include "support/MeTabTaps.h"
@@ -79,6 +80,20 @@ TEST_F(NewHeadPicture, IsZoomedWithoutDistortionOnATallScreen) {
     EXPECT_EQ(uploadedAt(100, 22), kGreen);
 }
 
+// On a wide screen the picture is drawn narrower than it is: a zoom that leaves it narrower than the screen as drawn
+// brings it back to the middle.
+TEST_F(NewHeadPicture, ComesBackToTheMiddleAfterAZoomThatLeavesItNarrowerThanTheScreen) {
+    app.useDevice(Device::Profile::Ios, {1536, 2048});
+    openSource();
+    pickPhoto();
+    app.drag(kWindowCentre, kWindowCentre + QPointF(75, 0));
+    app.pinch(kWindowCentre, 1);
+    app.advance(1s);
+    app.tap("完成");
+    for (const int x : {55, 145})
+        EXPECT_EQ(uploadedAt(x, 100), 0xFF0000) << x;
+}
+
 TEST_F(NewHeadPicture, MovesOnlyForAPressOnThePicture) {
     openSource();
     pickPhoto();
@@ -100,6 +115,20 @@ TEST_F(NewHeadPicture, IsKeptOnlyOnceTheServiceHasIt) {
     app.tap("确定");
     EXPECT_EQ(service.requests(kUpload).at(2).bytes(), service.requests(kUpload).at(1).bytes());
     EXPECT_EQ(app.screen(), "DealHeadImgView");
+}
+
+// On a wide screen the row icons are drawn narrower, and the titles follow them.
+TEST_F(NewHeadPicture, ItsSourceRowsPutTheTitleByTheIconAsDrawn) {
+    app.useDevice(Device::Profile::Ios, {1536, 2048});
+    openSource();
+    for (const auto &[title, top] : {std::pair("从相册选一张", 651), std::pair("拍一张照片", 801)}) {
+        const auto icon = drawnPictureIn({0, qreal(top), 300, 150});
+        const auto label = drawnText(title);
+        ASSERT_TRUE(icon && label) << title;
+        EXPECT_NEAR(icon->left(), 50, 1) << title;
+        EXPECT_NEAR(icon->center().y(), top + 75, 1) << title;
+        EXPECT_NEAR(label->left(), icon->right() + 16, 1) << title;
+    }
 }
 
 } // namespace

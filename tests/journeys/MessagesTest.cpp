@@ -36,7 +36,7 @@ protected:
     void addSummaries() {
         for (int id = 1; id <= 20; ++id)
             stored().push_back(
-                {id, QString("第%1周小结").arg(id), "本周的学习小结已经生成。", 1e12 - id * standin::kDay, true});
+                {id, QString("第%1周小结").arg(id), "本周的学习小结已经生成。", 1e12 - id * standin::kDay, false});
     }
 };
 
@@ -62,6 +62,39 @@ TEST_F(Messages, ReadingThemClearsTheBadge) {
     EXPECT_FALSE(app.showsNamed("newMark"));
     app.tapNamed("back");
     EXPECT_FALSE(app.showsNamed("badge"));
+}
+
+// A press that scrolls the list a little, or slides a little sideways, is still a tap on its row. The sideways limit
+// is in device pixels, two units each on the test screen.
+TEST_F(Messages, ARowTakesATapThatMovedLessThanItsLimits) {
+    addSummaries();
+    app.tap("消息");
+    const struct {
+        int row;
+        QPointF way;
+        bool tap;
+    } cases[] = {// from the bottom up, since an opened row pushes those below it down
+                 {4, {130, 0}, false},
+                 {3, {80, 0}, true},
+                 {2, {0, -250}, false},
+                 {1, {0, -60}, true}};
+    app.scrollTo("第5周小结");
+    for (const auto &c : cases) {
+        service.clearLog();
+        const auto title = QString("第%1周小结").arg(c.row);
+        const auto next = QString("第%1周小结").arg(c.row + 1);
+        const qreal gap = app.positionOf(next).y() - app.positionOf(title).y();
+        const auto start = app.positionOf(title);
+        const qreal position = listOnShow().position();
+        app.press(start);
+        app.moveTo(start + c.way, 300ms);
+        const qreal scrolled = listOnShow().position() - position;
+        app.release();
+        app.settle();
+        EXPECT_EQ(scrolled, -c.way.y()) << c.row;
+        EXPECT_EQ(app.positionOf(next).y() - app.positionOf(title).y() > gap, c.tap) << c.row;
+        EXPECT_EQ(service.count(kMarkRead), c.tap ? 1 : 0) << c.row;
+    }
 }
 
 TEST_F(Messages, AreDeletedByASwipeOrSeveralAtOnce) {
@@ -96,6 +129,19 @@ TEST_F(Messages, AreDeletedByASwipeOrSeveralAtOnce) {
     EXPECT_TRUE(app.shows("暂时没有消息"));
     EXPECT_FALSE(app.showsNamed("menu"));
     app.shot("messages-empty");
+}
+
+// A short list stays 1772 high, also in the edit mode's shorter window, so that it can still be moved there.
+TEST_F(Messages, AShortListKeepsItsHeightWhenTheWindowShrinks) {
+    const auto end = [this] {
+        app.drag({540, 1400}, {540, 400});
+        app.settle();
+        return listOnShow().position();
+    };
+    app.tap("消息");
+    EXPECT_EQ(end(), 2);
+    choose("批量删除");
+    EXPECT_EQ(end(), 1772 - 1620);
 }
 
 TEST_F(Messages, ARefusedDeleteIsNoSuccess) {

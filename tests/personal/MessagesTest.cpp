@@ -79,3 +79,16 @@ TEST_F(MessageRow, OnlyTheArrowsSquareFoldsAnOpenMessage) {
     app.tapAt({1080 - 125 / 2.0, 120});
     EXPECT_FALSE(MessageRecord(message).isExpanded());
 }
+
+// A long title ends with "…" before it reaches the date.
+TEST_F(MessageRow, ALongTitleStopsShortOfTheDate) {
+    const auto list = place<RecycledList>(
+        {}, ListOptions{.size = {1080, 1920}, .makeRow = make<MyMessageList>, .heightOf = MyMessageList::heightOf});
+    const auto message = Value::record({{"id", 1}, {"title", QString("调课").repeated(30)}, {"sendTimeL", 1e12}});
+    list->setRecords({message});
+    const auto shown = app.texts().filter("调课调课");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().endsWith(QChar(0x2026))) << shown.front().toStdString();
+    // Left-aligned at 44, so its middle stands half of 620 further at most.
+    EXPECT_LE(app.positionOf(shown.front()).x(), 44 + 620 / 2 + 1);
+}

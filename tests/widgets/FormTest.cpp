@@ -53,6 +53,18 @@ TEST_F(Forms, ABoxKeepsItsLimitsAndItsTextAndShowsThePlaceholderOnlyAtRest) {
     EXPECT_THAT(app.texts(), ElementsAre("账号", "•••"));
 }
 
+TEST_F(Forms, ABoxThatKeepsItsChosenBorderStillShowsThePlaceholderAtRest) {
+    const auto name = place<BaseInput>(
+        {90, 480}, InputOptions{.look = InputLook::Underline, .defaultTxt = "姓名", .keepsChosenBorder = true});
+    app.tap("姓名");
+    EXPECT_FALSE(app.shows("姓名"));
+    tapOutside();
+    EXPECT_TRUE(name->isBorderChosen());
+    EXPECT_TRUE(app.shows("姓名"));
+    name->setNeedDef();
+    EXPECT_FALSE(name->isBorderChosen());
+}
+
 TEST_F(Forms, EditingStartsAtTheEndAndSurvivesATapOnTheIcon) {
     account->setText("1234");
     record(account, {BaseInput::FOCUS_IN, BaseInput::CHANGE, BaseInput::FOCUS_OUT});
