@@ -50,7 +50,7 @@ LivePage::LivePage(const LivePageOptions &options)
                              .emptyOverWindow = 5,
                              .emptyTop = kEmptyTop,
                              .refresh = kRefresh,
-                             .refreshDropsEmpty = true,
+                             .emptyAtRefresh = EmptyAtRefresh::Goes,
                              .scrollEndsTaps = ScrollEndsTaps::Always,
                          })),
       _header(make<Node>()), _stageTabs(_header->addAt<BaseBtnGroup>({0, bannerSize().height()}, kTabsSize, true)) {

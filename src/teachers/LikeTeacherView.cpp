@@ -56,7 +56,7 @@ void LikeTeacherView::buildList() {
                                             .overWindow = 2,
                                             // The indicator comes out from under the bar, one unit above the list.
                                             .refresh = RefreshOptions{.iconLift = 1},
-                                            .refreshMovesEmpty = false,
+                                            .emptyAtRefresh = EmptyAtRefresh::StaysInPlace,
                                             .fastRun = false,
                                             .scrollEndsTaps = ScrollEndsTaps::Never,
                                             .scrollsPerPress = true});

@@ -34,7 +34,7 @@ RecycledList::RecycledList(ListOptions options) : _options(std::move(options)), 
             if (_options.refreshClosesDelArea)
                 closeDelArea();
             setEditing(false);
-            if (_options.refreshDropsEmpty)
+            if (_options.emptyAtRefresh == EmptyAtRefresh::Goes)
                 drop(_emptyPanel); // the reply shows it again, if the list is still empty
             dispatch(REFRESH);
         });
@@ -176,7 +176,7 @@ void RecycledList::showEmptyPanel() {
 }
 
 void RecycledList::placeEmptyPanel() {
-    if (_emptyPanel && !_options.refreshMovesEmpty)
+    if (_emptyPanel && _options.emptyAtRefresh == EmptyAtRefresh::StaysInPlace)
         _emptyPanel->setY(_options.emptyTop.value_or(_headerHeight) - _body->y());
 }
 

@@ -22,6 +22,9 @@ enum class BackTopPlace {
     Window, // at four fifths of the window, and no lower than a fifth of the window above the end of the rows
 };
 
+// What the empty panel does while a refresh runs. One that goes comes back only with a reply.
+enum class EmptyAtRefresh { MovesWithRows, StaysInPlace, Goes };
+
 struct ListOptions {
     QSizeF size; // of the window
     std::function<Ref<ListRow>()> makeRow;
@@ -41,9 +44,8 @@ struct ListOptions {
     std::optional<qreal> emptyTop; // of the empty panel in the content; the header's bottom without it
     qreal roomBelowRows = 0;
     std::optional<RefreshOptions> refresh = RefreshOptions{};
-    bool refreshDropsEmpty = false;   // the empty panel goes when a refresh begins, and only a reply brings it back
-    bool refreshClosesDelArea = true; // off: a refresh only ends the edit mode, and an open delete area stays open
-    bool refreshMovesEmpty = true;    // off: the empty panel stays in place while the rows move down for the strip
+    EmptyAtRefresh emptyAtRefresh = EmptyAtRefresh::MovesWithRows;
+    bool refreshClosesDelArea = true;      // off: a refresh only ends the edit mode, and an open delete area stays open
     std::optional<qreal> backTopAfter = 1; // in window heights
     BackTopPlace backTopPlace = BackTopPlace::Screen;
     bool fastRun = true;

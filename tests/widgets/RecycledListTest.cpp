@@ -362,7 +362,8 @@ TEST_F(Lists, AnEmptyListShowsItsPanelBelowTheHeaderAndCanBePulled) {
 TEST_F(Lists, TheStripStandsInTheMiddleOfItsRoomAndMayTakeTheEmptyPanelAway) {
     for (const bool drops : {false, true}) {
         SCOPED_TRACE(drops);
-        show(0, {.refresh = RefreshOptions{.threshold = 250, .stripRoom = 180}, .refreshDropsEmpty = drops});
+        show(0, {.refresh = RefreshOptions{.threshold = 250, .stripRoom = 180},
+                 .emptyAtRefresh = drops ? EmptyAtRefresh::Goes : EmptyAtRefresh::MovesWithRows});
         pullDown(250);
         EXPECT_THAT(takeLog(), ElementsAre("refresh"));
         // The strip keeps its shape: a screen taller than the design draws it less high from its top.
@@ -376,12 +377,12 @@ TEST_F(Lists, TheStripStandsInTheMiddleOfItsRoomAndMayTakeTheEmptyPanelAway) {
 TEST_F(Lists, TheRefreshMovesTheRowsDownAndTheEmptyPanelOnlyWhereAsked) {
     for (const bool movesEmpty : {true, false}) {
         SCOPED_TRACE(movesEmpty);
-        show(2, {.refreshMovesEmpty = movesEmpty});
+        show(2, {.emptyAtRefresh = movesEmpty ? EmptyAtRefresh::MovesWithRows : EmptyAtRefresh::StaysInPlace});
         const qreal row = yOf(0);
         pullDown(200);
         EXPECT_NEAR(yOf(0) - row, 150, 1);
 
-        show(0, {.refreshMovesEmpty = movesEmpty});
+        show(0, {.emptyAtRefresh = movesEmpty ? EmptyAtRefresh::MovesWithRows : EmptyAtRefresh::StaysInPlace});
         const qreal empty = app.positionOf("还没有课程").y();
         pullDown(200);
         ASSERT_TRUE(app.shows("正在刷新..."));
